@@ -1,5 +1,7 @@
 #include "net/wire_value.h"
 
+#include "net/number_text.h"
+
 #include <cctype>
 #include <cmath>
 #include <cstdint>
@@ -11,37 +13,13 @@ namespace orv::net {
 namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
-bool is_space(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v'; }
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
 }  // namespace
 
 std::optional<double> parse_decimal(std::string_view s) {
-  std::size_t b = 0, e = s.size();
-  while (b < e && is_space(s[b])) ++b;
-  while (e > b && is_space(s[e - 1])) --e;
-  std::string_view t = s.substr(b, e - b);
-  if (t.empty()) return std::nullopt;
-  // Validate the whole shape first: strtod alone would accept hex, "inf",
-  // "nan" and trailing garbage.
-  std::size_t i = 0;
-  if (t[i] == '+' || t[i] == '-') ++i;
-  std::size_t int_digits = 0, frac_digits = 0;
-  while (i < t.size() && is_digit(t[i])) ++i, ++int_digits;
-  if (i < t.size() && t[i] == '.') {
-    ++i;
-    while (i < t.size() && is_digit(t[i])) ++i, ++frac_digits;
-  }
-  if (int_digits + frac_digits == 0) return std::nullopt;
-  if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
-    ++i;
-    if (i < t.size() && (t[i] == '+' || t[i] == '-')) ++i;
-    std::size_t exp_digits = 0;
-    while (i < t.size() && is_digit(t[i])) ++i, ++exp_digits;
-    if (exp_digits == 0) return std::nullopt;
-  }
-  if (i != t.size()) return std::nullopt;
-  std::string copy(t);
-  return std::strtod(copy.c_str(), nullptr);
+  if (s.empty()) return std::nullopt;
+  double v = number_from_text(s);
+  if (std::isnan(v)) return std::nullopt;
+  return v;
 }
 
 double to_number(const boost::json::value* v) {
@@ -54,12 +32,7 @@ double to_number(const boost::json::value* v) {
     case boost::json::kind::bool_: return v->get_bool() ? 1 : 0;
     case boost::json::kind::string: {
       const auto& str = v->get_string();
-      std::string_view sv(str.data(), str.size());
-      std::size_t b = 0;
-      while (b < sv.size() && is_space(sv[b])) ++b;
-      if (b == sv.size()) return 0;  // empty (or blank) text
-      auto n = parse_decimal(sv);
-      return n ? *n : kNaN;
+      return number_from_text(std::string_view(str.data(), str.size()));
     }
     default: return kNaN;
   }

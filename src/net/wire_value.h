@@ -19,7 +19,8 @@ double to_number(const boost::json::value* v);
 double to_number(const boost::json::value& v);
 double number_at(const boost::json::object& o, std::string_view key);
 
-// Reads a whole text as a decimal number; nullopt when it is not one.
+// Reads a whole text as a decimal number; nullopt when it is not one (the
+// empty text included).
 std::optional<double> parse_decimal(std::string_view text);
 
 // true, the number 1, and a text that reads as 1.

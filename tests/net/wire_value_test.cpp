@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
         NumberCase{R"({"v": "2.5"})", 2.5}, NumberCase{R"({"v": " -7 "})", -7},
         NumberCase{R"({"v": "+3"})", 3}, NumberCase{R"({"v": ".5"})", 0.5},
         NumberCase{R"({"v": "5."})", 5}, NumberCase{R"({"v": "1e-2"})", 0.01},
-        NumberCase{R"({"v": "\t12.5E+1\n"})", 125}, NumberCase{R"({"v": ""})", 0},
+        NumberCase{R"({"v": "\t12.5E+1\n"})", 125}, NumberCase{R"({"v": ""})", 0}, NumberCase{R"({"v": "  "})", NAN},
         NumberCase{R"({"v": null})", 0}, NumberCase{R"({"v": true})", 1},
         NumberCase{R"({"v": false})", 0}, NumberCase{R"({})", NAN},
         NumberCase{R"({"v": "abc"})", NAN}, NumberCase{R"({"v": "1,5"})", NAN},
