@@ -18,7 +18,11 @@ class game_module {
 
   // Registers the game's screens with the controller (at construction).
   virtual void register_screens() {}
-  // The game's start-up values, set by every showing of the log-in screen.
+  // Every showing of the log-in screen resets the game in three steps, in the
+  // controller's order: its time corrections with the player record, its
+  // stored win with the shared clock correction, then its start-up values.
+  virtual void time_fixers() {}
+  virtual void won_amount_stores() {}
   virtual void startup_values() {}
 
  protected:

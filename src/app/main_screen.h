@@ -18,14 +18,13 @@
 #include "app/services.h"
 #include "app/shared_sounds.h"
 #include "net/api_request.h"
-#include "platform/loop/timer.h"
-#include "platform/net/text_socket.h"
 #include "platform/scene/display_object.h"
 
 namespace orv::app {
 
 class login_screen;
 class lobby_screen;
+class login_link;
 
 class main_screen {
  public:
@@ -79,9 +78,9 @@ class main_screen {
   // The wheel angle shared by the two fun roulettes, in degrees.
   double bot_rotation_value = 0;
 
-  // The login link: made new at every showing of screen 1.
-  std::unique_ptr<TextSocket> login_socket;
-  std::unique_ptr<Timer> login_timer;
+  // The login link (the login socket and its keep-alive): made new at every
+  // showing of screen 1.
+  std::unique_ptr<login_link> link;
 
   login_screen& login() { return *login_; }
   lobby_screen& lobby() { return *lobby_; }
@@ -101,8 +100,8 @@ class main_screen {
     setup_fn setup;
   };
 
-  void end_login_link();
-  void make_login_link();
+  void replace_login_link();
+  void andar_bahar_time_fixers();
 
   services& platform_;
   std::unique_ptr<net::api_request> api_;
@@ -112,6 +111,9 @@ class main_screen {
   std::unique_ptr<login_screen> login_;
   std::unique_ptr<lobby_screen> lobby_;
   std::vector<std::unique_ptr<game_module>> games_;
+  // Links replaced while their connection was still open: kept, unheard, until
+  // their server ends them.
+  std::vector<std::unique_ptr<login_link>> dead_links_;
 };
 
 }  // namespace orv::app
