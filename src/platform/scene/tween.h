@@ -38,13 +38,14 @@ double bounce_out(double t);
 // The end values of a tween; properties left empty are not moved.
 // `scale` sets both scales.
 struct TweenTo {
-  std::optional<double> x, y, scale, scale_x, scale_y, alpha, rotation;
+  std::optional<double> x = {}, y = {}, scale = {}, scale_x = {}, scale_y = {}, alpha = {},
+      rotation = {};
 };
 
 struct TweenOptions {
   Ms delay = 0;
   Ease ease = ease::linear;
-  std::function<void()> on_complete;
+  std::function<void()> on_complete = {};
 };
 
 enum class TweenProp { x, y, scale_x, scale_y, alpha, rotation };
