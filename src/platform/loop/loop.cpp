@@ -1,0 +1,153 @@
+#include "platform/loop/loop.h"
+
+#include <algorithm>
+#include <cassert>
+
+#include "platform/loop/timer.h"
+
+namespace orv {
+
+Loop::Loop(Clock& clock)
+    : clock_(clock), work_(boost::asio::make_work_guard(io_)), epoch_(clock.now()) {
+  if (auto* manual = dynamic_cast<ManualClock*>(&clock_)) manual->loop_ = this;
+}
+
+Loop::~Loop() {
+  if (auto* manual = dynamic_cast<ManualClock*>(&clock_); manual && manual->loop_ == this) {
+    manual->loop_ = nullptr;
+  }
+  for (Timer* t : timers_) t->detach();
+  timers_.clear();
+  work_.reset();
+}
+
+std::uint64_t Loop::first_frame_at_or_after(Ms t) const {
+  if (t <= epoch_) return 1;
+  auto k = static_cast<std::uint64_t>((t - epoch_) * kFrameRate / 1000);
+  while (frame_time(k) < t) ++k;
+  return std::max<std::uint64_t>(k, 1);
+}
+
+void Loop::run() {
+  quit_ = false;
+  while (!quit_) {
+    turn();
+    if (quit_) break;
+    Ms now = clock_.now();
+    Ms deadline = std::min(next_deadline(), now + 3'600'000);
+    if (max_sleep_ > 0) deadline = std::min(deadline, now + max_sleep_);
+    if (deadline > now) clock_.wait_until(io_, deadline);
+  }
+}
+
+void Loop::turn() {
+  ++turn_id_;
+  if (input_hook_) input_hook_();
+  if (quit_) return;
+  if (io_.stopped()) io_.restart();
+  io_.poll();
+  if (quit_) return;
+  run_deferred();
+  if (quit_) return;
+  run_timers();
+  if (quit_) return;
+  run_frame();
+  if (quit_) return;
+  if (render_requested_) {
+    render_requested_ = false;
+    if (render_hook_) render_hook_();
+  }
+}
+
+void Loop::run_deferred() {
+  if (deferred_.empty()) return;
+  auto batch = std::move(deferred_);
+  deferred_.clear();
+  for (auto& fn : batch) {
+    if (quit_) {
+      // Keep what did not run, ahead of anything deferred meanwhile.
+      auto rest = std::vector<std::function<void()>>();
+      for (auto& f : batch) if (f) rest.push_back(std::move(f));
+      for (auto& f : deferred_) rest.push_back(std::move(f));
+      deferred_ = std::move(rest);
+      return;
+    }
+    auto call = std::move(fn);
+    fn = nullptr;
+    call();
+  }
+}
+
+Timer* Loop::earliest_due_timer(Ms now) const {
+  Timer* best = nullptr;
+  for (Timer* t : timers_) {
+    if (!t->running_ || t->due_ > now || t->fired_turn_ == turn_id_) continue;
+    if (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->order_ < best->order_)) {
+      best = t;
+    }
+  }
+  return best;
+}
+
+void Loop::run_timers() {
+  Ms now = clock_.now();
+  while (Timer* t = earliest_due_timer(now)) {
+    t->fired_turn_ = turn_id_;
+    t->fire();
+    if (quit_) return;
+  }
+}
+
+void Loop::run_frame() {
+  Ms now = clock_.now();
+  if (frame.empty()) {
+    frames_idle_ = true;
+    return;
+  }
+  if (frames_idle_) {
+    frames_idle_ = false;
+    next_frame_ = first_frame_at_or_after(now);
+  }
+  if (now < frame_time(next_frame_)) return;
+  next_frame_ = first_frame_at_or_after(now + 1);
+  ++frames_emitted_;
+  frame.emit();
+}
+
+Ms Loop::next_deadline() const {
+  Ms now = clock_.now();
+  if (!deferred_.empty()) return now;
+  Ms best = kNever;
+  for (const Timer* t : timers_) {
+    if (t->running_) best = std::min(best, t->fired_turn_ == turn_id_ ? std::max(t->due_, now) : t->due_);
+  }
+  if (!frame.empty()) {
+    Ms f = frames_idle_ ? frame_time(first_frame_at_or_after(now)) : frame_time(next_frame_);
+    best = std::min(best, f);
+  }
+  return best;
+}
+
+void Loop::advance_to(Ms target) {
+  assert(!advancing_ && "ManualClock::advance called from inside the loop");
+  if (advancing_) return;
+  auto* manual = static_cast<ManualClock*>(&clock_);
+  advancing_ = true;
+  for (;;) {
+    turn();
+    // Completions that the turn's handlers made ready run at the same instant.
+    if (io_.poll() > 0) continue;
+    Ms due = next_deadline();
+    if (due > target) break;
+    if (due > manual->now_) manual->now_ = due;
+  }
+  manual->now_ = target;
+  turn();
+  advancing_ = false;
+}
+
+void Loop::remove_timer(Timer* t) {
+  timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+}
+
+}  // namespace orv
