@@ -211,9 +211,12 @@ class StandIn {
   auto invoke(F&& f) -> decltype(f()) {
     using R = decltype(f());
     if (!serving_.load() || io_.get_executor().running_in_this_thread()) return f();
-    std::packaged_task<R()> task(std::forward<F>(f));
-    auto done = task.get_future();
-    boost::asio::post(io_, std::move(task));
+    // The task goes inside a plain handler: Asio treats a bare packaged_task
+    // as a completion token and would take its future itself. Should the
+    // handler be dropped unrun, the dropped task breaks its promise.
+    auto task = std::make_shared<std::packaged_task<R()>>(std::forward<F>(f));
+    auto done = task->get_future();
+    boost::asio::post(io_, [task = std::move(task)] { (*task)(); });
     return done.get();
   }
   // Waits until `pred` (run on the stand-in's thread) holds; polls when the
