@@ -25,6 +25,7 @@ class LoginService : public Service {
   StandIn& stand_in_;
   TextSocketServer& server_;
   std::map<std::uint64_t, LoginConnectionInfo> peers_;  // kept after close, for tests
+  static constexpr std::size_t kKeptMessages = 10000;
   std::vector<LoginMessage> messages_;
 };
 

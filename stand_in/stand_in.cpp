@@ -159,6 +159,7 @@ HttpReply StandIn::dispatch(const HttpIncoming& in) {
                    in.content_type.starts_with("application/x-www-form-urlencoded");
   if (form_body) rec.form = Params::parse(in.body);
   requests_.push_back(rec);
+  if (requests_.size() > kKeptRequests) requests_.pop_front();
 
   std::optional<ScriptedAnswer> script;
   if (auto it = scripts_.find(in.path); it != scripts_.end() && !it->second.empty()) {
@@ -216,7 +217,8 @@ void StandIn::clear_scripts() {
 }
 
 std::vector<ReceivedRequest> StandIn::requests() const {
-  return const_cast<StandIn*>(this)->invoke([&] { return requests_; });
+  return const_cast<StandIn*>(this)->invoke(
+      [&] { return std::vector<ReceivedRequest>(requests_.begin(), requests_.end()); });
 }
 
 std::vector<ReceivedRequest> StandIn::requests(const std::string& path) const {

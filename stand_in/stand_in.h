@@ -271,7 +271,9 @@ class StandIn {
   std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
   std::map<std::string, Account*> tokens_;
   std::map<std::string, std::deque<ScriptedAnswer>> scripts_;
-  std::vector<ReceivedRequest> requests_;
+  // Bounded so a long demo run does not grow without end.
+  static constexpr std::size_t kKeptRequests = 10000;
+  std::deque<ReceivedRequest> requests_;
 
   enum class State { idle, started, stopping, stopped };
   State state_ = State::idle;
