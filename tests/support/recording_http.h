@@ -43,7 +43,7 @@ class RecordedRequest {
 
   // Delivers an outcome, if the request is still pending.
   void respond(const std::string& text);
-  void respond(const boost::json::value& json) { respond(boost::json::serialize(json)); }
+  void respond_json(const boost::json::value& json) { respond(boost::json::serialize(json)); }
   void fail_io(const std::string& why = "connection refused");
   void fail_security(const std::string& why = "refused by policy");
 

@@ -54,7 +54,7 @@ class RecordedSocket {
   // where the real one could raise the event.
   void connect_ok();
   void receive(const std::string& text);
-  void receive(const boost::json::value& json) { receive(boost::json::serialize(json)); }
+  void receive_json(const boost::json::value& json) { receive(boost::json::serialize(json)); }
   void fail_io(const std::string& why = "connection reset");
   void fail_security(const std::string& why = "refused by policy");
   void close_by_server();

@@ -1,0 +1,101 @@
+#include "stand_in/params.h"
+
+#include <boost/json.hpp>
+
+namespace orv::stand_in {
+
+namespace json = boost::json;
+
+namespace {
+int hex_digit(char c) {
+  if (c >= '0' && c <= '9') return c - '0';
+  if (c >= 'a' && c <= 'f') return c - 'a' + 10;
+  if (c >= 'A' && c <= 'F') return c - 'A' + 10;
+  return -1;
+}
+}  // namespace
+
+std::string percent_decode(std::string_view text, bool plus_as_space) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t i = 0; i < text.size(); ++i) {
+    char c = text[i];
+    if (c == '+' && plus_as_space) {
+      out.push_back(' ');
+    } else if (c == '%' && i + 2 < text.size() && hex_digit(text[i + 1]) >= 0 && hex_digit(text[i + 2]) >= 0) {
+      out.push_back(static_cast<char>(hex_digit(text[i + 1]) * 16 + hex_digit(text[i + 2])));
+      i += 2;
+    } else {
+      out.push_back(c);
+    }
+  }
+  return out;
+}
+
+Params Params::parse(std::string_view text) {
+  Params p;
+  while (!text.empty()) {
+    auto amp = text.find('&');
+    std::string_view item = text.substr(0, amp);
+    text = amp == std::string_view::npos ? std::string_view{} : text.substr(amp + 1);
+    if (item.empty()) continue;
+    auto eq = item.find('=');
+    if (eq == std::string_view::npos)
+      p.add(percent_decode(item, true), "");
+    else
+      p.add(percent_decode(item.substr(0, eq), true), percent_decode(item.substr(eq + 1), true));
+  }
+  return p;
+}
+
+const std::string* Params::find(std::string_view name) const {
+  for (auto& [k, v] : items_)
+    if (k == name) return &v;
+  return nullptr;
+}
+
+std::string Params::get(std::string_view name, std::string_view fallback) const {
+  auto* v = find(name);
+  return v ? *v : std::string(fallback);
+}
+
+bool is_secret_name(std::string_view name) {
+  return name == "password" || name == "api_token" || name == "token" || name == "api";
+}
+
+std::string Params::redacted() const {
+  std::string out;
+  for (auto& [k, v] : items_) {
+    if (!out.empty()) out.push_back('&');
+    out += k;
+    if (v.empty() && !is_secret_name(k)) continue;
+    out.push_back('=');
+    out += is_secret_name(k) ? std::string("***") : v;
+  }
+  return out;
+}
+
+namespace {
+void redact_value(json::value& v) {
+  if (auto* o = v.if_object()) {
+    for (auto& kv : *o) {
+      if (is_secret_name(kv.key()) && !kv.value().is_null())
+        kv.value() = "***";
+      else
+        redact_value(kv.value());
+    }
+  } else if (auto* a = v.if_array()) {
+    for (auto& e : *a) redact_value(e);
+  }
+}
+}  // namespace
+
+std::string redact_json_text(std::string_view text) {
+  boost::system::error_code ec;
+  json::value v = json::parse(text, ec);
+  if (ec) return "<unreadable, " + std::to_string(text.size()) + " bytes>";
+  redact_value(v);
+  return json::serialize(v);
+}
+
+}  // namespace orv::stand_in

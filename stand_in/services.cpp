@@ -1,0 +1,14 @@
+#include "stand_in/login_service.h"
+#include "stand_in/shell_api.h"
+#include "stand_in/stand_in.h"
+
+namespace orv::stand_in {
+
+// Every service of the stand-in, made once per stand-in. A game's service adds
+// its line here: its routes and socket server are set up by its constructor.
+void install_services(StandIn& s) {
+  s.add_service<ShellApi>(s);
+  s.add_service<LoginService>(s);
+}
+
+}  // namespace orv::stand_in

@@ -1,0 +1,203 @@
+#include "stand_in/text_socket_server.h"
+
+#include <algorithm>
+
+#include "stand_in/params.h"
+
+namespace orv::stand_in {
+
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+using error_code = boost::system::error_code;
+
+TextSocketServer::Connection::Connection(TextSocketServer& server, tcp::socket socket,
+                                         std::uint64_t id)
+    : server_(&server), socket_(std::move(socket)), linger_(socket_.get_executor()), id_(id) {
+  error_code ec;
+  auto ep = socket_.remote_endpoint(ec);
+  peer_ = ec ? "?" : ep.address().to_string() + ":" + std::to_string(ep.port());
+  socket_.set_option(tcp::no_delay(true), ec);
+}
+
+void TextSocketServer::Connection::start() { read(); }
+
+void TextSocketServer::Connection::read() {
+  socket_.async_read_some(asio::buffer(buf_),
+                          [self = shared_from_this()](const error_code& ec, std::size_t n) {
+                            self->on_read(ec, n);
+                          });
+}
+
+void TextSocketServer::Connection::on_read(const error_code& ec, std::size_t n) {
+  if (!open_) return;
+  if (ec) {
+    end();
+    return;
+  }
+  if (closing_) {
+    // Only waiting for the peer to finish; what it still says is not heard.
+    read();
+    return;
+  }
+  pending_.append(buf_.data(), n);
+  std::size_t start = 0;
+  for (;;) {
+    auto zero = pending_.find('\0', start);
+    if (zero == std::string::npos) break;
+    std::string text = pending_.substr(start, zero - start);
+    start = zero + 1;
+    if (text.size() > kMaxMessage) {
+      if (server_) server_->describe("#" + std::to_string(id_) + " message over the limit");
+      abort();
+      return;
+    }
+    if (text.empty()) continue;
+    if (server_) {
+      server_->describe("#" + std::to_string(id_) + " <- " + redact_json_text(text));
+      auto keep = shared_from_this();
+      server_->message.emit(*this, text);
+    }
+    if (!open()) return;
+  }
+  pending_.erase(0, start);
+  if (pending_.size() > kMaxMessage) {
+    if (server_) server_->describe("#" + std::to_string(id_) + " message over the limit");
+    abort();
+    return;
+  }
+  read();
+}
+
+void TextSocketServer::Connection::send(std::string text) {
+  if (!open()) return;
+  if (server_) server_->describe("#" + std::to_string(id_) + " -> " + redact_json_text(text));
+  text.push_back('\0');
+  out_.push_back(std::move(text));
+  if (!writing_) write();
+}
+
+void TextSocketServer::Connection::write() {
+  if (out_.empty()) {
+    writing_ = false;
+    if (closing_) finish_send_side();
+    return;
+  }
+  writing_ = true;
+  asio::async_write(socket_, asio::buffer(out_.front()),
+                    [self = shared_from_this()](const error_code& ec, std::size_t) {
+                      if (!self->open_) return;
+                      if (ec) {
+                        self->end();
+                        return;
+                      }
+                      self->out_.pop_front();
+                      self->write();
+                    });
+}
+
+void TextSocketServer::Connection::close() {
+  if (!open()) return;
+  closing_ = true;
+  if (!writing_) finish_send_side();
+}
+
+void TextSocketServer::Connection::finish_send_side() {
+  // Half-close and wait a little for the peer to close its side: closing at
+  // once with unread input would reset the connection and could destroy the
+  // last texts before the peer has read them.
+  error_code ec;
+  socket_.shutdown(tcp::socket::shutdown_send, ec);
+  linger_.expires_after(std::chrono::seconds(1));
+  linger_.async_wait([self = shared_from_this()](const error_code& ec) {
+    if (!ec) self->end();
+  });
+}
+
+void TextSocketServer::Connection::abort() {
+  if (!open_) return;
+  out_.clear();
+  end();
+}
+
+void TextSocketServer::Connection::end() {
+  if (!open_) return;
+  open_ = false;
+  error_code ec;
+  linger_.cancel();
+  socket_.close(ec);
+  auto keep = shared_from_this();
+  if (server_) {
+    auto* server = server_;
+    server->describe("#" + std::to_string(id_) + " closed");
+    std::erase(server->connections_, keep);
+    server->closed.emit(*this);
+  }
+}
+
+TextSocketServer::TextSocketServer(asio::io_context& io, std::string name)
+    : io_(io), name_(std::move(name)), acceptor_(io) {}
+
+TextSocketServer::~TextSocketServer() {
+  error_code ec;
+  acceptor_.close(ec);
+  auto conns = connections_;
+  connections_.clear();
+  for (auto& c : conns) {
+    c->server_ = nullptr;
+    c->abort();
+  }
+}
+
+void TextSocketServer::listen(const asio::ip::address& address, std::uint16_t port) {
+  tcp::endpoint ep(address, port);
+  acceptor_.open(ep.protocol());
+  acceptor_.set_option(asio::socket_base::reuse_address(true));
+  acceptor_.bind(ep);
+  acceptor_.listen();
+  port_ = acceptor_.local_endpoint().port();
+  stopped_ = false;
+  accept();
+}
+
+void TextSocketServer::accept() {
+  acceptor_.async_accept([this](const error_code& ec, tcp::socket socket) {
+    if (stopped_ || !acceptor_.is_open()) return;
+    if (!ec) {
+      auto c = ConnectionPtr(new Connection(*this, std::move(socket), next_id_++));
+      connections_.push_back(c);
+      describe("#" + std::to_string(c->id()) + " connected from " + c->peer());
+      c->start();
+      connected.emit(*c);
+    }
+    accept();
+  });
+}
+
+void TextSocketServer::shutdown(const std::string& farewell) {
+  stopped_ = true;
+  error_code ec;
+  acceptor_.close(ec);
+  for (auto& c : connections()) {
+    if (!farewell.empty()) c->send(farewell);
+    c->close();
+  }
+}
+
+std::vector<TextSocketServer::ConnectionPtr> TextSocketServer::connections() const {
+  std::vector<ConnectionPtr> out;
+  for (auto& c : connections_)
+    if (c->open()) out.push_back(c);
+  return out;
+}
+
+TextSocketServer::ConnectionPtr TextSocketServer::find(std::uint64_t id) const {
+  for (auto& c : connections_)
+    if (c->id() == id) return c;
+  return nullptr;
+}
+
+void TextSocketServer::send_all(const std::string& text) {
+  for (auto& c : connections()) c->send(text);
+}
+
+}  // namespace orv::stand_in
