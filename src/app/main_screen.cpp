@@ -18,6 +18,13 @@ main_screen::main_screen(services& platform)
   // Screen 4 shows nothing; its set-up only holds the screen.
   register_screen(4, nullptr, [] {});
   // The games' screens (9 to 19) are registered by the games themselves.
+  add_games();
+}
+
+void main_screen::add_games() {
+  // The order here is the order of their start-up values at every showing of
+  // the log-in screen: the American fun roulette, fun target, the European fun
+  // roulette, triple chance, then andar bahar; the other tables after them.
 }
 
 main_screen::~main_screen() {

@@ -100,6 +100,7 @@ class main_screen {
     setup_fn setup;
   };
 
+  void add_games();
   void replace_login_link();
   void andar_bahar_time_fixers();
 

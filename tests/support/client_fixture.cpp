@@ -67,7 +67,7 @@ void ClientFixture::log_in(const std::string& name, const std::string& password,
   type_into("username_txt", name);
   type_into("password_txt", password);
   click("submit_btn");
-  http.last("/api/login").respond(boost::json::value(login_answer(std::move(answer_overrides))));
+  http.last("/api/login").respond_json(boost::json::value(login_answer(std::move(answer_overrides))));
   auto& sock = sockets.last();
   sock.connect_ok();
   sock.receive(R"({"messsage":"joined"})");
