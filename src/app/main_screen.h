@@ -85,6 +85,14 @@ class main_screen {
   login_screen& login() { return *login_; }
   lobby_screen& lobby() { return *lobby_; }
 
+  // The game of that class, if it was added (for tests and tools).
+  template <class G>
+  G* game() const {
+    for (auto& g : games_)
+      if (auto* p = dynamic_cast<G*>(g.get())) return p;
+    return nullptr;
+  }
+
   // Adds a game; its start-up values run in the order games are added.
   template <class G>
   G& add_game(std::unique_ptr<G> game) {
