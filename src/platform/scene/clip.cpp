@@ -1,0 +1,93 @@
+#include "platform/scene/clip.h"
+
+#include <algorithm>
+
+namespace orv {
+
+Clip::Clip(std::string name, int total_frames)
+    : DisplayObject(std::move(name)), total_(std::max(total_frames, 1)) {}
+
+void Clip::set_total_frames(int n) {
+  total_ = std::max(n, 1);
+  if (frame_ > total_) enter(total_);
+}
+
+void Clip::goto_and_stop(int frame) {
+  playing_ = false;
+  enter(frame);
+}
+
+void Clip::goto_and_play(int frame) {
+  playing_ = true;
+  enter(frame);
+}
+
+void Clip::set_frame_action(int frame, Action action) {
+  if (action) {
+    actions_[frame] = std::move(action);
+  } else {
+    actions_.erase(frame);
+  }
+}
+
+void Clip::show_on(DisplayObject* child, int first, int last) {
+  if (!child) return;
+  spans_.push_back({child->ref(), first, last > 0 ? last : first});
+  child->set_visible(frame_ >= first && frame_ <= spans_.back().last);
+}
+
+void Clip::set_frame_look(Action look) {
+  look_ = std::move(look);
+  if (look_) {
+    auto keep = look_;
+    keep(*this);
+  }
+}
+
+void Clip::apply_spans() {
+  std::erase_if(spans_, [](const Span& s) { return !s.child; });
+  // A child with several spans is shown if any of them holds the frame.
+  for (auto& s : spans_) s.child->set_visible(false);
+  for (auto& s : spans_) {
+    if (frame_ >= s.first && frame_ <= s.last) s.child->set_visible(true);
+  }
+}
+
+void Clip::enter(int frame) {
+  frame = std::clamp(frame, 1, total_);
+  if (frame == frame_) return;
+  frame_ = frame;
+  touch_content();
+  if (!spans_.empty()) apply_spans();
+  auto alive = ref();
+  if (look_) {
+    auto keep = look_;  // the look may replace itself
+    keep(*this);
+    if (!alive) return;
+  }
+  auto it = actions_.find(frame);
+  if (it != actions_.end()) {
+    auto keep = it->second;  // the action may replace itself or destroy the clip
+    keep(*this);
+  }
+}
+
+void Clip::advance_frame() {
+  if (!animating()) return;
+  enter(frame_ % total_ + 1);
+}
+
+Button::Button(std::string name) : Clip(std::move(name), 3) {
+  set_mouse_children(false);
+  on_over.on(this, [this](const PointerEvent&) { over_ = true; look(); });
+  on_out.on(this, [this](const PointerEvent&) { over_ = false; down_ = false; look(); });
+  on_press.on(this, [this](const PointerEvent& e) {
+    if (e.target.get() == this) down_ = true;
+    look();
+  });
+  on_release.on(this, [this](const PointerEvent&) { down_ = false; look(); });
+}
+
+void Button::look() { goto_and_stop(down_ ? 3 : over_ ? 2 : 1); }
+
+}  // namespace orv

@@ -1,0 +1,331 @@
+#include "platform/scene/display_object.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "platform/loop/loop.h"
+#include "platform/scene/stage.h"
+
+namespace orv {
+
+namespace {
+std::function<void(const std::string&)>& trace_hook() {
+  static std::function<void(const std::string&)> hook;
+  return hook;
+}
+}  // namespace
+
+void set_scene_trace(std::function<void(const std::string&)> hook) { trace_hook() = std::move(hook); }
+void scene_trace(const std::string& message) {
+  if (trace_hook()) trace_hook()(message);
+}
+
+DisplayObject::DisplayObject(std::string name) : name_(std::move(name)) {}
+
+DisplayObject::~DisplayObject() {
+  // Children go first, while this object is still whole; nothing calls back.
+  tweens_.clear();
+  children_.clear();
+}
+
+Stage* DisplayObject::stage() const {
+  const DisplayObject* o = this;
+  while (o->parent_) o = o->parent_;
+  return o->is_stage_ ? static_cast<Stage*>(const_cast<DisplayObject*>(o)) : nullptr;
+}
+
+void DisplayObject::touch() {
+  if (Stage* s = stage()) s->mark_changed();
+}
+
+void DisplayObject::touch_content() {
+  ++content_version_;
+  touch();
+}
+
+void DisplayObject::insert_child(std::unique_ptr<DisplayObject> child, std::size_t index) {
+  if (!child) return;
+  child->parent_ = this;
+  index = std::min(index, children_.size());
+  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+  touch();
+}
+
+std::unique_ptr<DisplayObject> DisplayObject::remove_child(DisplayObject* child) {
+  auto it = std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == child; });
+  if (it == children_.end()) return nullptr;
+  touch();
+  auto out = std::move(*it);
+  children_.erase(it);
+  out->parent_ = nullptr;
+  return out;
+}
+
+void DisplayObject::remove_children() {
+  if (children_.empty()) return;
+  touch();
+  auto doomed = std::move(children_);
+  children_.clear();
+  for (auto& c : doomed) c->parent_ = nullptr;
+}
+
+void DisplayObject::destroy() {
+  if (!parent_) {
+    scene_trace("destroy() of '" + name_ + "', which has no parent to own it");
+    return;
+  }
+  auto self = parent_->remove_child(this);
+  self.reset();
+}
+
+DisplayObject* DisplayObject::child_at(std::size_t index) const {
+  return index < children_.size() ? children_[index].get() : nullptr;
+}
+
+int DisplayObject::child_index(const DisplayObject* child) const {
+  for (std::size_t i = 0; i < children_.size(); ++i) {
+    if (children_[i].get() == child) return static_cast<int>(i);
+  }
+  return -1;
+}
+
+void DisplayObject::set_child_index(DisplayObject* child, std::size_t index) {
+  int at = child_index(child);
+  if (at < 0) return;
+  auto owned = std::move(children_[static_cast<std::size_t>(at)]);
+  children_.erase(children_.begin() + at);
+  index = std::min(index, children_.size());
+  children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+  touch();
+}
+
+void DisplayObject::bring_to_front() {
+  if (parent_) parent_->set_child_index(this, parent_->children_.size());
+}
+
+DisplayObject* DisplayObject::child(std::string_view name) const {
+  for (auto& c : children_) {
+    if (c->name_ == name) return c.get();
+  }
+  scene_trace("no child '" + std::string(name) + "' in '" + path() + "'");
+  return nullptr;
+}
+
+DisplayObject* DisplayObject::try_find(std::string_view path) const {
+  const DisplayObject* o = this;
+  while (!path.empty()) {
+    auto slash = path.find('/');
+    auto step = path.substr(0, slash);
+    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
+    if (step.empty()) continue;
+    const DisplayObject* next = nullptr;
+    for (auto& c : o->children_) {
+      if (c->name_ == step) {
+        next = c.get();
+        break;
+      }
+    }
+    if (!next) return nullptr;
+    o = next;
+  }
+  return const_cast<DisplayObject*>(o);
+}
+
+DisplayObject* DisplayObject::find(std::string_view path) const {
+  DisplayObject* o = try_find(path);
+  if (!o) scene_trace("no object '" + std::string(path) + "' under '" + this->path() + "'");
+  return o;
+}
+
+std::string DisplayObject::path() const {
+  if (!parent_) return is_stage_ ? "" : name_;
+  std::string up = parent_->path();
+  return up.empty() ? name_ : up + "/" + name_;
+}
+
+// --- properties ------------------------------------------------------------
+
+void DisplayObject::transform_changed() { touch(); }
+
+void DisplayObject::set_x(double v) {
+  if (v != x_) x_ = v, transform_changed();
+}
+void DisplayObject::set_y(double v) {
+  if (v != y_) y_ = v, transform_changed();
+}
+void DisplayObject::set_position(double x, double y) {
+  set_x(x);
+  set_y(y);
+}
+void DisplayObject::set_scale_x(double v) {
+  if (v != scale_x_) scale_x_ = v, transform_changed();
+}
+void DisplayObject::set_scale_y(double v) {
+  if (v != scale_y_) scale_y_ = v, transform_changed();
+}
+void DisplayObject::set_scale(double both) {
+  set_scale_x(both);
+  set_scale_y(both);
+}
+void DisplayObject::set_rotation(double d) {
+  if (d != rotation_) rotation_ = d, transform_changed();
+}
+void DisplayObject::set_alpha(double v) {
+  v = std::clamp(v, 0.0, 1.0);
+  if (v != alpha_) alpha_ = v, transform_changed();
+}
+void DisplayObject::set_visible(bool v) {
+  if (v != visible_) visible_ = v, transform_changed();
+}
+void DisplayObject::set_z(double v) {
+  if (v != z_) z_ = v, transform_changed();
+}
+
+bool DisplayObject::shown() const {
+  for (const DisplayObject* o = this; o; o = o->parent_) {
+    if (!o->visible_) return false;
+  }
+  return true;
+}
+
+double DisplayObject::depth_scale() const {
+  double denom = kFocalLength + z_;
+  return denom <= 1e-6 ? 1e6 : kFocalLength / denom;
+}
+
+Affine DisplayObject::local_transform() const {
+  double d = depth_scale();
+  return Affine::compose(x_, y_, scale_x_ * d, scale_y_ * d, rotation_);
+}
+
+Affine DisplayObject::global_transform() const {
+  Affine m = local_transform();
+  for (const DisplayObject* o = parent_; o; o = o->parent_) m = o->local_transform() * m;
+  return m;
+}
+
+std::optional<Rect> DisplayObject::subtree_bounds(const Affine& to_space, bool root) const {
+  if ((!visible_ && !root) || (is_mask() && !root)) return std::nullopt;
+  std::optional<Rect> box;
+  if (auto own = content_bounds()) box = to_space.apply(*own);
+  for (auto& c : children_) box = unite(box, c->subtree_bounds(to_space * c->local_transform(), false));
+  return box;
+}
+
+std::optional<Rect> DisplayObject::bounds(const DisplayObject* space) const {
+  Affine to_space = global_transform();
+  if (space) to_space = space->global_transform().inverse() * to_space;
+  return subtree_bounds(to_space, true);
+}
+
+// --- masks and hits --------------------------------------------------------
+
+void DisplayObject::set_mask(DisplayObject* mask) {
+  if (DisplayObject* old = mask_.get()) old->masking_.reset();
+  mask_ = mask ? mask->ref() : Ref<DisplayObject>();
+  if (mask) mask->masking_ = ref();
+  touch();
+}
+
+bool DisplayObject::covers(const Affine& global, Point stage_point) const {
+  if (hit_content(global.inverse().apply(stage_point))) return true;
+  for (auto& c : children_) {
+    if (c->visible_ && !c->is_mask() && c->covers(global * c->local_transform(), stage_point)) return true;
+  }
+  return false;
+}
+
+bool DisplayObject::hit_test_point(Point stage_point) const {
+  return covers(global_transform(), stage_point);
+}
+
+DisplayObject* DisplayObject::pick(const Affine& parent_global, Point stage_point) {
+  if (!visible_ || is_mask()) return nullptr;
+  if (DisplayObject* m = mask_.get()) {
+    if (!m->hit_test_point(stage_point)) return nullptr;
+  }
+  Affine global = parent_global * local_transform();
+  for (auto it = children_.rbegin(); it != children_.rend(); ++it) {
+    if (DisplayObject* hit = (*it)->pick(global, stage_point)) {
+      if (mouse_children_) return hit;
+      return mouse_enabled_ ? this : nullptr;
+    }
+  }
+  if (hit_content(global.inverse().apply(stage_point))) return mouse_enabled_ ? this : nullptr;
+  return nullptr;
+}
+
+// --- tweens ----------------------------------------------------------------
+
+void DisplayObject::tween(Ms duration, const TweenTo& to, TweenOptions options) {
+  auto t = std::make_unique<Tween>(duration, to, std::move(options));
+  if (t->moves_anything()) {
+    // The new tween takes its properties from the ones that moved them.
+    std::erase_if(tweens_, [&](const std::unique_ptr<Tween>& old) {
+      if (!old->moves_anything()) return false;
+      bool left = true;
+      for (auto p : {TweenProp::x, TweenProp::y, TweenProp::scale_x, TweenProp::scale_y,
+                     TweenProp::alpha, TweenProp::rotation}) {
+        if (t->moves(p)) left = old->release(p);
+      }
+      return !left;
+    });
+  }
+  if (Stage* s = stage()) t->start_at(s->loop().now());
+  tweens_.push_back(std::move(t));
+}
+
+void DisplayObject::stop_tweens(bool deep) {
+  ++tween_epoch_;
+  tweens_.clear();
+  if (deep) {
+    for (auto& c : children_) c->stop_tweens(true);
+  }
+}
+
+void DisplayObject::run_tweens(Ms now) {
+  if (tweens_.empty()) return;
+  std::vector<std::unique_ptr<Tween>> finished;
+  // Step a snapshot: a step only writes properties, so the list stays put.
+  for (std::size_t i = 0; i < tweens_.size();) {
+    if (tweens_[i]->step(*this, now)) {
+      finished.push_back(std::move(tweens_[i]));
+      tweens_.erase(tweens_.begin() + static_cast<std::ptrdiff_t>(i));
+    } else {
+      ++i;
+    }
+  }
+  std::weak_ptr<char> alive = life_;
+  std::uint64_t epoch = tween_epoch_;
+  for (auto& t : finished) {
+    if (alive.expired() || tween_epoch_ != epoch) return;
+    if (t->on_complete) t->on_complete();
+  }
+}
+
+// --- reparenting -----------------------------------------------------------
+
+DisplayObject* reparent(DisplayObject* object, DisplayObject* new_parent, std::optional<std::size_t> index) {
+  if (!object || !new_parent || !object->parent()) return object;
+  for (const DisplayObject* o = new_parent; o; o = o->parent()) {
+    if (o == object) return object;  // cannot move into its own subtree
+  }
+  Affine local = new_parent->global_transform().inverse() * object->global_transform();
+  auto owned = object->parent()->remove_child(object);
+  double sx = std::hypot(local.a, local.b);
+  double rotation = std::atan2(local.b, local.a) * 180.0 / M_PI;
+  double sy = sx > 1e-12 ? local.determinant() / sx : std::hypot(local.c, local.d);
+  double d = object->depth_scale();
+  object->set_position(local.tx, local.ty);
+  object->set_rotation(rotation);
+  object->set_scale_x(sx / d);
+  object->set_scale_y(sy / d);
+  if (index) {
+    new_parent->add_child_at(std::move(owned), *index);
+  } else {
+    new_parent->add_child(std::move(owned));
+  }
+  return object;
+}
+
+}  // namespace orv

@@ -1,0 +1,142 @@
+#include "platform/scene/text_field.h"
+
+#include <vector>
+
+namespace orv {
+
+namespace {
+
+// Decodes one code point and moves `i` past it; malformed bytes read as U+FFFD.
+char32_t decode(std::string_view s, std::size_t& i) {
+  auto b = static_cast<unsigned char>(s[i]);
+  int n = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
+  if (n < 0 || i + static_cast<std::size_t>(n) >= s.size() + (n == 0 ? 1 : 0)) {
+    ++i;
+    return n == 0 ? b : 0xFFFD;
+  }
+  char32_t c = n == 0 ? b : b & (0x3F >> n);
+  for (int k = 1; k <= n; ++k) {
+    auto cont = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
+    if ((cont >> 6) != 2) {
+      ++i;
+      return 0xFFFD;
+    }
+    c = (c << 6) | (cont & 0x3F);
+  }
+  i += static_cast<std::size_t>(n) + 1;
+  return c;
+}
+
+std::vector<char32_t> decode_all(std::string_view s) {
+  std::vector<char32_t> out;
+  for (std::size_t i = 0; i < s.size();) out.push_back(decode(s, i));
+  return out;
+}
+
+}  // namespace
+
+std::size_t utf8_length(std::string_view s) {
+  std::size_t n = 0;
+  for (std::size_t i = 0; i < s.size();) decode(s, i), ++n;
+  return n;
+}
+
+TextField::TextField(std::string name, std::string text)
+    : DisplayObject(std::move(name)), text_(std::move(text)) {}
+
+void TextField::set_text(std::string text) {
+  if (text != text_) text_ = std::move(text), touch_content();
+}
+void TextField::set_color(Color c) {
+  if (c != color_) color_ = c, touch_content();
+}
+void TextField::set_font_size(double s) {
+  if (s != font_size_) font_size_ = s, touch_content();
+}
+void TextField::set_bold(bool b) {
+  if (b != bold_) bold_ = b, touch_content();
+}
+void TextField::set_align(TextAlign a) {
+  if (a != align_) align_ = a, touch_content();
+}
+void TextField::set_font(std::string f) {
+  if (f != font_) font_ = std::move(f), touch_content();
+}
+void TextField::set_multiline(bool m) {
+  if (m != multiline_) multiline_ = m, touch_content();
+}
+void TextField::set_size(double w, double h) {
+  if (w != width_ || h != height_) width_ = w, height_ = h, touch_content();
+}
+void TextField::set_password(bool p) {
+  if (p != password_) password_ = p, touch_content();
+}
+
+std::string TextField::display_text() const {
+  if (!password_) return text_;
+  return std::string(utf8_length(text_), '*');
+}
+
+bool TextField::allows(char32_t c) const {
+  if (allowed_.empty()) return true;
+  auto spec = decode_all(allowed_);
+  bool allowed_by_default = !spec.empty() && spec[0] == U'^';
+  // Each '^' flips between listing allowed and listing refused characters.
+  bool listing = !allowed_by_default;
+  bool result = allowed_by_default;
+  for (std::size_t i = allowed_by_default ? 1 : 0; i < spec.size(); ++i) {
+    char32_t a = spec[i];
+    if (a == U'^') {
+      listing = !listing;
+      continue;
+    }
+    if (a == U'\\' && i + 1 < spec.size()) a = spec[++i];
+    char32_t b = a;
+    if (i + 2 < spec.size() && spec[i + 1] == U'-') {
+      b = spec[i + 2];
+      if (b == U'\\' && i + 3 < spec.size()) b = spec[++i + 2];
+      i += 2;
+    }
+    if (c >= a && c <= b) result = listing;
+  }
+  return result;
+}
+
+bool TextField::type(std::string_view utf8) {
+  std::size_t length = utf8_length(text_);
+  std::string next = text_;
+  for (std::size_t i = 0; i < utf8.size();) {
+    std::size_t from = i;
+    char32_t c = decode(utf8, i);
+    bool line_break = c == U'\n' && multiline_;
+    if ((c < 0x20 && !line_break) || c == 0x7F) continue;  // control characters are keys, not text
+    if (!allows(c)) continue;
+    if (max_chars_ > 0 && length >= static_cast<std::size_t>(max_chars_)) break;
+    next.append(utf8.substr(from, i - from));
+    ++length;
+  }
+  if (next == text_) return false;
+  set_text(std::move(next));
+  on_change.emit();
+  return true;
+}
+
+bool TextField::erase_last() {
+  if (text_.empty()) return false;
+  std::size_t cut = text_.size() - 1;
+  while (cut > 0 && (static_cast<unsigned char>(text_[cut]) >> 6) == 2) --cut;
+  std::string next = text_.substr(0, cut);
+  set_text(std::move(next));
+  on_change.emit();
+  return true;
+}
+
+std::optional<Rect> TextField::content_bounds() const {
+  return unite(Rect{0, 0, width_, height_}, graphics().bounds());
+}
+
+bool TextField::hit_content(Point p) const {
+  return Rect{0, 0, width_, height_}.contains(p) || graphics().hit(p);
+}
+
+}  // namespace orv
