@@ -73,6 +73,11 @@ struct Renderer::Entry {
   std::uint64_t version = 0;
   ScreenFit fit;
   std::uint64_t used = 0;
+  // A flattened group: drawn in window pixels at (ox, oy) when the object's
+  // translation was (tx0, ty0).
+  bool device = false;
+  int ox = 0, oy = 0;
+  double tx0 = 0, ty0 = 0;
 
   ~Entry() {
     if (texture) SDL_DestroyTexture(texture);
@@ -145,7 +150,10 @@ bool rasterise(SDL_Renderer* sdl, SDL_Texture*& texture, int& tw, int& th, const
   }
   if (!texture) {
     texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
-    if (texture) SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    if (texture) {
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
   }
   bool ok = texture && SDL_UpdateTexture(texture, nullptr, data, stride) == 0;
   cairo_surface_destroy(surface);
@@ -201,15 +209,19 @@ Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m
 }
 
 Renderer::Entry* Renderer::group_entry(const DisplayObject& o, const Affine& m) {
+  // A flattened group is drawn in window pixels, axis-aligned, so its edges
+  // (the mask's) stay as smooth as cairo drew them on every renderer; moving
+  // the group reuses it, turning or scaling it draws it again.
   const DisplayObject* mask = o.mask();
   Hash h;
   hash_subtree(h, o, true);
   h.add(o.global_transform().inverse() * mask->global_transform());
   hash_subtree(h, *mask, true);
+  for (double v : {m.a, m.b, m.c, m.d, fit_.scale_x, fit_.scale_y}) h.add(v);
   const std::uint64_t signature = h.value();
 
   auto& slot = groups_[&o];
-  if (slot && slot->fresh(o, signature, fit_, m)) {
+  if (slot && slot->ref.get() == &o && slot->version == signature) {
     slot->used = stats_.frames;
     return slot->texture ? slot.get() : nullptr;
   }
@@ -219,8 +231,7 @@ Renderer::Entry* Renderer::group_entry(const DisplayObject& o, const Affine& m) 
   e.version = signature;
   e.fit = fit_;
   e.used = stats_.frames;
-  e.sx = axis_x(m);
-  e.sy = axis_y(m);
+  e.device = true;
   // What shows is where the subtree and the mask's shape overlap.
   auto art = o.bounds(&o);
   auto shape = mask->bounds(&o);
@@ -235,10 +246,18 @@ Renderer::Entry* Renderer::group_entry(const DisplayObject& o, const Affine& m) 
     e.texture = nullptr;
     return nullptr;
   }
-  plan(*both, e.sx, e.sy, e.box);
+  const Rect dev = m.apply(*both);
+  e.ox = static_cast<int>(std::floor(dev.x)) - 1;
+  e.oy = static_cast<int>(std::floor(dev.y)) - 1;
+  const double right = std::min<double>(std::ceil(dev.x + dev.w) + 1, e.ox + kMaxTextureSide);
+  const double bottom = std::min<double>(std::ceil(dev.y + dev.h) + 1, e.oy + kMaxTextureSide);
+  e.tx0 = m.tx;
+  e.ty0 = m.ty;
+  e.sx = e.sy = 1;
+  e.box = {static_cast<double>(e.ox), static_cast<double>(e.oy), right - e.ox, bottom - e.oy};
   ++stats_.group_rasterisations;
-  if (!rasterise(sdl_, e.texture, e.w, e.h, e.box, e.sx, e.sy, [&](cairo_t* cr, const Affine& to_device) {
-        painter::paint_masked_group(cr, o, to_device);
+  if (!rasterise(sdl_, e.texture, e.w, e.h, e.box, 1, 1, [&](cairo_t* cr, const Affine& to_pixels) {
+        painter::paint_masked_group(cr, o, to_pixels * m);
       })) {
     return nullptr;
   }
@@ -248,6 +267,13 @@ Renderer::Entry* Renderer::group_entry(const DisplayObject& o, const Affine& m) 
 void Renderer::draw_quad(Entry& e, const Affine& m, double alpha) {
   ++stats_.quads;
   const Uint8 a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  if (e.device) {
+    SDL_Rect dst{e.ox + static_cast<int>(std::lround(m.tx - e.tx0)), e.oy + static_cast<int>(std::lround(m.ty - e.ty0)),
+                 e.w, e.h};
+    SDL_SetTextureAlphaMod(e.texture, a);
+    SDL_RenderCopy(sdl_, e.texture, nullptr, &dst);
+    return;
+  }
   // Object units of the texture's corners.
   const double x0 = e.box.x, y0 = e.box.y, x1 = e.box.x + e.w / e.sx, y1 = e.box.y + e.h / e.sy;
   if (std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9) {
