@@ -1,6 +1,8 @@
 #include "platform/media/window.h"
 
+#include <cstdlib>
 #include <stdexcept>
+#include <string_view>
 #include <vector>
 
 #include "platform/loop/loop.h"
@@ -54,6 +56,7 @@ Window::Window(Loop& loop, Stage& stage, Options o) : loop_(loop), stage_(stage)
   // One pointer path: no mouse events made from touches reach us as touches
   // and vice versa (the copies SDL still makes are dropped in handle()).
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (const char* r = std::getenv("ORV_RENDERER"); r && std::string_view(r) == "software") o.software = true;
   // Software means software throughout: SDL would otherwise back the window's
   // surface with a GPU renderer of its own.
   if (o.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");

@@ -38,7 +38,8 @@ class Window {
     // The size when not full screen.
     int width = 1366, height = 768;
     std::string title = "Orvanta";
-    // The software renderer even where a GPU one is available.
+    // The software renderer even where a GPU one is available (also when
+    // $ORV_RENDERER is "software").
     bool software = false;
     bool vsync = true;
     Color background = 0x000000;
