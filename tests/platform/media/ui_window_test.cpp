@@ -8,122 +8,76 @@
 
 #include <gtest/gtest.h>
 
-#include <chrono>
 #include <cstdlib>
 #include <filesystem>
-#include <thread>
 
 #include "platform/media/window.h"
 #include "platform/scene/text_field.h"
 #include "platform/system/display.h"
-#include "tests/support/display_lock.h"
 #include "tests/support/test_screen.h"
 #include "tests/support/test_stage.h"
+#include "tests/support/window_harness.h"
 
 namespace orv {
 namespace {
 
 namespace fs = std::filesystem;
 
-const fs::path kShots = fs::path(ORV_BINARY_DIR) / "screenshots";
+bool have(const char* tool) { return std::system((std::string("command -v ") + tool + " >/dev/null 2>&1").c_str()) == 0; }
 
 class UiWindow : public ::testing::Test {
  protected:
   void SetUp() override {
-    if (!std::getenv("DISPLAY")) GTEST_SKIP() << "no display (run under scripts/test-env)";
-    lock = std::make_unique<test::DisplayLock>();
+    if (!test::WindowHarness::available()) GTEST_SKIP() << "no display (run under scripts/test-env)";
   }
-  void TearDown() override {
-    window.reset();
-    lock.reset();
-  }
-
-  void open(int w, int h) {
-    Window::Options o;
-    o.fullscreen = false;
-    o.width = w;
-    o.height = h;
-    o.title = "Orvanta test";
-    // As on a machine without a GPU; a GPU driver loaded and unloaded by SDL
-    // also leaves allocations the leak checker cannot name.
-    o.software = true;
-    window = std::make_unique<Window>(t.loop, t.stage, o);
-    settle();
-  }
-
-  // Turns the loop until the window has taken its size and drawn.
-  void settle() {
-    for (int i = 0; i < 20; ++i) {
-      SDL_PumpEvents();
-      t.loop.turn();
-      std::this_thread::sleep_for(std::chrono::milliseconds(10));
-    }
-  }
-
-  // Turns the loop until `done` or a second has passed.
-  template <class F>
-  bool turn_until(F done) {
-    for (int i = 0; i < 200 && !done(); ++i) {
-      t.loop.turn();
-      std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return done();
-  }
-
+  void open(int w, int h) { ui = std::make_unique<test::WindowHarness>(t.loop, t.stage, w, h); }
+  Window& window() { return ui->window(); }
   void push(SDL_Event e) { ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError(); }
 
-  std::unique_ptr<test::DisplayLock> lock;
   test::TestStage t;
-  std::unique_ptr<Window> window;
+  std::unique_ptr<test::WindowHarness> ui;
 };
 
 TEST_F(UiWindow, TestScreenShownAndScreenshotAtTwoSizes) {
   test::build_test_screen(t.stage);
   open(1366, 768);
-  EXPECT_EQ(window->pixel_width(), 1366);
-  EXPECT_EQ(window->pixel_height(), 768);
-  std::string error;
-  ASSERT_TRUE(window->save_screenshot(kShots / "window_1366x768.png", &error)) << error;
+  EXPECT_EQ(window().pixel_width(), 1366);
+  EXPECT_EQ(window().pixel_height(), 768);
+  const fs::path big = ui->screenshot("window_1366x768");
+  ASSERT_FALSE(big.empty());
+  EXPECT_GT(fs::file_size(big), 10'000u);
 
-  window->resize(1024, 600);
-  settle();
-  ASSERT_EQ(window->pixel_width(), 1024);
-  ASSERT_EQ(window->pixel_height(), 600);
-  EXPECT_DOUBLE_EQ(window->fit().scale_x, 1024 / 1366.0);
-  EXPECT_DOUBLE_EQ(window->fit().scale_y, 600 / 768.0);
-  ASSERT_TRUE(window->save_screenshot(kShots / "window_1024x600.png", &error)) << error;
-  RecordProperty("renderer", window->renderer_name());
+  ui->resize(1024, 600);
+  ASSERT_EQ(window().pixel_width(), 1024);
+  ASSERT_EQ(window().pixel_height(), 600);
+  EXPECT_DOUBLE_EQ(window().fit().scale_x, 1024 / 1366.0);
+  EXPECT_DOUBLE_EQ(window().fit().scale_y, 600 / 768.0);
+  ASSERT_FALSE(ui->screenshot("window_1024x600").empty());
+  RecordProperty("renderer", window().renderer_name());
 
-  // What the X server shows is what was drawn: a screen grab of the window.
-  if (std::system("command -v import >/dev/null 2>&1") == 0) {
-    const fs::path grab = kShots / "window_1024x600_x11.png";
-    const std::string cmd = "import -window root " + grab.string();
-    window->render();
-    SDL_RenderPresent(window->sdl_renderer());
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
+  // What the X server shows is what was drawn: a grab of the whole screen.
+  if (have("import")) {
+    const fs::path grab = test::WindowHarness::shots_dir() / "window_1024x600_x11.png";
+    ASSERT_EQ(std::system(("import -window root " + grab.string()).c_str()), 0);
     EXPECT_GT(fs::file_size(grab), 10'000u);
   }
 }
 
 TEST_F(UiWindow, RealClicksReachTheStretchedStage) {
-  if (std::system("command -v xdotool >/dev/null 2>&1") != 0) GTEST_SKIP() << "no xdotool";
+  if (!have("xdotool")) GTEST_SKIP() << "no xdotool";
   auto* target = t.stage.add<DisplayObject>("target");
   target->graphics().begin_fill(0xff0000).rect(1000, 500, 200, 100).end_fill();
   int clicks = 0, right = 0;
   target->on_click.on(this, [&](const PointerEvent&) { ++clicks; });
   target->on_right_press.on(this, [&](const PointerEvent&) { ++right; });
   open(1024, 600);
-  int wx = 0, wy = 0;
-  SDL_GetWindowPosition(window->sdl_window(), &wx, &wy);
-  // Stage (1100, 550) lies at window (824.6, 429.7) when stretched to 1024 x 600.
-  const int sx = wx + 824, sy = wy + 430;
-  const std::string cmd = "xdotool mousemove " + std::to_string(sx) + " " + std::to_string(sy) + " click 1 click 3";
-  ASSERT_EQ(std::system(cmd.c_str()), 0);
-  EXPECT_TRUE(turn_until([&] { return clicks == 1 && right == 1; })) << clicks << " " << right;
-  // Outside the target in the stretched window, inside it had the stage not been stretched.
-  const std::string miss = "xdotool mousemove " + std::to_string(wx + 1010) + " " + std::to_string(wy + 520) + " click 1";
-  ASSERT_EQ(std::system(miss.c_str()), 0);
-  turn_until([] { return false; });
+  ASSERT_TRUE(ui->click_stage({1100, 550}, 1));
+  ASSERT_TRUE(ui->click_stage({1100, 550}, 3));
+  EXPECT_TRUE(ui->turn_until([&] { return clicks == 1 && right == 1; })) << clicks << " " << right;
+  // Window pixel (1010, 520) is inside the target's box on an unstretched
+  // stage, but on this stretched one it is stage (1347, 666): outside.
+  ASSERT_TRUE(ui->click_stage({1010 * 1366 / 1024.0, 520 * 768 / 600.0}, 1));
+  ui->turn_until([] { return false; });
   EXPECT_EQ(clicks, 1);
 }
 
@@ -182,7 +136,7 @@ TEST_F(UiWindow, KeysAsFlashCodesAndTextToTheFocusedField) {
   std::vector<int> codes;
   t.stage.on_key_down.on(this, [&](const KeyEvent& k) { codes.push_back(k.code); });
   open(683, 384);
-  for (SDL_Keycode k : {SDLK_RETURN, SDLK_SPACE, SDLK_a, SDLK_7, SDLK_KP_ENTER, SDLK_LEFT}) {
+  for (SDL_Keycode k : {SDLK_RETURN, SDLK_SPACE, SDLK_a, SDLK_7, SDLK_KP_ENTER, SDLK_LEFT, SDLK_CAPSLOCK}) {
     SDL_Event e{};
     e.type = SDL_KEYDOWN;
     e.key.keysym.sym = k;
@@ -201,19 +155,19 @@ TEST_F(UiWindow, DrawsOnlyWhenSomethingChanged) {
   auto* label = t.stage.add<TextField>("label", "Credit 10");
   label->set_size(300, 40);
   open(683, 384);
-  const auto presents = window->presents();
-  const auto rasters = window->renderer().stats().text_rasterisations;
+  const auto presents = window().presents();
+  const auto rasters = window().renderer().stats().text_rasterisations;
   for (int i = 0; i < 10; ++i) t.loop.turn();
-  EXPECT_EQ(window->presents(), presents);
+  EXPECT_EQ(window().presents(), presents);
   label->set_x(20);
   t.loop.turn();
   t.loop.turn();
-  EXPECT_EQ(window->presents(), presents + 1);
-  EXPECT_EQ(window->renderer().stats().text_rasterisations, rasters);
+  EXPECT_EQ(window().presents(), presents + 1);
+  EXPECT_EQ(window().renderer().stats().text_rasterisations, rasters);
   label->set_text("Credit 12");
   t.loop.turn();
-  EXPECT_EQ(window->presents(), presents + 2);
-  EXPECT_EQ(window->renderer().stats().text_rasterisations, rasters + 1);
+  EXPECT_EQ(window().presents(), presents + 2);
+  EXPECT_EQ(window().renderer().stats().text_rasterisations, rasters + 1);
 }
 
 TEST_F(UiWindow, ClosingTheWindowEndsTheLoopAtOnce) {
