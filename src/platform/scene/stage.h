@@ -15,7 +15,8 @@
 // ancestor, so the stage's own on_press / on_release see every press and
 // release, after the objects'. A click follows a release on the object that
 // took the press. Over and out follow the pointer (a press moves it first, so
-// touch and mouse share one path). Keys go to on_key_down; typed text goes to
+// touch and mouse share one path); they are worked out at each pointer action,
+// not when objects move under a pointer that stands still. Keys go to on_key_down; typed text goes to
 // the focused editable text field.
 
 #include "platform/loop/event.h"

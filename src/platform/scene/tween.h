@@ -4,7 +4,8 @@
 // A tween belongs to the object it moves and dies with it, silently: leaving a
 // screen (destroying its objects) ends its tweens without their callbacks.
 // Tweens advance at stage frames, from the loop's clock, and only while their
-// object is on the stage. A new tween of a property takes that property from the
+// object is on the stage (one made off the stage starts its time at its first
+// frame there). A new tween of a property takes that property from the
 // tween that was moving it; a tween left with nothing to move ends without its
 // callback. Start values are read when the tween begins, after its delay. A
 // tween of nothing (TweenTo{}) is a timed callback: it replaces nothing.
