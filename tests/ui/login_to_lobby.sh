@@ -44,7 +44,10 @@ pids+=($client_pid)
 # The window is up once X knows it.
 for _ in $(seq 100); do xdotool search --name Orvanta >/dev/null 2>&1 && break; sleep 0.1; done
 xdotool search --name Orvanta >/dev/null 2>&1 || fail "no window"
-sleep 0.5
+window=$(xdotool search --name Orvanta | head -n1)
+# Input reaches the client once its window is mapped, focused and drawn.
+xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window" || true
+sleep 1.5
 import -window root "$shots/ui_login_empty.png"
 
 xdotool mousemove 683 280 click 1
