@@ -4,6 +4,7 @@
 #include <boost/asio/signal_set.hpp>
 
 #include <charconv>
+#include <vector>
 #include <cstdio>
 #include <iostream>
 #include <string>
@@ -33,11 +34,51 @@ Serves the operator's HTTP API and login socket for the Orvanta client.
                        the password is read from the first line of stdin
   --password-stdin     read the password from stdin (the default)
   --random-password    make a random password, print it and store its hash
+  --games LIST         offer only these games to every account while it runs:
+                       a comma-separated list of lobby flags (e.g.
+                       fun_rlt_america_on); the accounts file is not changed
   --help               this text
 
-The bound ports are printed on stdout as "http_port=N login_port=N".
+The bound ports are printed on stdout as "http_port=N login_port=N", and on a
+second line as the client's flags: "client_flags=--api-host ... --login-port ...".
 Passwords are stored only as salted PBKDF2-HMAC-SHA256 hashes.
 )";
+
+// The client's flag for each socket server the stand-in runs.
+constexpr std::pair<const char*, const char*> kClientPortFlags[] = {
+    {"login", "--login-port"},
+    {"green60", "--green-port"},
+    {"mini_timer", "--mini-timer-port"},
+    {"blue60", "--blue-port"},
+    {"andar_bahar", "--andar-bahar-port"},
+    {"ten_number_wheel", "--ten-number-wheel-port"},
+};
+
+std::string client_flags(StandIn& s, std::string host) {
+  if (host.find(':') != std::string::npos) host = "[" + host + "]";
+  std::string out = "--api-host " + host + ":" + std::to_string(s.http_port());
+  for (auto [name, flag] : kClientPortFlags) {
+    std::uint16_t port = s.socket_port(name);
+    if (port != 0) out += std::string(" ") + flag + " " + std::to_string(port);
+  }
+  return out;
+}
+
+void offer_only(StandIn& s, const std::string& list) {
+  std::vector<std::string> names;
+  for (auto& [name, account] : s.accounts().accounts()) names.push_back(name);
+  for (auto& name : names) {
+    s.set_flags(name, 0);
+    std::string::size_type at = 0;
+    while (at <= list.size()) {
+      auto comma = list.find(',', at);
+      std::string flag = list.substr(at, comma == std::string::npos ? std::string::npos : comma - at);
+      if (!flag.empty()) s.set_flag(name, flag, 1);
+      if (comma == std::string::npos) break;
+      at = comma + 1;
+    }
+  }
+}
 
 int fail(const std::string& why) {
   std::cerr << "orvanta-stand-in: " << why << "\n";
@@ -82,6 +123,8 @@ int main(int argc, char** argv) {
   StandIn::Options options;
   std::string make_file, make_name;
   bool random_password = false;
+  bool only_games = false;
+  std::string games;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
     auto value = [&](std::string_view flag) -> const char* {
@@ -108,6 +151,11 @@ int main(int argc, char** argv) {
       const char* v = value(a);
       if (!v) return fail("--host needs an address");
       options.host = v;
+    } else if (a == "--games") {
+      const char* v = value(a);
+      if (!v) return fail("--games needs a list of lobby flags");
+      games = v;
+      only_games = true;
     } else if (a == "--allow-remote") {
       options.allow_remote = true;
     } else if (a == "--make-account") {
@@ -126,6 +174,7 @@ int main(int argc, char** argv) {
   if (random_password) return fail("--random-password goes with --make-account");
 
   try {
+    const std::string host = options.host;
     StandIn stand_in(std::move(options));
     if (stand_in.accounts().accounts().empty())
       std::cerr << "orvanta-stand-in: no accounts; every log-in will be refused\n";
@@ -134,9 +183,11 @@ int main(int argc, char** argv) {
     signals.async_wait([&](const boost::system::error_code& ec, int) {
       if (!ec) stand_in.stop();
     });
+    if (only_games) offer_only(stand_in, games);
     stand_in.start();
     std::cout << "http_port=" << stand_in.http_port() << " login_port=" << stand_in.login_port()
               << std::endl;
+    std::cout << "client_flags=" << client_flags(stand_in, host) << std::endl;
     stand_in.run();
     signals.cancel();
   } catch (const std::exception& e) {

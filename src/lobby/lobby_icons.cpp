@@ -35,10 +35,8 @@ void roulette_wheel(DisplayObject& o, double cx, double cy, double r, int pocket
   g.begin_fill(0x3e2723).circle(cx, cy, r + 2).end_fill();
   const double step = 360.0 / pockets;
   for (int k = 0; k < pockets; ++k) {
-    Color c = k * (pockets / std::max(zeros, 1)) % pockets == 0 && k < pockets && zeros > 0 &&
-                      (k == 0 || (zeros == 2 && k == pockets / 2))
-                  ? 0x1e8449
-                  : (k % 2 ? 0x111111 : 0xc0392b);
+    const bool zero = k == 0 || (zeros == 2 && k == pockets / 2);
+    Color c = zero ? 0x1e8449 : (k % 2 ? 0x111111 : 0xc0392b);
     wedge(g, cx, cy, r, k * step - 90, (k + 1) * step - 90, c);
   }
   g.begin_fill(0x6d4c41).circle(cx, cy, r * 0.55).end_fill();
@@ -150,9 +148,9 @@ DisplayObject* add_lobby_icon(DisplayObject& root, const std::string& name, std:
     default: roulette_wheel(*picture, 0, 0, 56, 37, 1, 0x2874a6); break;
   }
   auto* label = icon->add<TextField>("label", s.title);
-  label->set_position(-kHalf + 6, kHalf - 48);
-  label->set_size(2 * kHalf - 12, 36);
-  label->set_font_size(19);
+  label->set_position(-kHalf + 4, kHalf - 44);
+  label->set_size(2 * kHalf - 8, 32);
+  label->set_font_size(16);
   label->set_bold(true);
   label->set_color(0xffffff);
   label->set_align(TextAlign::center);

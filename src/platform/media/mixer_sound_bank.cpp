@@ -1,0 +1,312 @@
+#include "platform/media/mixer_sound_bank.h"
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <boost/asio/post.hpp>
+
+#include <algorithm>
+#include <atomic>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <mutex>
+#include <set>
+#include <vector>
+
+#include "platform/loop/loop.h"
+#include "platform/loop/timer.h"
+#include "platform/media/sound_files.h"
+
+namespace orv {
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class MixerSound;
+
+// What the mixer's finish callback may reach from the audio thread. Only one
+// mixer is open per process, so one slot serves; it is emptied before the
+// mixer closes, under the mutex, so no report is posted after that.
+struct CallbackTarget {
+  std::mutex mutex;
+  std::weak_ptr<MixerSoundBank::Core> core;
+  boost::asio::io_context* io = nullptr;
+  std::atomic<std::uint64_t>* serials = nullptr;
+  int channels = 0;
+};
+
+CallbackTarget& callback_target() {
+  static CallbackTarget t;
+  return t;
+}
+
+void on_channel_finished(int channel);
+
+}  // namespace
+
+class MixerSoundBank::Core {
+ public:
+  struct Decoded {
+    Mix_Chunk* chunk = nullptr;
+    int length_ms = 0;
+  };
+  // A mixer channel as the loop's thread sees it: which sound's voice it plays
+  // and the serial of that voice. A channel is free once its voice has been
+  // reported finished or was halted here.
+  struct Slot {
+    MixerSound* owner = nullptr;
+    std::uint64_t serial = 0;
+  };
+
+  Core(Loop& loop, const Options& options);
+  ~Core();
+
+  const Decoded* decode(const std::string& name);
+  int free_channel() const;
+  // Starts a voice on a free channel; false if none is free or the mixer refused.
+  bool start_voice(MixerSound* owner, Mix_Chunk* chunk, int loops, int* channel_out);
+  void halt(int channel);
+  // A channel's finish report, on the loop's thread.
+  void finished(int channel, std::uint64_t serial);
+
+  Loop& loop;
+  fs::path dir;
+  std::set<std::string> listed;
+  bool audible = false;
+  bool sdl_audio = false;
+  std::map<std::string, Decoded> decoded;
+  std::vector<Slot> slots;
+  std::unique_ptr<std::atomic<std::uint64_t>[]> serials;
+  std::uint64_t next_serial = 0;
+  std::set<MixerSound*> sounds;
+};
+
+namespace {
+
+// One instance of a packaged sound: its voices on mixer channels and its
+// silent voices (timers of its length).
+class MixerSound : public Sound {
+ public:
+  MixerSound(std::shared_ptr<MixerSoundBank::Core> core, std::string name, Mix_Chunk* chunk,
+             int length_ms)
+      : core_(std::move(core)), name_(std::move(name)), chunk_(chunk), length_ms_(length_ms) {
+    core_->sounds.insert(this);
+  }
+  ~MixerSound() override {
+    stop();
+    core_->sounds.erase(this);
+  }
+
+  void play(int loops) override {
+    if (loops < 0) loops = 1;
+    int channel = -1;
+    if (core_->audible && chunk_ && core_->start_voice(this, chunk_, loops, &channel)) {
+      channels_.push_back(channel);
+      return;
+    }
+    play_silent(loops);
+  }
+
+  void stop() override {
+    auto channels = std::move(channels_);
+    channels_.clear();
+    for (int c : channels) core_->halt(c);
+    silent_.clear();
+  }
+
+  bool playing() const override { return !channels_.empty() || !silent_.empty(); }
+  const std::string& name() const override { return name_; }
+  int length_ms() const override { return length_ms_; }
+
+  // A voice of this sound played to its end on `channel`.
+  void channel_done(int channel) {
+    channels_.erase(std::remove(channels_.begin(), channels_.end(), channel), channels_.end());
+    complete.emit();
+  }
+
+ private:
+  void play_silent(int loops) {
+    auto timer = std::make_unique<Timer>(core_->loop, std::max(length_ms_, 1), loops);
+    Timer* t = timer.get();
+    t->complete.on(t, [this, t] {
+      auto it = std::find_if(silent_.begin(), silent_.end(), [t](auto& p) { return p.get() == t; });
+      if (it == silent_.end()) return;
+      // The timer's own handler: hand it to the next turn to be destroyed.
+      std::shared_ptr<Timer> done(std::move(*it));
+      silent_.erase(it);
+      core_->loop.defer([done] {});
+      complete.emit();
+    });
+    silent_.push_back(std::move(timer));
+    t->start();
+  }
+
+  std::shared_ptr<MixerSoundBank::Core> core_;
+  std::string name_;
+  Mix_Chunk* chunk_;
+  int length_ms_;
+  std::vector<int> channels_;
+  std::vector<std::unique_ptr<Timer>> silent_;
+};
+
+void on_channel_finished(int channel) {
+  // SDL's audio thread (or the loop's, inside Mix_HaltChannel): only post.
+  CallbackTarget& t = callback_target();
+  std::lock_guard lock(t.mutex);
+  if (!t.io || channel < 0 || channel >= t.channels) return;
+  std::uint64_t serial = t.serials[channel].load();
+  boost::asio::post(*t.io, [core = t.core, channel, serial] {
+    if (auto c = core.lock()) c->finished(channel, serial);
+  });
+}
+
+}  // namespace
+
+MixerSoundBank::Core::Core(Loop& loop, const Options& options)
+    : loop(loop), dir(sounds_dir(options.dir)) {
+  for (auto& n : read_sound_list(dir)) listed.insert(n);
+  if (listed.empty()) SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "no sound list in %s", dir.string().c_str());
+  const int channels = std::max(options.channels, 1);
+  slots.resize(channels);
+  serials = std::make_unique<std::atomic<std::uint64_t>[]>(channels);
+
+  CallbackTarget& t = callback_target();
+  bool mixer_free;
+  {
+    std::lock_guard lock(t.mutex);
+    mixer_free = t.io == nullptr;
+  }
+  if (options.silent || !mixer_free) return;
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    SDL_LogInfo(SDL_LOG_CATEGORY_AUDIO, "no audio (%s): sounds are silent", SDL_GetError());
+    return;
+  }
+  sdl_audio = true;
+  Mix_Init(MIX_INIT_OGG);
+  if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
+    SDL_LogInfo(SDL_LOG_CATEGORY_AUDIO, "no audio device (%s): sounds are silent", Mix_GetError());
+    return;
+  }
+  Mix_AllocateChannels(channels);
+  audible = true;
+}
+
+MixerSoundBank::Core::~Core() {
+  if (audible) {
+    {
+      CallbackTarget& t = callback_target();
+      std::lock_guard lock(t.mutex);
+      t.io = nullptr;
+      t.serials = nullptr;
+      t.channels = 0;
+      t.core.reset();
+    }
+    Mix_ChannelFinished(nullptr);
+    Mix_HaltChannel(-1);
+    for (auto& [name, d] : decoded) {
+      if (d.chunk) Mix_FreeChunk(d.chunk);
+    }
+    Mix_CloseAudio();
+  }
+  if (sdl_audio) {
+    Mix_Quit();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  }
+}
+
+const MixerSoundBank::Core::Decoded* MixerSoundBank::Core::decode(const std::string& name) {
+  if (auto it = decoded.find(name); it != decoded.end()) return &it->second;
+  if (!listed.count(name)) return nullptr;
+  Decoded d;
+  const fs::path file = sound_file(dir, name);
+  d.length_ms = std::max(ogg_vorbis_length_ms(file), 0);
+  if (audible) {
+    d.chunk = Mix_LoadWAV(file.string().c_str());
+    if (!d.chunk) {
+      SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "sound '%s' does not decode: %s", name.c_str(), Mix_GetError());
+    }
+  }
+  return &decoded.emplace(name, d).first->second;
+}
+
+int MixerSoundBank::Core::free_channel() const {
+  for (std::size_t c = 0; c < slots.size(); ++c) {
+    if (!slots[c].owner) return static_cast<int>(c);
+  }
+  return -1;
+}
+
+bool MixerSoundBank::Core::start_voice(MixerSound* owner, Mix_Chunk* chunk, int loops, int* channel_out) {
+  int c = free_channel();
+  if (c < 0) return false;
+  // The serial is in place before the channel starts, so the finish report of
+  // this voice, however soon it comes, carries it.
+  std::uint64_t serial = ++next_serial;
+  serials[c].store(serial);
+  slots[c] = {owner, serial};
+  if (Mix_PlayChannel(c, chunk, loops == 0 ? -1 : loops - 1) != c) {
+    slots[c] = {};
+    return false;
+  }
+  *channel_out = c;
+  return true;
+}
+
+void MixerSoundBank::Core::halt(int channel) {
+  // Free in the books first: the report the halt posts then matches no voice.
+  slots[channel] = {};
+  Mix_HaltChannel(channel);
+}
+
+void MixerSoundBank::Core::finished(int channel, std::uint64_t serial) {
+  if (channel < 0 || channel >= static_cast<int>(slots.size())) return;
+  Slot s = slots[channel];
+  if (!s.owner || s.serial != serial) return;
+  slots[channel] = {};
+  s.owner->channel_done(channel);
+}
+
+MixerSoundBank::MixerSoundBank(Loop& loop, Options options)
+    : core_(std::make_shared<Core>(loop, options)) {
+  if (core_->audible) {
+    CallbackTarget& t = callback_target();
+    {
+      std::lock_guard lock(t.mutex);
+      t.core = core_;
+      t.io = &loop.io();
+      t.serials = core_->serials.get();
+      t.channels = static_cast<int>(core_->slots.size());
+    }
+    Mix_ChannelFinished(on_channel_finished);
+  }
+}
+
+MixerSoundBank::~MixerSoundBank() = default;
+
+std::unique_ptr<Sound> MixerSoundBank::make(std::string_view name) {
+  std::string n(name);
+  const Core::Decoded* d = core_->decode(n);
+  if (!d) {
+    SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "no packaged sound '%s'", n.c_str());
+    return std::make_unique<MixerSound>(core_, n, nullptr, 0);
+  }
+  return std::make_unique<MixerSound>(core_, n, d->chunk, d->length_ms);
+}
+
+void MixerSoundBank::stop_all() {
+  auto sounds = core_->sounds;
+  for (MixerSound* s : sounds) s->stop();
+}
+
+bool MixerSoundBank::audible() const { return core_->audible; }
+
+int MixerSoundBank::busy_channels() const {
+  return static_cast<int>(std::count_if(core_->slots.begin(), core_->slots.end(),
+                                        [](auto& s) { return s.owner != nullptr; }));
+}
+
+int MixerSoundBank::decoded_count() const { return static_cast<int>(core_->decoded.size()); }
+
+}  // namespace orv

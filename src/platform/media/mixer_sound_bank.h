@@ -1,0 +1,58 @@
+#pragma once
+// MixerSoundBank: the packaged sounds played through SDL2_mixer.
+//
+// Each packaged sound is decoded once, at the first make() of its name, and
+// shared by every instance made from it. Voices play on a fixed set of mixer
+// channels; the mixer reports a finished channel on SDL's audio thread, and
+// that report is posted to the loop's io_context, so `complete` is always
+// emitted on the loop's thread and never for a sound that has gone.
+//
+// Silent mode: when no audio device can be opened (a server, CI) or when asked
+// to, every voice is a timer of the sound's length on the loop, so a game that
+// waits for a sound's end never hangs. A voice that finds every channel busy
+// plays silently the same way rather than cut off a voice that a game may be
+// waiting for.
+
+#include <memory>
+#include <string>
+
+#include "platform/media/sound.h"
+
+namespace orv {
+
+class Loop;
+
+class MixerSoundBank : public SoundBank {
+ public:
+  struct Options {
+    // The sounds directory; empty: $ORV_SOUNDS_DIR, else the packaged assets.
+    std::string dir;
+    // Never open an audio device.
+    bool silent = false;
+    // Voices that can sound at once.
+    int channels = 32;
+  };
+
+  explicit MixerSoundBank(Loop& loop) : MixerSoundBank(loop, Options{}) {}
+  MixerSoundBank(Loop& loop, Options options);
+  ~MixerSoundBank() override;
+  MixerSoundBank(const MixerSoundBank&) = delete;
+  MixerSoundBank& operator=(const MixerSoundBank&) = delete;
+
+  std::unique_ptr<Sound> make(std::string_view name) override;
+  void stop_all() override;
+
+  // Whether an audio device is open (false: silent mode).
+  bool audible() const;
+  // Voices sounding on mixer channels now.
+  int busy_channels() const;
+  // Sounds decoded so far (each name once).
+  int decoded_count() const;
+
+  class Core;
+
+ private:
+  std::shared_ptr<Core> core_;
+};
+
+}  // namespace orv

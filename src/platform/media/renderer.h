@@ -1,0 +1,126 @@
+#pragma once
+// Renderer: the display list composed by SDL_Renderer.
+//
+// Each object's own drawing (its vector layer, its text) is rasterised with
+// cairo into a texture of its own, and only again when its content changes
+// (the scene's content version), when the window's scale changes, or when the
+// object's on-screen scale drifts far from the scale it was drawn at (so text
+// stays crisp without redrawing at every frame of a zoom). Every frame the
+// textures are composed with their full transform and alpha: an axis-aligned
+// quad by SDL_RenderCopyEx, any other (rotated, or sheared by the stage's
+// uneven stretch) by SDL_RenderGeometry.
+//
+// Masks: a masked object is flattened with its subtree into one texture by
+// cairo, clipped exactly by the mask's shape (any shape and rotation; the
+// mask's fills and text boxes count, its lines do not), and composed as one
+// quad. The flattening is redone whenever anything inside or the mask moves or
+// changes, so a masked subtree that animates every frame costs a cairo redraw
+// of its area per frame.
+//
+// Without texture filtering (the software renderer) a turned or sheared quad
+// would show jagged edges, so there such an object is drawn by cairo in window
+// pixels instead, and again whenever its turn, scale or shear changes; moving
+// it reuses the drawing.
+//
+// Textures hold straight (not premultiplied) alpha so that every SDL renderer,
+// the software one included, blends them with its standard blend mode.
+
+#include <SDL.h>
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <unordered_map>
+
+#include "platform/scene/display_object.h"
+#include "platform/scene/fit_screen.h"
+#include "platform/scene/graphics.h"
+
+namespace orv {
+
+class Stage;
+
+class Renderer {
+ public:
+  struct Stats {
+    std::uint64_t rasterisations = 0;        // objects' own drawings rasterised, texts included
+    std::uint64_t text_rasterisations = 0;   // of which text fields
+    std::uint64_t group_rasterisations = 0;  // masked subtrees flattened
+    std::uint64_t frames = 0;                // draw() calls
+    int quads = 0;                           // textured quads in the last frame
+    int textures = 0;                        // textures held
+  };
+
+  // Draws with `sdl`, which must outlive this renderer.
+  explicit Renderer(SDL_Renderer* sdl);
+  ~Renderer();
+  Renderer(const Renderer&) = delete;
+  Renderer& operator=(const Renderer&) = delete;
+
+  // Clears the target and draws the stage stretched over `width` x `height`
+  // pixels, as fit_screen says. Does not present.
+  void draw(const Stage& stage, int width, int height);
+
+  // The colour behind everything.
+  void set_background(Color c) { background_ = c; }
+  // Drops every texture (the renderer lost them); the next draw rasterises anew.
+  void forget();
+
+  const Stats& stats() const { return stats_; }
+
+ private:
+  struct Entry;
+  void compose(const DisplayObject& o, const Affine& parent, double alpha);
+  Entry* content_entry(const DisplayObject& o, const Affine& m);
+  Entry* group_entry(const DisplayObject& o, const Affine& m);
+  Entry& reset_entry(std::unique_ptr<Entry>& slot, const DisplayObject& o, std::uint64_t version, const Affine& m,
+                     bool in_pixels);
+  static bool place_in_pixels(Entry& e, const Rect& local, const Affine& m);
+  void draw_quad(Entry& e, const Affine& m, double alpha);
+  void sweep();
+
+  SDL_Renderer* sdl_;
+  bool smooth_ = true;  // the renderer filters textures
+  Color background_ = 0x000000;
+  ScreenFit fit_;
+  std::unordered_map<const DisplayObject*, std::unique_ptr<Entry>> content_;
+  std::unordered_map<const DisplayObject*, std::unique_ptr<Entry>> groups_;
+  Stats stats_;
+};
+
+// An SDL software renderer drawing into memory: the stage as a picture, for
+// tests, screenshots and benchmarks, with no window or display.
+class OffscreenRenderer {
+ public:
+  OffscreenRenderer(int width, int height);
+  ~OffscreenRenderer();
+  OffscreenRenderer(const OffscreenRenderer&) = delete;
+  OffscreenRenderer& operator=(const OffscreenRenderer&) = delete;
+
+  void draw(const Stage& stage);
+  // 0xAARRGGBB of a pixel of the last draw.
+  std::uint32_t pixel(int x, int y) const;
+  // Writes the last draw as a PNG file; false (with `error`) if it cannot.
+  bool save_png(const std::filesystem::path& file, std::string* error = nullptr) const;
+
+  int width() const { return width_; }
+  int height() const { return height_; }
+  Renderer& renderer() { return *renderer_; }
+
+ private:
+  int width_, height_;
+  SDL_Surface* surface_ = nullptr;
+  SDL_Renderer* sdl_ = nullptr;
+  std::unique_ptr<Renderer> renderer_;
+};
+
+// Writes 32-bit ARGB pixels (`pitch` bytes a row) as an opaque PNG file.
+bool write_png(const std::filesystem::path& file, const void* argb, int width, int height, int pitch,
+               std::string* error = nullptr);
+
+// The stage drawn offscreen at `width` x `height` into a PNG file.
+bool render_stage_png(const Stage& stage, int width, int height, const std::filesystem::path& file,
+                      std::string* error = nullptr);
+
+}  // namespace orv

@@ -1,0 +1,243 @@
+#include "platform/media/window.h"
+
+#include <cstdlib>
+#include <stdexcept>
+#include <string_view>
+#include <vector>
+
+#include "platform/loop/loop.h"
+#include "platform/scene/stage.h"
+
+namespace orv {
+
+namespace {
+
+// The longest the loop sleeps between two event pumps: SDL's events cannot
+// wake the io_context, so this bounds the input latency.
+constexpr Ms kPumpInterval = 10;
+
+}  // namespace
+
+int flash_key_code(SDL_Keycode k) {
+  switch (k) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    case SDLK_ESCAPE: return 27;
+    case SDLK_SPACE: return 32;
+    case SDLK_PAGEUP: return 33;
+    case SDLK_PAGEDOWN: return 34;
+    case SDLK_END: return 35;
+    case SDLK_HOME: return 36;
+    case SDLK_LEFT: return 37;
+    case SDLK_UP: return 38;
+    case SDLK_RIGHT: return 39;
+    case SDLK_DOWN: return 40;
+    case SDLK_INSERT: return 45;
+    case SDLK_DELETE: return 46;
+    case SDLK_LSHIFT:
+    case SDLK_RSHIFT: return 16;
+    case SDLK_LCTRL:
+    case SDLK_RCTRL: return 17;
+    case SDLK_LALT:
+    case SDLK_RALT: return 18;
+    default: break;
+  }
+  if (k >= SDLK_a && k <= SDLK_z) return 'A' + (k - SDLK_a);
+  if (k >= SDLK_KP_1 && k <= SDLK_KP_9) return 97 + (k - SDLK_KP_1);
+  if (k == SDLK_KP_0) return 96;
+  if (k >= SDLK_F1 && k <= SDLK_F12) return 112 + (k - SDLK_F1);
+  if (k > 32 && k < 127) return static_cast<int>(k);
+  return 0;
+}
+
+Window::Window(Loop& loop, Stage& stage, Options o) : loop_(loop), stage_(stage) {
+  // One pointer path: no mouse events made from touches reach us as touches
+  // and vice versa (the copies SDL still makes are dropped in handle()).
+  SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
+  if (const char* r = std::getenv("ORV_RENDERER"); r && std::string_view(r) == "software") o.software = true;
+  // Software means software throughout: SDL would otherwise back the window's
+  // surface with a GPU renderer of its own.
+  if (o.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    throw std::runtime_error(std::string("no video: ") + SDL_GetError());
+  }
+  Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+  if (o.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+  window_ = SDL_CreateWindow(o.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, o.width, o.height, flags);
+  if (!window_) {
+    std::string why = SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("no window: " + why);
+  }
+  if (!o.software) {
+    sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+  }
+  if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+  if (!sdl_renderer_) {
+    std::string why = SDL_GetError();
+    SDL_DestroyWindow(window_);
+    SDL_QuitSubSystem(SDL_INIT_VIDEO);
+    throw std::runtime_error("no renderer: " + why);
+  }
+  renderer_ = std::make_unique<Renderer>(sdl_renderer_);
+  renderer_->set_background(o.background);
+  SDL_StartTextInput();
+
+  loop_.set_input_hook([this] { pump(); });
+  loop_.set_render_hook([this] { render(); });
+  loop_.set_max_sleep(kPumpInterval);
+  loop_.request_render();
+}
+
+Window::~Window() {
+  loop_.set_input_hook(nullptr);
+  loop_.set_render_hook(nullptr);
+  loop_.set_max_sleep(0);
+  SDL_StopTextInput();
+  renderer_.reset();
+  SDL_DestroyRenderer(sdl_renderer_);
+  SDL_DestroyWindow(window_);
+  SDL_QuitSubSystem(SDL_INIT_VIDEO);
+}
+
+int Window::pixel_width() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_renderer_, &w, &h);
+  return w;
+}
+
+int Window::pixel_height() const {
+  int w = 0, h = 0;
+  SDL_GetRendererOutputSize(sdl_renderer_, &w, &h);
+  return h;
+}
+
+std::string Window::renderer_name() const {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(sdl_renderer_, &info) != 0) return "";
+  return info.name;
+}
+
+void Window::resize(int width, int height) {
+  SDL_SetWindowFullscreen(window_, 0);
+  SDL_SetWindowSize(window_, width, height);
+  loop_.request_render();
+}
+
+Point Window::to_stage_from_window(double wx, double wy) const {
+  // Mouse positions are in window points; the drawable may have more pixels.
+  int ww = 0, wh = 0;
+  SDL_GetWindowSize(window_, &ww, &wh);
+  const double px = ww > 0 ? wx * pixel_width() / ww : wx;
+  const double py = wh > 0 ? wy * pixel_height() / wh : wy;
+  return fit().window_to_stage({px, py});
+}
+
+Point Window::to_stage_from_touch(double nx, double ny) const {
+  return fit().window_to_stage({nx * pixel_width(), ny * pixel_height()});
+}
+
+void Window::pointer(int action, Point at, double wheel) {
+  stage_.dispatch({static_cast<PointerAction>(action), at, wheel});
+}
+
+void Window::pump() {
+  SDL_Event e;
+  while (!loop_.quitting() && SDL_PollEvent(&e)) handle(e);
+}
+
+void Window::handle(const SDL_Event& e) {
+  switch (e.type) {
+    case SDL_QUIT:
+      loop_.quit();
+      break;
+    case SDL_MOUSEMOTION:
+      if (e.motion.which == SDL_TOUCH_MOUSEID) break;
+      pointer(static_cast<int>(PointerAction::move), to_stage_from_window(e.motion.x, e.motion.y));
+      break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+      if (e.button.which == SDL_TOUCH_MOUSEID) break;
+      const Point at = to_stage_from_window(e.button.x, e.button.y);
+      const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+      if (e.button.button == SDL_BUTTON_LEFT) {
+        pointer(static_cast<int>(down ? PointerAction::press : PointerAction::release), at);
+      } else if (e.button.button == SDL_BUTTON_RIGHT && down) {
+        pointer(static_cast<int>(PointerAction::right_press), at);
+      }
+      break;
+    }
+    case SDL_MOUSEWHEEL: {
+      if (e.wheel.which == SDL_TOUCH_MOUSEID) break;
+      double amount = e.wheel.preciseY;
+      if (e.wheel.direction == SDL_MOUSEWHEEL_FLIPPED) amount = -amount;
+      pointer(static_cast<int>(PointerAction::wheel), stage_.pointer(), amount);
+      break;
+    }
+    case SDL_FINGERDOWN:
+      if (finger_) break;
+      finger_ = e.tfinger.fingerId;
+      pointer(static_cast<int>(PointerAction::press), to_stage_from_touch(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_FINGERMOTION:
+      if (finger_ != e.tfinger.fingerId) break;
+      pointer(static_cast<int>(PointerAction::move), to_stage_from_touch(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_FINGERUP:
+      if (finger_ != e.tfinger.fingerId) break;
+      finger_.reset();
+      pointer(static_cast<int>(PointerAction::release), to_stage_from_touch(e.tfinger.x, e.tfinger.y));
+      break;
+    case SDL_KEYDOWN:
+      if (int code = flash_key_code(e.key.keysym.sym)) stage_.dispatch_key(code);
+      break;
+    case SDL_TEXTINPUT:
+      stage_.dispatch_text(e.text.text);
+      break;
+    case SDL_WINDOWEVENT:
+      switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_EXPOSED:
+        case SDL_WINDOWEVENT_RESTORED:
+        case SDL_WINDOWEVENT_SHOWN:
+          loop_.request_render();
+          break;
+        default: break;
+      }
+      break;
+    case SDL_RENDER_TARGETS_RESET:
+    case SDL_RENDER_DEVICE_RESET:
+      renderer_->forget();
+      loop_.request_render();
+      break;
+    default: break;
+  }
+}
+
+void Window::render() {
+  stage_.clear_changed();
+  renderer_->draw(stage_, pixel_width(), pixel_height());
+  SDL_RenderPresent(sdl_renderer_);
+  ++presents_;
+  on_present.emit();
+}
+
+bool Window::save_screenshot(const std::filesystem::path& file, std::string* error) {
+  const int w = pixel_width(), h = pixel_height();
+  stage_.clear_changed();
+  renderer_->draw(stage_, w, h);
+  std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
+  const bool read = SDL_RenderReadPixels(sdl_renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;
+  SDL_RenderPresent(sdl_renderer_);
+  ++presents_;
+  on_present.emit();
+  if (!read) {
+    if (error) *error = SDL_GetError();
+    return false;
+  }
+  return write_png(file, pixels.data(), w, h, w * 4, error);
+}
+
+}  // namespace orv

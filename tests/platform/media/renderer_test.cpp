@@ -1,0 +1,250 @@
+// The renderer through its offscreen target: what lands on which pixel at two
+// window sizes, that masks clip, that alpha blends, and that nothing is
+// rasterised again unless its content or the window's scale changed.
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+
+#include "platform/media/renderer.h"
+#include "platform/scene/text_field.h"
+#include "tests/support/test_screen.h"
+#include "tests/support/test_stage.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+
+const fs::path kShots = fs::path(ORV_BINARY_DIR) / "screenshots";
+
+int red(std::uint32_t p) { return (p >> 16) & 0xff; }
+int green(std::uint32_t p) { return (p >> 8) & 0xff; }
+int blue(std::uint32_t p) { return p & 0xff; }
+
+::testing::AssertionResult near_colour(std::uint32_t got, std::uint32_t want, int slack = 3) {
+  if (std::abs(red(got) - red(want)) <= slack && std::abs(green(got) - green(want)) <= slack &&
+      std::abs(blue(got) - blue(want)) <= slack) {
+    return ::testing::AssertionSuccess();
+  }
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "got %06x, want %06x", got & 0xffffff, want & 0xffffff);
+  return ::testing::AssertionFailure() << buf;
+}
+
+// The pixel under a stage point at this output size.
+std::uint32_t at_stage(const OffscreenRenderer& r, double x, double y) {
+  return r.pixel(static_cast<int>(x * r.width() / Stage::kWidth), static_cast<int>(y * r.height() / Stage::kHeight));
+}
+
+struct Size {
+  int w, h;
+};
+
+class TestScreenShot : public ::testing::TestWithParam<Size> {};
+
+TEST_P(TestScreenShot, ShapesLandWhereTheStretchedStagePutsThem) {
+  test::TestStage t;
+  test::build_test_screen(t.stage);
+  const Size s = GetParam();
+  OffscreenRenderer r(s.w, s.h);
+  r.draw(t.stage);
+  const fs::path file = kShots / ("test_screen_" + std::to_string(s.w) + "x" + std::to_string(s.h) + ".png");
+  std::string error;
+  ASSERT_TRUE(r.save_png(file, &error)) << error;
+  EXPECT_GT(fs::file_size(file), 10'000u);
+
+  // Background, panel fill, the disc and the hole of the even-odd ring.
+  EXPECT_TRUE(near_colour(at_stage(r, 700, 700), 0x12324a));
+  EXPECT_TRUE(near_colour(at_stage(r, 430, 120), 0x1f5f3a));
+  EXPECT_TRUE(near_colour(at_stage(r, 620, 500), 0xc02040));
+  EXPECT_TRUE(near_colour(at_stage(r, 820 + 50, 480), 0x40c0ff));
+  EXPECT_TRUE(near_colour(at_stage(r, 820, 480), 0x12324a));
+  // The gradient runs red, yellow, blue; the veil lightens its right part by half.
+  EXPECT_TRUE(near_colour(at_stage(r, 42, 430), 0xff0000, 8));
+  EXPECT_TRUE(near_colour(at_stage(r, 250 - 2, 430), 0xffff00, 12));
+  const std::uint32_t veiled = at_stage(r, 455, 430);
+  EXPECT_GT(blue(veiled), 200);
+  EXPECT_GT(red(veiled), 100);
+  EXPECT_LT(red(veiled), 160);
+  // The masked clip shows inside the rotated square and nowhere else: the
+  // clip's own corner lies outside the mask.
+  const std::uint32_t inside = at_stage(r, 1060, 220 - 60);
+  EXPECT_TRUE(near_colour(inside, 0xffd040, 10) || near_colour(inside, 0x3050d0, 10));
+  EXPECT_TRUE(near_colour(at_stage(r, 1060 - 120, 220 - 120), 0x12324a));
+  EXPECT_TRUE(near_colour(at_stage(r, 1060 + 120, 220 + 120), 0x12324a));
+  // The frame's right and bottom edges survive the stretch.
+  EXPECT_TRUE(near_colour(r.pixel(s.w - 1, s.h / 2), 0xffffff, 40));
+  EXPECT_TRUE(near_colour(r.pixel(s.w / 2, s.h - 1), 0xffffff, 40));
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TestScreenShot, ::testing::Values(Size{1366, 768}, Size{1024, 600}, Size{800, 800}),
+                         [](const auto& info) {
+                           return std::to_string(info.param.w) + "x" + std::to_string(info.param.h);
+                         });
+
+TEST(Renderer, DepthOffsetShrinksAboutTheOrigin) {
+  test::TestStage t;
+  test::build_test_screen(t.stage);
+  OffscreenRenderer r(1366, 768);
+  r.draw(t.stage);
+  // Radius 60 plus half its 8-unit line: the near chip reaches 63 units out, the far one (z 300) about 52.
+  EXPECT_TRUE(near_colour(at_stage(r, 1200 + 62, 600), 0xffffff, 30));
+  EXPECT_TRUE(near_colour(at_stage(r, 1000 + 58, 600), 0x12324a));
+}
+
+class RasterCount : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    field = t.stage.add<TextField>("field", "Balance 100");
+    field->set_size(300, 40);
+    field->set_font_size(24);
+    box = t.stage.add<DisplayObject>("box");
+    box->graphics().begin_fill(0xff0000).rect(0, 0, 50, 50).end_fill();
+  }
+  const Renderer::Stats& stats() { return r.renderer().stats(); }
+
+  test::TestStage t;
+  TextField* field = nullptr;
+  DisplayObject* box = nullptr;
+  OffscreenRenderer r{683, 384};
+};
+
+TEST_F(RasterCount, UnchangedTextIsNotRasterisedAgain) {
+  r.draw(t.stage);
+  EXPECT_EQ(stats().text_rasterisations, 1u);
+  EXPECT_EQ(stats().rasterisations, 2u);
+  // Moving and fading change no content.
+  for (int i = 0; i < 10; ++i) {
+    field->set_x(i * 7.5);
+    field->set_alpha(1 - i * 0.05);
+    box->set_y(i * 3.25);
+    r.draw(t.stage);
+  }
+  EXPECT_EQ(stats().text_rasterisations, 1u);
+  EXPECT_EQ(stats().rasterisations, 2u);
+  // The same text set again is no change; a new text is one rasterisation.
+  field->set_text("Balance 100");
+  r.draw(t.stage);
+  EXPECT_EQ(stats().text_rasterisations, 1u);
+  field->set_text("Balance 105");
+  r.draw(t.stage);
+  r.draw(t.stage);
+  EXPECT_EQ(stats().text_rasterisations, 2u);
+  EXPECT_EQ(stats().rasterisations, 3u);
+}
+
+TEST_F(RasterCount, TurnedObjectsOnTheSoftwareRendererAreDrawnInPixels) {
+  // The offscreen renderer does not filter textures, so a turned object is
+  // drawn anew at each new angle, and moving it at one angle reuses the drawing.
+  r.draw(t.stage);
+  for (int i = 1; i <= 5; ++i) {
+    box->set_rotation(i * 9);
+    r.draw(t.stage);
+  }
+  EXPECT_EQ(stats().rasterisations, 2u + 5);
+  for (int i = 1; i <= 5; ++i) {
+    box->set_position(i * 10.5, i * 4);
+    r.draw(t.stage);
+  }
+  EXPECT_EQ(stats().rasterisations, 2u + 5);
+  EXPECT_EQ(stats().text_rasterisations, 1u);
+  // Its pixels follow the move: the box's centre is red at its new place.
+  const Point c = box->local_to_global({25, 25});
+  EXPECT_TRUE(near_colour(at_stage(r, c.x, c.y), 0xff0000));
+}
+
+TEST_F(RasterCount, ScaleDecidesWhenToDrawAgain) {
+  r.draw(t.stage);
+  // A small zoom reuses the texture; a large one draws it again, crisp.
+  field->set_scale(1.1);
+  r.draw(t.stage);
+  EXPECT_EQ(stats().text_rasterisations, 1u);
+  field->set_scale(2);
+  r.draw(t.stage);
+  EXPECT_EQ(stats().text_rasterisations, 2u);
+  // Another window size: everything again, once.
+  r.renderer().draw(t.stage, 1366, 768);
+  r.renderer().draw(t.stage, 1366, 768);
+  EXPECT_EQ(stats().text_rasterisations, 3u);
+  EXPECT_EQ(stats().rasterisations, 5u);
+}
+
+TEST_F(RasterCount, DestroyedObjectsLeaveTheCache) {
+  r.draw(t.stage);
+  EXPECT_EQ(stats().textures, 2);
+  field->destroy();
+  r.draw(t.stage);
+  EXPECT_EQ(stats().textures, 1);
+  // A new object that may take the old one's address is drawn afresh.
+  auto* again = t.stage.add<TextField>("again", "New");
+  r.draw(t.stage);
+  EXPECT_EQ(stats().textures, 2);
+  EXPECT_EQ(stats().text_rasterisations, 2u);
+  again->set_visible(false);
+  r.draw(t.stage);
+  EXPECT_EQ(stats().quads, 1);
+}
+
+TEST(RendererMask, MaskedGroupRedrawnOnlyWhenSomethingInsideChanges) {
+  test::TestStage t;
+  auto* art = t.stage.add<DisplayObject>("art");
+  art->graphics().begin_fill(0x00ff00).rect(0, 0, 400, 400).end_fill();
+  auto* inner = art->add<DisplayObject>("inner");
+  inner->graphics().begin_fill(0x0000ff).rect(0, 0, 50, 50).end_fill();
+  auto* mask = t.stage.add<DisplayObject>("mask");
+  mask->graphics().begin_fill(0).circle(200, 200, 100).end_fill();
+  art->set_mask(mask);
+  OffscreenRenderer r(1366, 768);
+  r.draw(t.stage);
+  EXPECT_EQ(r.renderer().stats().group_rasterisations, 1u);
+  EXPECT_TRUE(near_colour(r.pixel(200, 200), 0x00ff00));
+  EXPECT_TRUE(near_colour(r.pixel(110, 110), 0x000000));  // inside the box, outside the circle
+  EXPECT_TRUE(near_colour(r.pixel(200, 310), 0x000000));
+  r.draw(t.stage);
+  art->set_alpha(0.5);  // the group's own alpha is applied when composing
+  r.draw(t.stage);
+  EXPECT_EQ(r.renderer().stats().group_rasterisations, 1u);
+  EXPECT_TRUE(near_colour(r.pixel(200, 200), 0x008000, 4));
+  inner->set_position(150, 150);
+  r.draw(t.stage);
+  EXPECT_EQ(r.renderer().stats().group_rasterisations, 2u);
+  mask->set_x(100);  // the mask moves: the visible part moves with it
+  r.draw(t.stage);
+  EXPECT_EQ(r.renderer().stats().group_rasterisations, 3u);
+  EXPECT_TRUE(near_colour(r.pixel(150, 200), 0x000000));
+  EXPECT_TRUE(near_colour(r.pixel(360, 200), 0x008000, 4));
+  // The mask itself is never drawn, and a mask removed shows the whole.
+  art->set_mask(nullptr);
+  art->set_alpha(1);
+  r.draw(t.stage);
+  EXPECT_TRUE(near_colour(r.pixel(110, 110), 0x00ff00));
+}
+
+TEST(RendererText, PasswordIsDrawnMasked) {
+  // The same field drawn plain and as a password differs, and the password
+  // drawing is the drawing of as many stars.
+  auto draw = [](std::string text, bool password) {
+    test::TestStage t;
+    auto* f = t.stage.add<TextField>("f", std::move(text));
+    f->set_size(300, 40);
+    f->set_font_size(24);
+    f->set_color(0xffffff);
+    f->set_password(password);
+    OffscreenRenderer r(1366, 768);
+    r.draw(t.stage);
+    std::vector<std::uint32_t> px;
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 300; ++x) px.push_back(r.pixel(x, y));
+    return px;
+  };
+  const auto plain = draw("secret", false);
+  const auto masked = draw("secret", true);
+  EXPECT_NE(plain, masked);
+  EXPECT_EQ(masked, draw("******", false));
+  EXPECT_NE(masked, draw("*****", false));
+}
+
+}  // namespace
+}  // namespace orv

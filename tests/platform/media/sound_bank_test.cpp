@@ -1,0 +1,275 @@
+// The sound bank as the games rely on it: a completion after the sound's
+// length (with or without an audio device), none after a stop, lengths that
+// agree with the decoder, and the recording double's log.
+
+#include <SDL.h>
+#include <SDL_mixer.h>
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <thread>
+
+#include "platform/loop/loop.h"
+#include "platform/loop/timer.h"
+#include "platform/media/mixer_sound_bank.h"
+#include "platform/media/sound_files.h"
+#include "tests/support/recording_sound_bank.h"
+
+namespace orv {
+namespace {
+
+namespace fs = std::filesystem;
+
+TEST(SoundFiles, OggLengthAgreesWithTheDecoder) {
+  setenv("SDL_AUDIODRIVER", "dummy", 1);
+  ASSERT_EQ(SDL_Init(SDL_INIT_AUDIO), 0) << SDL_GetError();
+  Mix_Init(MIX_INIT_OGG);
+  constexpr int kRate = 22050;
+  ASSERT_EQ(Mix_OpenAudio(kRate, AUDIO_S16SYS, 1, 1024), 0) << Mix_GetError();
+  const fs::path dir = sounds_dir();
+  const auto names = read_sound_list(dir);
+  ASSERT_GT(names.size(), 70u);
+  for (const auto& n : names) {
+    SCOPED_TRACE(n);
+    Mix_Chunk* c = Mix_LoadWAV(sound_file(dir, n).string().c_str());
+    ASSERT_NE(c, nullptr);
+    const double decoded_ms = c->alen / 2.0 * 1000.0 / kRate;
+    EXPECT_NEAR(ogg_vorbis_length_ms(sound_file(dir, n)), decoded_ms, 1.0);
+    Mix_FreeChunk(c);
+  }
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_Quit();
+}
+
+TEST(SoundFiles, NotAnOggFileHasNoLength) {
+  const fs::path tmp = fs::temp_directory_path() / "orv_not_ogg.ogg";
+  {
+    std::ofstream(tmp) << "name\tfile\trole\n";
+  }
+  EXPECT_EQ(ogg_vorbis_length_ms(tmp), -1);
+  EXPECT_EQ(ogg_vorbis_length_ms(fs::temp_directory_path() / "orv_missing.ogg"), -1);
+  // A truncated real file: the pages stop in the middle.
+  const fs::path real = sound_file(sounds_dir(), "win_sound");
+  std::ifstream in(real, std::ios::binary);
+  std::string bytes((std::istreambuf_iterator<char>(in)), {});
+  std::ofstream(tmp, std::ios::binary) << bytes.substr(0, bytes.size() / 2);
+  EXPECT_EQ(ogg_vorbis_length_ms(tmp), -1);
+  fs::remove(tmp);
+}
+
+TEST(SoundFiles, DirectoryFromArgumentThenEnvironmentThenAssets) {
+  unsetenv("ORV_SOUNDS_DIR");
+  EXPECT_EQ(sounds_dir(), fs::path(ORV_ASSETS_DIR) / "sounds");
+  setenv("ORV_SOUNDS_DIR", "/tmp/elsewhere", 1);
+  EXPECT_EQ(sounds_dir(), fs::path("/tmp/elsewhere"));
+  EXPECT_EQ(sounds_dir("/tmp/given"), fs::path("/tmp/given"));
+  unsetenv("ORV_SOUNDS_DIR");
+}
+
+// Silent mode on a manual clock: what a game sees when no device is open.
+class SilentBank : public ::testing::Test {
+ protected:
+  ManualClock clock;
+  Loop loop{clock};
+  MixerSoundBank bank{loop, {.dir = {}, .silent = true, .channels = 32}};
+};
+
+TEST_F(SilentBank, CompletesAfterEachLoopOfItsLength) {
+  struct Case { int loops; int completes_after_lengths; };
+  for (Case c : {Case{1, 1}, Case{3, 3}, Case{-2, 1}}) {
+    SCOPED_TRACE(c.loops);
+    auto s = bank.make("win_sound");
+    const int len = s->length_ms();
+    ASSERT_GT(len, 100);
+    int completions = 0;
+    s->complete.on(this, [&] { ++completions; });
+    s->play(c.loops);
+    EXPECT_TRUE(s->playing());
+    clock.advance(Ms{len} * c.completes_after_lengths - 1);
+    EXPECT_EQ(completions, 0);
+    EXPECT_TRUE(s->playing());
+    clock.advance(1);
+    EXPECT_EQ(completions, 1);
+    EXPECT_FALSE(s->playing());
+    clock.advance(Ms{len} * 5);
+    EXPECT_EQ(completions, 1);
+  }
+}
+
+TEST_F(SilentBank, EndlessNeverCompletesAndStopsSilence) {
+  auto loop_snd = bank.make("ab_baground_snd");
+  auto once = bank.make("bet_sound");
+  auto other = bank.make("take_sound");
+  int completions = 0;
+  for (Sound* s : {loop_snd.get(), once.get(), other.get()}) s->complete.on(this, [&] { ++completions; });
+  loop_snd->play(0);
+  once->play();
+  once->play();  // a second voice of the same sound
+  other->play();
+  clock.advance(60'000);
+  EXPECT_TRUE(loop_snd->playing());
+  EXPECT_EQ(completions, 3);  // two voices of bet_sound, one of take_sound
+
+  once->play();
+  other->play();
+  once->stop();
+  EXPECT_FALSE(once->playing());
+  EXPECT_TRUE(other->playing());
+  bank.stop_all();
+  EXPECT_FALSE(loop_snd->playing());
+  EXPECT_FALSE(other->playing());
+  clock.advance(60'000);
+  EXPECT_EQ(completions, 3);
+}
+
+TEST_F(SilentBank, SoundMayGoInsideItsOwnCompletionOrWhilePlaying) {
+  auto s = bank.make("bet_sound");
+  bool done = false;
+  s->complete.on(this, [&] {
+    s.reset();
+    done = true;
+  });
+  s->play();
+  s->play();
+  clock.advance(10'000);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(s, nullptr);
+
+  auto gone = bank.make("win_sound");
+  gone->play(0);
+  gone.reset();
+  clock.advance(10'000);  // nothing left to fire
+}
+
+TEST_F(SilentBank, UnknownNameIsASilentSoundOfNoLength) {
+  auto s = bank.make("no_such_sound");
+  ASSERT_NE(s, nullptr);
+  EXPECT_EQ(s->name(), "no_such_sound");
+  EXPECT_EQ(s->length_ms(), 0);
+  int completions = 0;
+  s->complete.on(this, [&] { ++completions; });
+  s->play();
+  clock.advance(1);
+  EXPECT_EQ(completions, 1);
+  // A name that reaches outside the sounds directory is not a packaged sound either.
+  EXPECT_EQ(bank.make("../sounds/win_sound")->length_ms(), 0);
+}
+
+// The real mixer on SDL's dummy driver: an audio thread that consumes samples
+// in real time, as a sound card would, with completions posted to the loop.
+class MixerBank : public ::testing::Test {
+ protected:
+  void SetUp() override { setenv("SDL_AUDIODRIVER", "dummy", 1); }
+  void TearDown() override { unsetenv("SDL_AUDIODRIVER"); }
+
+  // Runs the loop until `done` or `limit_ms` of real time.
+  void run_until(Loop& loop, const std::function<bool()>& done, Ms limit_ms) {
+    Timer check(loop, 5, 0);
+    check.tick.on(this, [&] {
+      if (done() || loop.now() > start_ + limit_ms) loop.quit();
+    });
+    start_ = loop.now();
+    check.start();
+    loop.run();
+  }
+
+  Ms start_ = 0;
+};
+
+TEST_F(MixerBank, CompletionArrivesOnTheLoopThreadAfterTheSound) {
+  SteadyClock clock;
+  Loop loop(clock);
+  MixerSoundBank bank(loop, {.dir = {}, .silent = false, .channels = 4});
+  ASSERT_TRUE(bank.audible());
+  auto s = bank.make("bet_sound");
+  auto again = bank.make("bet_sound");
+  EXPECT_EQ(bank.decoded_count(), 1);
+  const auto loop_thread = std::this_thread::get_id();
+  int completions = 0;
+  Ms completed_at = 0;
+  s->complete.on(this, [&] {
+    EXPECT_EQ(std::this_thread::get_id(), loop_thread);
+    ++completions;
+    completed_at = loop.now();
+  });
+  const Ms started = loop.now();
+  s->play(2);
+  EXPECT_EQ(bank.busy_channels(), 1);
+  run_until(loop, [&] { return completions > 0; }, 5000);
+  ASSERT_EQ(completions, 1);
+  EXPECT_GE(completed_at - started, 2 * s->length_ms() - 50);
+  EXPECT_FALSE(s->playing());
+  EXPECT_EQ(bank.busy_channels(), 0);
+}
+
+TEST_F(MixerBank, StoppedOrDestroyedVoicesNeverComplete) {
+  SteadyClock clock;
+  Loop loop(clock);
+  MixerSoundBank bank(loop, {.dir = {}, .silent = false, .channels = 4});
+  ASSERT_TRUE(bank.audible());
+  auto a = bank.make("bet_sound");
+  auto b = bank.make("take_sound");
+  auto c = bank.make("ab_baground_snd");
+  int completions = 0;
+  for (Sound* s : {a.get(), b.get(), c.get()}) s->complete.on(this, [&] { ++completions; });
+  a->play();
+  b->play();
+  c->play(0);
+  a->stop();
+  c.reset();  // its voice goes with it
+  bank.stop_all();
+  EXPECT_EQ(bank.busy_channels(), 0);
+  // A stopped channel is free for the next voice at once, and that voice's
+  // completion is its own.
+  a->play();
+  run_until(loop, [] { return false; }, a->length_ms() + b->length_ms() + 300);
+  EXPECT_EQ(completions, 1);
+}
+
+TEST_F(MixerBank, AllChannelsBusyStillCompletesSilently) {
+  SteadyClock clock;
+  Loop loop(clock);
+  MixerSoundBank bank(loop, {.dir = {}, .silent = false, .channels = 2});
+  ASSERT_TRUE(bank.audible());
+  auto s = bank.make("bet_sound");
+  int completions = 0;
+  s->complete.on(this, [&] { ++completions; });
+  for (int i = 0; i < 3; ++i) s->play();
+  EXPECT_EQ(bank.busy_channels(), 2);
+  run_until(loop, [&] { return completions == 3; }, 5000);
+  EXPECT_EQ(completions, 3);
+}
+
+TEST(RecordingBank, LogsInOrderAndCompletesAfterTheLength) {
+  ManualClock clock;
+  Loop loop(clock);
+  RecordingSoundBank bank(loop);
+  auto win = bank.make("win_sound");
+  auto bg = bank.make("ab_baground_snd");
+  auto typo = bank.make("win_sond");
+  EXPECT_EQ(bank.unknown(), std::set<std::string>{"win_sond"});
+  EXPECT_EQ(win->length_ms(), ogg_vorbis_length_ms(sound_file(sounds_dir(), "win_sound")));
+
+  bank.set_length("ab_baground_snd", 100);
+  win->play();
+  bg->play(0);
+  clock.advance(win->length_ms());
+  bg->stop();
+  bg->play(2);
+  clock.advance(150);
+  bank.stop_all();
+  clock.advance(1000);
+  EXPECT_EQ(bank.lines(), (std::vector<std::string>{
+                              "play win_sound", "play ab_baground_snd loops=0", "complete win_sound",
+                              "stop ab_baground_snd", "play ab_baground_snd loops=2", "stop_all"}));
+  EXPECT_EQ(bank.log()[2].at, win->length_ms());
+  EXPECT_EQ(bank.plays("ab_baground_snd"), 2);
+  EXPECT_FALSE(bank.playing("ab_baground_snd"));
+}
+
+}  // namespace
+}  // namespace orv
