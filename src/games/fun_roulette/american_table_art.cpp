@@ -325,7 +325,6 @@ void build_texts(DisplayObject& root) {
   value_box(root, "BALANCE", "roulette_balance_txt", 24, 84, 380);
   value_box(root, "TOTAL BET", "roulette_total_bet_txt", 24, 150, 185);
   value_box(root, "WIN", "roulette_total_won_txt", 219, 150, 185);
-  text(root, "", "CHIPS", 24, 314, 200, 20, 14, kGoldLight, TextAlign::left, true);
 
   // The clock, with its blinking halo behind it.
   auto* blink = root.add<Clip>("time_blink", 12);
