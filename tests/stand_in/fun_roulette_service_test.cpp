@@ -1,0 +1,128 @@
+// The stand-in's round games for the American fun roulette: the round clock,
+// bets settled from the stakes sent, "wait" until the result, the take, and
+// the refusals.
+
+#include <atomic>
+#include <string>
+
+#include "games/fun_roulette/american_board.h"
+#include "stand_in/fun_roulette_service.h"
+#include "tests/stand_in/fixture.h"
+
+namespace orv::stand_in::test {
+namespace {
+
+namespace json = boost::json;
+using games::american_board;
+
+class FunRouletteStandIn : public StandInTest {
+ protected:
+  void SetUp() override {
+    StandInTest::SetUp();
+    token = alice_token();
+    server->invoke([&] { server->service<RoundGames>()->now = [this] { return clock.load(); }; });
+  }
+
+  json::object api(const std::string& what, const std::string& form, const std::string& with = "") {
+    auto r = post(server->http_port(), "/api/" + what + "?api_token=" + (with.empty() ? token : with), form);
+    return r.json().as_object();
+  }
+
+  static std::string stakes(std::initializer_list<std::pair<const char*, double>> on) {
+    std::string out = "[";
+    for (std::size_t i = 0; i < american_board::size; ++i) {
+      double v = 0;
+      for (auto& [name, stake] : on)
+        if (american_board::positions[i].name == std::string_view(name)) v = stake;
+      out += (i ? "," : "") + std::to_string(static_cast<int>(v));
+    }
+    return out + "]";
+  }
+
+  void force(int n) {
+    server->invoke([&] {
+      static_cast<RouletteRounds*>(server->service<RoundGames>()->game("16"))->force_next_result(n);
+    });
+  }
+
+  std::string token;
+  std::atomic<double> clock{120};  // the start of a round
+};
+
+TEST_F(FunRouletteStandIn, ARoundSettledFromTheStakesSent) {
+  clock = 120 + 14;
+  auto start = api("start", "uid=1&game_id=16&phpsessionid=null");
+  EXPECT_EQ(start.at("status"), true);
+  EXPECT_EQ(start.at("roulette_time").to_number<double>(), 14);
+  EXPECT_EQ(start.at("credit").to_number<double>(), 10000);
+  EXPECT_TRUE(start.contains("pt00_value"));
+  EXPECT_TRUE(start.at("roulette_history").is_array());
+
+  // The client's own figures are ignored: its returns list claims 99999.
+  auto bet = api("bet", "game_id=16&dev=2&bet_values=" + stakes({{"pt37", 10}, {"split_0_37", 5}}) +
+                            "&roulette_win_values=99999&current_balance=9985&total_bet=1&game_play=0");
+  EXPECT_EQ(bet.at("status"), true);
+  EXPECT_EQ(server->credit("alice"), 9985);
+  // A stake already standing in the round is not replaced.
+  EXPECT_EQ(api("bet", "game_id=16&dev=2&bet_values=" + stakes({{"red", 1}})).at("status"), false);
+
+  clock = 120 + 54;
+  EXPECT_EQ(api("win", "uid=1&game_id=16&dev=2").at("status"), "wait");
+  force(37);
+  clock = 120 + 55;
+  auto win = api("win", "uid=1&game_id=16&dev=2");
+  EXPECT_EQ(win.at("status"), true);
+  EXPECT_EQ(win.at("winNumber").to_number<double>(), 37);
+  EXPECT_EQ(win.at("winAmount").to_number<double>(), 10 * 36 + 5 * 18);
+  EXPECT_EQ(win.at("history").as_array().front().to_number<double>(), 37);
+  // Asking again gives the same result and does not pay twice.
+  EXPECT_EQ(api("win", "uid=1&game_id=16&dev=2").at("winAmount").to_number<double>(), 450);
+
+  clock = 180 + 3;
+  EXPECT_EQ(api("start", "uid=1&game_id=16").at("roulette_won_amount").to_number<double>(), 450);
+  auto take = api("take", "phpsessid=null&uid=1&game_id=16&dev=2");
+  EXPECT_EQ(take.at("status"), true);
+  EXPECT_EQ(take.at("balance").to_number<double>(), 9985 + 450);
+  EXPECT_EQ(server->credit("alice"), 10435);
+  EXPECT_EQ(api("take", "uid=1&game_id=16&dev=2").at("status"), false);
+}
+
+TEST_F(FunRouletteStandIn, Refusals) {
+  clock = 120 + 5;
+  struct Case {
+    const char* what;
+    std::string form;
+  } cases[] = {
+      {"not a list", "game_id=16&bet_values=5"},
+      {"too short", "game_id=16&bet_values=[1,2]"},
+      {"a negative stake", "game_id=16&bet_values=" + stakes({{"pt1", -5}})},
+      {"more than the credit", "game_id=16&bet_values=" + stakes({{"pt1", 20000}})},
+  };
+  for (auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    EXPECT_EQ(api("bet", k.form).at("status"), false);
+  }
+  EXPECT_EQ(server->credit("alice"), 10000);
+  clock = 120 + 53;
+  EXPECT_EQ(api("bet", "game_id=16&bet_values=" + stakes({{"pt1", 5}})).at("status"), false);
+  // A session that has ended.
+  auto expired = api("bet", "game_id=16&bet_values=" + stakes({{"pt1", 5}}), "not-a-token");
+  EXPECT_EQ(expired.at("msg"), "Expired");
+  EXPECT_EQ(api("start", "uid=1&game_id=16", "not-a-token").at("message"), "User blocked");
+}
+
+TEST_F(FunRouletteStandIn, TheTimeAnswerGivesTheSecondsPassed) {
+  clock = 120 + 31.6;
+  EXPECT_EQ(api("time", "game_id=16").at("seconds").to_number<double>(), 31);
+}
+
+TEST_F(FunRouletteStandIn, ABetWhoseResultWasNeverAskedIsSettledLater) {
+  clock = 120 + 10;
+  force(1);
+  api("bet", "game_id=16&bet_values=" + stakes({{"pt1", 2}}));
+  clock = 240 + 10;
+  EXPECT_EQ(api("start", "uid=1&game_id=16").at("roulette_won_amount").to_number<double>(), 72);
+}
+
+}  // namespace
+}  // namespace orv::stand_in::test
