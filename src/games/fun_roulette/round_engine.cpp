@@ -1,0 +1,453 @@
+#include "games/fun_roulette/round_engine.h"
+
+#include <cmath>
+#include <cstdio>
+
+#include "app/main_screen.h"
+#include "lobby/lobby_screen.h"
+#include "net/api_request.h"
+#include "net/wire_value.h"
+
+namespace orv::games {
+
+namespace json = boost::json;
+
+std::string two_decimals(double v) {
+  if (!std::isfinite(v)) return net::form_number(v);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", v);
+  std::string s = buf;
+  if (s == "-0.00") s = "0.00";
+  return s;
+}
+
+round_engine::round_engine(app::main_screen& main, round_rules rules)
+    : app::game_module(main), main_(&main), rules_(std::move(rules)) {
+  roulette_win_wait = std::make_unique<Timer>(main.platform().loop, 1000, 1);
+}
+
+round_engine::~round_engine() = default;
+
+double& round_engine::time_fix() { return own_time_fix_ ? *own_time_fix_ : main_->time_fix; }
+
+bool round_engine::on_screen() const { return main_->current_screen() == rules_.screen; }
+
+Params round_engine::player_fields() const {
+  const double id = rules_.player_id == round_rules::player::uid ? main_->record.uid : main_->record.login_uid;
+  return {{"uid", net::form_number(id)}};
+}
+
+void round_engine::send(const std::string& name, Params fields, std::function<void(const std::string&)> complete,
+                        std::function<void()> failed) {
+  main_->api().send(name, net::api_query::token, main_->record.api, std::move(fields),
+                    {std::move(complete), failed, failed});
+}
+
+bool round_engine::history_readable(const json::object& o, const std::vector<std::string>& keys) const {
+  for (const auto& k : keys)
+    if (auto* v = net::member(o, k); v && !v->is_array()) return false;
+  return true;
+}
+
+// ---- start ----
+
+void round_engine::game_selection() {
+  Params f = player_fields();
+  f.push_back({"game_id", rules_.game_id});
+  if (rules_.start_sends_session) f.push_back({"phpsessionid", net::form_text(main_->record.phpsessid)});
+  send("start", std::move(f), [this](const std::string& a) { complete_roulette_login(a); }, [] {});
+  launched();
+}
+
+void round_engine::complete_roulette_login(const std::string& answer) {
+  auto obj = net::read_object(answer);
+  if (!obj || !history_readable(*obj, rules_.start_history_keys)) {
+    if (rules_.unreadable_start_closes_socket) main_->close_login_socket();
+    main_->show_screen(1);
+    return;
+  }
+  const json::value* status = net::member(*obj, "status");
+  if (net::strict_true(status)) {
+    main_->record.game_balance = net::number_at(*obj, "credit");
+    roulette_total_bet = net::number_at(*obj, rules_.total_bet_key);
+    roulette_bet_accepted = roulette_total_bet > 0;
+    roulette_previous_total = roulette_total_bet;
+    Roul_gamePlay = net::number_at(*obj, "game_play");
+    roulette_won_amount = net::number_at(*obj, rules_.won_amount_key);
+    // The clock counts whole seconds and a run needs one at least: a missing
+    // or broken figure counts as a round just begun, one past the round's end
+    // as its last second.
+    double passed = std::round(net::number_at(*obj, rules_.time_key));
+    if (!std::isfinite(passed) || passed < 0) passed = 0;
+    if (passed > rules_.round_seconds - 1) passed = rules_.round_seconds - 1;
+    roulette_time_left = roulette_time_remaining = rules_.round_seconds - passed;
+    restore_round(*obj);
+    start_round_clock(roulette_time_left);
+    if (main_->current_screen() == 2) main_->show_screen(rules_.screen);
+  } else if (net::strict_false(status)) {
+    auto message = net::text_at(*obj, "message");
+    if (message == "Game blocked") {
+      main_->lobby().show_status("Could Not Connect To Server");
+    } else if (message == "User blocked") {
+      main_->close_login_socket();
+      main_->show_screen(1);
+    } else if (message) {
+      main_->lobby().show_status(*message);
+    }
+  }
+}
+
+// ---- round clock ----
+
+void round_engine::stop_round_clock() {
+  if (roulette_timer) roulette_timer->stop();
+  roulette_timer.reset();
+}
+
+void round_engine::start_round_clock(double seconds) {
+  stop_round_clock();
+  double n = std::round(seconds);
+  if (!(n >= 1)) n = 1;
+  roulette_timer = std::make_unique<Timer>(main_->platform().loop, 1000, static_cast<int>(n));
+  roulette_timer->tick.on(this, &round_engine::roulette_timer_fn);
+  roulette_timer->complete.on(this, &round_engine::roulette_timercomplete_fn);
+  roulette_timer->start();
+}
+
+void round_engine::roulette_timer_fn() {
+  roulette_time_remaining = roulette_time_left - roulette_timer->current_count();
+  if (!on_screen()) return;
+  tick_display();
+  if (roulette_time_remaining == 10) {
+    betting_time_over();
+    const bool automatic =
+        !roulette_bet_accepted && !(roulette_won_amount > 0) && !roulette_bet_send && roulette_total_bet > 0;
+    if (automatic) roulette_bet_ok_fn();
+    after_automatic_bet(automatic);
+  }
+  if (roulette_time_remaining == 5 && !(roulette_won_amount > 0)) {
+    access_win_value_count = 5;
+    access_win_value();
+  }
+  if (roulette_time_remaining == 30) roulette_timefix_fn();
+}
+
+void round_engine::roulette_timercomplete_fn() {
+  if (!on_screen()) {
+    if (!rules_.round_end_off_screen) return;
+    // Unseen rounds only keep count: a held result waits for the screen.
+    if (!roulette_win_recieved) roulette_game_rotation_wait = true;
+  } else if (roulette_win_recieved) {
+    start_spin();
+  } else {
+    roulette_game_rotation_wait = true;
+    if (roulette_won_amount > 0 && !rules_.take_winning_points_text.empty())
+      show_message(rules_.take_winning_points_text);
+  }
+  roulette_time_left = rules_.round_seconds + time_fix();
+  start_round_clock(roulette_time_left);
+  time_fix() = 0;
+}
+
+// ---- bet ----
+
+bool round_engine::bet_allowed() const {
+  return !roulette_bet_accepted && roulette_total_bet > 0 && roulette_time_remaining >= 11 && !roulette_bet_send;
+}
+
+void round_engine::roulette_bet_ok_fn() {
+  roulette_bet_send = true;
+  bet_request_screen();
+  Params f;
+  if (rules_.bet_names_player) f = player_fields();
+  f.push_back({"game_id", rules_.game_id});
+  f.push_back({"dev", main_->record.dev});
+  add_bet_fields(f);
+  f.push_back({"current_balance", net::form_number(main_->record.game_balance)});
+  f.push_back({"total_bet", net::form_number(roulette_total_bet)});
+  f.push_back({"game_play", net::form_number(Roul_gamePlay)});
+  send("bet", std::move(f), [this](const std::string& a) { completed_betok(a); }, [this] { bet_failed(); });
+}
+
+bet_verdict round_engine::read_bet_answer(const std::optional<json::object>& answer) {
+  if (!answer) return bet_verdict::closing;
+  const json::value* status = net::member(*answer, "status");
+  if (net::strict_true(status)) return bet_verdict::accepted;
+  if (net::strict_false(status) && net::text_at(*answer, "msg") == "Expired") return bet_verdict::expired;
+  return bet_verdict::closing;
+}
+
+void round_engine::completed_betok(const std::string& answer) {
+  roulette_bet_send = false;
+  if (!on_screen()) return;
+  switch (read_bet_answer(net::read_object(answer))) {
+    case bet_verdict::accepted:
+      if (roulette_total_bet > 0) {
+        roulette_bet_accepted = true;
+        show_message(rules_.bet_accepted_text);
+        chips_enabled(false);
+      } else if (!rules_.bet_below_minimum_text.empty()) {
+        show_message(rules_.bet_below_minimum_text);
+      }
+      break;
+    case bet_verdict::expired:
+      stop_round_clock();
+      expired_screen();
+      if (rules_.on_expired == round_rules::expiry::lobby) {
+        main_->show_screen(2);
+      } else {
+        if (rules_.on_expired == round_rules::expiry::screen1_closing_socket) main_->close_login_socket();
+        main_->show_screen(1);
+      }
+      break;
+    case bet_verdict::not_accepted:
+      bet_not_accepted();
+      break;
+    case bet_verdict::closing:
+      close_roulette_game_fn();
+      break;
+    case bet_verdict::nothing:
+      break;
+  }
+}
+
+void round_engine::bet_failed() {
+  roulette_bet_send = false;
+  if (on_screen()) close_roulette_game_fn();
+}
+
+// ---- result ----
+
+void round_engine::access_win_value() {
+  Params f = player_fields();
+  f.push_back({"game_id", rules_.game_id});
+  f.push_back({"dev", main_->record.dev});
+  send("win", std::move(f), [this](const std::string& a) { completed_access_win_value(a); },
+       [this] { access_win_failed(); });
+}
+
+result_verdict round_engine::read_result_answer(const std::optional<json::object>& answer) {
+  if (!answer) return result_verdict::closing;
+  const json::value* status = net::member(*answer, "status");
+  if (status && status->is_string() && status->get_string() == "wait") return result_verdict::wait;
+  if (net::loose_true(status)) return result_verdict::result;
+  if (net::text_at(*answer, "msg") == "Fail") return result_verdict::closing;
+  return result_verdict::nothing;
+}
+
+void round_engine::completed_access_win_value(const std::string& answer) {
+  if (!on_screen()) return;
+  auto obj = net::read_object(answer);
+  if (obj && !history_readable(*obj, rules_.history_keys)) obj.reset();
+  switch (read_result_answer(obj)) {
+    case result_verdict::wait:
+      if (roulette_win_wait) roulette_win_wait->stop();
+      roulette_win_wait = std::make_unique<Timer>(main_->platform().loop, 1000, 1);
+      roulette_win_wait->complete.on(this, &round_engine::complete_win_wait);
+      roulette_win_wait->start();
+      break;
+    case result_verdict::result: {
+      // A missing winAmount is not a number and so never matches.
+      const bool matches = net::number_at(*obj, "winAmount") == expected_win(*obj);
+      if (rules_.win_check_first) {
+        if (!matches) {
+          close_roulette_game_fn();
+          return;
+        }
+        store_and_spin(*obj);
+      } else {
+        store_and_spin(*obj);
+        if (!matches) close_roulette_game_fn();
+      }
+      break;
+    }
+    case result_verdict::closing:
+      close_roulette_game_fn();
+      break;
+    case result_verdict::nothing:
+      break;
+  }
+}
+
+void round_engine::store_and_spin(const json::object& answer) {
+  roulette_win_recieved = true;
+  roulette_won_amount_store = net::number_at(answer, "winAmount");
+  store_result(answer);
+  if (roulette_game_rotation_wait) {
+    roulette_game_rotation_wait = false;
+    start_spin();
+  }
+}
+
+void round_engine::access_win_failed() {
+  if (!on_screen()) return;
+  access_win_value_count -= 1;
+  if (access_win_value_count > 0) access_win_value();
+  else close_roulette_game_fn();
+}
+
+void round_engine::complete_win_wait() {
+  access_win_value_count = 5;
+  access_win_value();
+}
+
+// ---- take ----
+
+void round_engine::roulette_take_fn() {
+  if (!(roulette_take_count == 5 && roulette_won_amount > 0)) return;
+  act_bal = main_->record.game_balance + roulette_won_amount;
+  temp_winAmt = tempWinAmt_1 = roulette_won_amount;
+  balance_temp = main_->record.game_balance;
+  if (on_screen()) show_take_balance(two_decimals(balance_temp));
+  if (take_timer) take_timer->stop();
+  take_timer = std::make_unique<Timer>(main_->platform().loop, 50, 10);
+  take_timer->tick.on(this, &round_engine::take_timer_fn);
+  take_timer->complete.on(this, &round_engine::take_timer_cmplt);
+  take_timer->start();
+  take_pressed();
+  roulette_take_count = 5;
+  roulette_take_call_fn();
+}
+
+void round_engine::take_timer_fn() {
+  balance_temp += temp_winAmt / 10;
+  tempWinAmt_1 -= temp_winAmt / 10;
+  if (!on_screen()) return;
+  show_take_balance(two_decimals(balance_temp));
+  show_take_win(two_decimals(tempWinAmt_1));
+}
+
+void round_engine::take_timer_cmplt() {
+  if (!on_screen()) return;
+  show_take_balance(two_decimals(act_bal));
+  show_take_win("0");
+}
+
+void round_engine::roulette_take_call_fn() {
+  roulette_take_count -= 1;
+  if (on_screen()) take_button_rest();
+  Params f;
+  if (rules_.take_sends_session) f.push_back({"phpsessid", net::form_text(main_->record.phpsessid)});
+  for (auto& p : player_fields()) f.push_back(p);
+  f.push_back({"game_id", rules_.game_id});
+  f.push_back({"dev", main_->record.dev});
+  send("take", std::move(f), [this](const std::string& a) { completed_roulette_take_fn(a); },
+       [this] { take_failed(); });
+}
+
+take_verdict round_engine::read_take_answer(const std::optional<json::object>& answer) {
+  if (!answer) return take_verdict::closing;
+  const json::value* status = net::member(*answer, "status");
+  if (net::loose_true(status)) return take_verdict::taken;
+  if (net::loose_false(status) && net::text_at(*answer, "msg") == "Fail") return take_verdict::closing;
+  return take_verdict::nothing;
+}
+
+void round_engine::completed_roulette_take_fn(const std::string& answer) {
+  roulette_take_count = 5;
+  if (!on_screen()) return;
+  auto obj = net::read_object(answer);
+  if (obj && !history_readable(*obj, rules_.history_keys)) obj.reset();
+  switch (read_take_answer(obj)) {
+    case take_verdict::taken:
+      main_->record.game_balance = net::number_at(*obj, "balance");
+      Roul_gamePlay = net::number_at(*obj, "game_play");
+      roulette_won_amount = 0;
+      roulette_total_bet = 0;
+      roulette_bet_accepted = false;
+      roulette_game_rotation_wait = false;
+      take_accepted(*obj);
+      if (on_screen() && roulette_time_remaining <= 5) {
+        access_win_value_count = 5;
+        access_win_value();
+      }
+      break;
+    case take_verdict::closing:
+      close_roulette_game_fn();
+      break;
+    case take_verdict::nothing:
+      break;
+  }
+}
+
+void round_engine::take_failed() {
+  if (!on_screen()) return;
+  roulette_take_count -= 1;
+  if (roulette_take_count > 0) roulette_take_call_fn();
+  else close_roulette_game_fn();
+}
+
+// ---- time ----
+
+void round_engine::roulette_timefix_fn() {
+  send("time", {{"game_id", rules_.game_id}}, [this](const std::string& a) { completed_timefix_fn(a); }, [] {});
+}
+
+void round_engine::completed_timefix_fn(const std::string& answer) {
+  if (!on_screen()) return;
+  auto obj = net::read_object(answer);
+  if (!obj) {
+    close_roulette_game_fn();
+    return;
+  }
+  const double seconds = net::number_at(*obj, "seconds");
+  // Without a figure there is nothing to correct; the round keeps its length.
+  if (!std::isfinite(seconds)) return;
+  const double fix = roulette_time_remaining - seconds;
+  if (fix > 8 || fix < -8) {
+    time_fix() = fix;
+    close_roulette_game_fn();
+    return;
+  }
+  // The clock's steps need whole seconds.
+  time_fix() = std::round(fix);
+}
+
+// ---- closing and entry ----
+
+void round_engine::close_roulette_game_fn() {
+  stop_round_clock();
+  if (!roulette_bet_accepted && roulette_total_bet > 0 && !roulette_bet_send) {
+    main_->record.game_balance += roulette_total_bet;
+    roulette_total_bet = 0;
+  }
+  closing_screen();
+  roulette_bet_send = false;
+  main_->show_screen(2);
+}
+
+void round_engine::enter_round_screen() {
+  roulette_win_recieved = false;
+  roulette_bet_send = false;
+  if (roulette_win_wait) roulette_win_wait->stop();
+  roulette_win_wait = std::make_unique<Timer>(main_->platform().loop, 1000, 1);
+  access_win_value_count = 5;
+  roulette_take_count = 5;
+}
+
+bool round_engine::land_round() {
+  roulette_won_amount = roulette_won_amount_store;
+  roulette_won_amount_store = 0;
+  Roul_gamePlay += 1;
+  roulette_win_recieved = false;
+  roulette_pos_1 = -1;
+  return roulette_won_amount > 0;
+}
+
+void round_engine::startup_round_values() {
+  roulette_total_bet = 0;
+  roulette_won_amount = 0;
+  roulette_won_amount_store = 0;
+  roulette_previous_total = 0;
+  roulette_time_left = 0;
+  roulette_time_remaining = 0;
+  Roul_gamePlay = 0;
+  roulette_bet_accepted = false;
+  roulette_game_rotation_wait = false;
+  roulette_pos_1 = -1;
+  // A clock that is never started, until the first start answer replaces it.
+  stop_round_clock();
+  roulette_timer = std::make_unique<Timer>(main_->platform().loop, 1, 1);
+}
+
+}  // namespace orv::games
