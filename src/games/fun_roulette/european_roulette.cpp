@@ -10,16 +10,13 @@
 #include "games/fun_roulette/european_table_art.h"
 #include "games/fun_roulette/european_wheel.h"
 #include "lobby/lobby_screen.h"
+#include "net/api_request.h"
 #include "net/number_text.h"
 #include "net/wire_value.h"
 
 namespace orv::games {
 
 namespace {
-
-constexpr const char* kBetOk = "NewRoul_bet_ok_btn";
-constexpr const char* kTake = "NewRoul_take_btn";
-constexpr const char* kRebet = "NewRoul_previous_btn";
 
 // The twelve outside positions that also take the hover's pointer-out handler.
 constexpr const char* kOutside[] = {"first_1to18", "first_19to36", "odd",      "even",     "red",      "black",
@@ -30,41 +27,37 @@ bool is_pocket(double n) { return european_board::winner_list_of(n) != nullptr; 
 
 std::string number_text(double v) { return net::shortest_decimal(v); }
 
-// An answer's history is readable when it is missing or a list.
-bool history_readable(const boost::json::object& o, std::string_view key) {
-  const auto* h = net::member(o, key);
-  return !h || h->is_array();
-}
-
 }  // namespace
 
-std::string two_decimals(double v) {
-  if (!std::isfinite(v)) return net::shortest_decimal(v);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  std::string s = buf;
-  if (s == "-0.00") s = "0.00";
-  return s;
+round_rules european_roulette::european_rules() {
+  round_rules r;
+  r.game_id = "19";
+  r.screen = kScreen;
+  r.player_id = round_rules::player::login_uid;
+  r.start_sends_session = false;
+  r.take_sends_session = false;
+  r.bet_names_player = true;
+  r.unreadable_start_closes_socket = true;
+  r.on_expired = round_rules::expiry::screen1_closing_socket;
+  r.round_end_off_screen = true;
+  r.win_check_first = true;
+  // The European round end writes nothing when it waits with a win untaken.
+  r.take_winning_points_text = "";
+  return r;
 }
 
-european_roulette::european_roulette(app::main_screen& main) : game_module(main) {
-  NewRoul_timer = std::make_unique<Timer>(m().platform().loop, 1, 1);
-  NewRoul_win_wait = std::make_unique<Timer>(m().platform().loop, 1, 1);
+european_roulette::european_roulette(app::main_screen& main) : round_engine(main, european_rules()) {
+  set_own_time_fix(&RoulTime_fix);
+  roulette_timer = std::make_unique<Timer>(m().platform().loop, 1, 1);
 }
 
 european_roulette::~european_roulette() { unwire_stage(); }
 
-const app::main_screen& european_roulette::m() const {
-  return const_cast<european_roulette*>(this)->main();
-}
-
 template <class T>
 T* european_roulette::obj(std::string_view name) {
-  if (!screen_shown()) return nullptr;
+  if (!on_screen()) return nullptr;
   return m().object<T>(name);
 }
-
-bool european_roulette::screen_shown() const { return m().current_screen() == kScreen; }
 
 void european_roulette::register_screens() {
   m().register_screen(
@@ -74,87 +67,33 @@ void european_roulette::register_screens() {
 }
 
 void european_roulette::startup_values() {
-  NewRoul_total_bet = 0;
-  NewRoul_bet_accepted = false;
-  NewRoul_won_amount = 0;
-  NewRoul_won_amount_store = 0;
+  // The round state, and with it a clock that never starts: a clock of an
+  // earlier visit stops here.
+  startup_round_values();
   NewRoul_win_position = 0;
-  NewRoul_pos_1 = -1;
-  NewRoul_game_rotation_wait = false;
-  NewRoul_previous_total = 0;
-  NewRoul_time_left = 0;
-  NewRoul_time_remaining = 0;
-  // A clock that never starts: a clock of an earlier visit stops here.
-  NewRoul_timer = std::make_unique<Timer>(m().platform().loop, 1, 1);
-  NewRoul_gamePlay = 0;
   NewRoul_history.clear();
   NewRoul_bet_array.clear();
   RoulTime_fix = 0;
   NewRoul_coin_value = 1;
 }
 
-// ---- Launch and start answer ------------------------------------------------
+// ---- Start answer ------------------------------------------------------------------
 
-void european_roulette::european_fun_game_selection() {
-  m().api().send("start", net::api_query::token, m().record.api,
-                 Params{{"uid", net::form_number(m().record.login_uid)}, {"game_id", kGameId}},
-                 {[this](const std::string& a) { complete_EurpeanRoulette_login(a); }, [] {}, [] {}});
-}
-
-void european_roulette::complete_EurpeanRoulette_login(const std::string& answer) {
-  auto o = net::read_object(answer);
-  if (!o || !history_readable(*o, "roulette_history")) {
-    m().close_login_socket();
-    m().show_screen(1);
-    return;
-  }
-  const auto* status = net::member(*o, "status");
-  if (net::strict_false(status)) {
-    const auto message = net::text_at(*o, "message");
-    if (message == "Game blocked") {
-      m().lobby().show_status("Could Not Connect To Server");
-    } else if (message == "User blocked") {
-      m().close_login_socket();
-      m().show_screen(1);
-    } else {
-      m().lobby().show_status(message.value_or(""));
-    }
-    return;
-  }
-  if (!net::strict_true(status)) return;
-
-  m().record.game_balance = net::number_at(*o, "credit");
-  NewRoul_total_bet = net::number_at(*o, "roulette_total_bet");
-  NewRoul_bet_accepted = NewRoul_total_bet > 0;
-  NewRoul_gamePlay = net::number_at(*o, "game_play");
-  NewRoul_previous_total = NewRoul_total_bet;
-  NewRoul_won_amount = net::number_at(*o, "roulette_won_amount");
+void european_roulette::restore_round(const boost::json::object& o) {
   // A last result that names no pocket leaves the ball where it was.
-  const double win_position = net::number_at(*o, "win_position");
+  const double win_position = net::number_at(o, "win_position");
   if (is_pocket(win_position)) {
     NewRoul_win_position = win_position;
     NewRoul_finalposition = win_position;
   }
-  m().bot_rotation_value = net::number_at(*o, "bot_rotation_value");
-  take_history(net::member(*o, "roulette_history"));
-
-  // The clock counts whole seconds and a run needs at least one: a time that
-  // has passed is cut to whole seconds and kept within the round.
-  double passed = net::number_at(*o, "roulette_time");
-  if (!std::isfinite(passed)) passed = 0;
-  passed = std::clamp(std::floor(passed), 0.0, 59.0);
-  NewRoul_time_left = 60 - passed;
-  NewRoul_time_remaining = NewRoul_time_left;
-
+  m().bot_rotation_value = net::number_at(o, "bot_rotation_value");
+  take_history(net::member(o, "roulette_history"));
   NewRoul_bet_array.assign(european_board::size, 0);
   for (std::size_t i = 0; i < european_board::size; ++i) {
     // A stake that is missing or not a number is no stake.
-    const double v = net::number_at(*o, european_board::positions[i].wire_key.view());
+    const double v = net::number_at(o, european_board::positions[i].wire_key.view());
     NewRoul_bet_array[i] = std::isfinite(v) ? v : 0;
   }
-
-  new_round_clock(NewRoul_time_left);
-  if (m().current_screen() == 2) m().show_screen(kScreen);
 }
 
 void european_roulette::take_history(const boost::json::value* history) {
@@ -163,51 +102,24 @@ void european_roulette::take_history(const boost::json::value* history) {
   for (const auto& v : history->as_array()) NewRoul_history.push_back(net::to_number(v));
 }
 
-void european_roulette::new_round_clock(double ticks) {
-  NewRoul_timer = std::make_unique<Timer>(m().platform().loop, 1000, static_cast<int>(ticks));
-  NewRoul_timer->tick.on(this, &european_roulette::NewRoul_timer_fn);
-  NewRoul_timer->complete.on(this, &european_roulette::NewRoul_timercomplete_fn);
-  NewRoul_timer->start();
-}
-
 // ---- Round clock --------------------------------------------------------------
 
-void european_roulette::NewRoul_timer_fn() {
-  NewRoul_time_remaining = NewRoul_time_left - NewRoul_timer->current_count();
-  if (!screen_shown()) return;
+void european_roulette::tick_display() {
+  // While the spin waits for its result the clock shows nothing new.
+  if (NewRoul_game_rotation_wait) return;
   const double left = NewRoul_time_remaining;
-  if (!NewRoul_game_rotation_wait) {
-    if (left < 10) arm_chips(false);
-    if (auto* clock = obj<Clip>("NewRoul_Timer")) {
-      clock->goto_and_stop(static_cast<int>(left));
-      if (auto* txt = clock->find_as<TextField>("txt")) txt->set_text(number_text(left));
-    }
+  if (left < 10) arm_chips(false);
+  if (auto* clock = obj<Clip>("NewRoul_Timer")) {
+    clock->goto_and_stop(static_cast<int>(left));
+    if (auto* txt = clock->find_as<TextField>("txt")) txt->set_text(number_text(left));
   }
-  if (left == 10) {
-    light(kBetOk, false);
-    light(kRebet, false);
-    remove_hover_handlers();
-    remove_betting_NewRoul_fn();
-    if (!NewRoul_bet_accepted && NewRoul_won_amount <= 0 && !NewRoul_bet_send && NewRoul_total_bet > 0)
-      NewRoul_bet_ok_fn();
-  }
-  if (left == 5 && NewRoul_won_amount <= 0) {
-    Roulaccess_win_value_count = 5;
-    Roulaccess_win_value();
-  }
-  if (left == 30) NewRoul_timefix_fn();
 }
 
-void european_roulette::NewRoul_timercomplete_fn() {
-  if (NewRoul_win_recieved) {
-    // A round that ends while another screen is shown has nothing to spin on.
-    if (screen_shown()) rotate_NewRoul_wheel_fn();
-  } else {
-    NewRoul_game_rotation_wait = true;
-  }
-  NewRoul_time_left = 60 + RoulTime_fix;
-  new_round_clock(NewRoul_time_left);
-  RoulTime_fix = 0;
+void european_roulette::betting_time_over() {
+  light(kBetOk, false);
+  light(kRebet, false);
+  remove_hover_handlers();
+  remove_betting_NewRoul_fn();
 }
 
 // ---- Bet ------------------------------------------------------------------------
@@ -215,227 +127,89 @@ void european_roulette::NewRoul_timercomplete_fn() {
 void european_roulette::NewRoul_bet_ok_fn1() { NewRoul_bet_keyboard(); }
 
 void european_roulette::NewRoul_bet_keyboard() {
-  if (NewRoul_bet_accepted || NewRoul_total_bet <= 0 || NewRoul_time_remaining < 11 || NewRoul_bet_send) return;
+  if (!bet_allowed()) return;
   light(kBetOk, false);
   remove_betting_NewRoul_fn();
-  NewRoul_bet_ok_fn();
+  roulette_bet_ok_fn();
   remove_hover_handlers();
 }
 
-void european_roulette::NewRoul_bet_ok_fn() {
-  NewRoul_bet_send = true;
+void european_roulette::bet_request_screen() {
   light(kBetOk, false);
   remove_betting_NewRoul_fn();
+}
+
+void european_roulette::add_bet_fields(Params& form) {
   const auto s = stakes();
-  const std::string returns = NewRoul_win_values(s);
-  const std::string bet_values = "[" + net::shortest_decimal_list(s) + "]";
-  m().api().send("bet", net::api_query::token, m().record.api,
-                 Params{{"uid", net::form_number(m().record.login_uid)},
-                        {"game_id", kGameId},
-                        {"dev", m().record.dev},
-                        {"bet_values", bet_values},
-                        {"roulette_win_values", returns},
-                        {"current_balance", net::form_number(m().record.game_balance)},
-                        {"total_bet", net::form_number(NewRoul_total_bet)},
-                        {"game_play", net::form_number(NewRoul_gamePlay)}},
-                 {[this](const std::string& a) { Roulcompleted_betok(a); }, [this] { Roulbet_error(); },
-                  [this] { Roulbet_error(); }});
+  form.push_back({"bet_values", "[" + net::shortest_decimal_list(s) + "]"});
+  form.push_back({"roulette_win_values", NewRoul_win_values(s)});
 }
 
-void european_roulette::Roulcompleted_betok(const std::string& answer) {
-  NewRoul_bet_send = false;
-  if (!screen_shown()) return;
-  auto o = net::read_object(answer);
-  if (!o) return close_NewRoul_game_fn();
-  const auto* status = net::member(*o, "status");
-  if (net::strict_true(status)) {
-    if (NewRoul_total_bet > 0) {
-      NewRoul_bet_accepted = true;
-      set_text("NewRoul_info_txt", "Your Bet has been Accepted");
-      arm_chips(false);
-    } else {
-      set_text("NewRoul_info_txt", "Your Bet is Less Than Minimum Bet");
-    }
-    return;
-  }
-  if (net::strict_false(status) && net::text_at(*o, "msg") == "Expired") {
-    NewRoul_timer = std::make_unique<Timer>(m().platform().loop, 1, 1);
-    remove_betting_NewRoul_fn();
-    m().close_login_socket();
-    m().show_screen(1);
-    return;
-  }
-  close_NewRoul_game_fn();
-}
-
-void european_roulette::Roulbet_error() {
-  NewRoul_bet_send = false;
-  if (screen_shown()) close_NewRoul_game_fn();
-}
+void european_roulette::expired_screen() { remove_betting_NewRoul_fn(); }
 
 // ---- Result ---------------------------------------------------------------------
 
-void european_roulette::Roulaccess_win_value() {
-  m().api().send("win", net::api_query::token, m().record.api,
-                 Params{{"uid", net::form_number(m().record.login_uid)}, {"game_id", kGameId}, {"dev", m().record.dev}},
-                 {[this](const std::string& a) { completed_Roulaccess_win_value(a); },
-                  [this] { Roulaccess_win_value_error(); }, [this] { Roulaccess_win_value_error(); }});
+result_verdict european_roulette::read_result_answer(const std::optional<boost::json::object>& answer) {
+  const result_verdict v = round_engine::read_result_answer(answer);
+  // A result that names no pocket cannot be read; nothing of it is kept.
+  if (v == result_verdict::result && !is_pocket(net::number_at(*answer, "winNumber"))) return result_verdict::closing;
+  return v;
 }
 
-void european_roulette::completed_Roulaccess_win_value(const std::string& answer) {
-  if (!screen_shown()) return;
-  auto o = net::read_object(answer);
-  if (!o || !history_readable(*o, "history")) return close_NewRoul_game_fn();
-  const auto* status = net::member(*o, "status");
-  if (status && status->is_string() && status->as_string() == "wait") {
-    NewRoul_win_wait = std::make_unique<Timer>(m().platform().loop, 1000, 1);
-    NewRoul_win_wait->complete.on(this, &european_roulette::complete_Roulwin_wait);
-    NewRoul_win_wait->start();
-    return;
-  }
-  if (net::loose_true(status)) {
-    // A result that names no pocket cannot be read; nothing of it is kept.
-    const double n = net::number_at(*o, "winNumber");
-    if (!is_pocket(n)) return close_NewRoul_game_fn();
-    const double server_win = net::number_at(*o, "winAmount");
-    const auto s = stakes();
-    const auto ours = NewRoul_win_calculation(s, n);
-    if (!ours || *ours != server_win) return close_NewRoul_game_fn();
-    NewRoul_win_recieved = true;
-    NewRoul_won_amount_store = server_win;
-    NewRoul_pos_1 = n;
-    NewRoul_finalposition = n;
-    m().bot_rotation_value = net::number_at(*o, "roulette_bot_rotation");
-    if (NewRoul_game_rotation_wait) {
-      NewRoul_game_rotation_wait = false;
-      rotate_NewRoul_wheel_fn();
-    }
-    take_history(net::member(*o, "history"));
-    return;
-  }
-  if (net::text_at(*o, "msg") == "Fail") close_NewRoul_game_fn();
+double european_roulette::expected_win(const boost::json::object& answer) {
+  const auto s = stakes();
+  const auto ours = NewRoul_win_calculation(s, net::number_at(answer, "winNumber"));
+  return ours ? *ours : std::nan("");
 }
 
-void european_roulette::Roulaccess_win_value_error() {
-  if (!screen_shown()) return;
-  Roulaccess_win_value_count -= 1;
-  if (Roulaccess_win_value_count > 0) Roulaccess_win_value();
-  else close_NewRoul_game_fn();
-}
-
-void european_roulette::complete_Roulwin_wait() {
-  Roulaccess_win_value_count = 5;
-  Roulaccess_win_value();
+void european_roulette::store_result(const boost::json::object& answer) {
+  const double n = net::number_at(answer, "winNumber");
+  NewRoul_pos_1 = n;
+  NewRoul_finalposition = n;
+  m().bot_rotation_value = net::number_at(answer, "roulette_bot_rotation");
+  take_history(net::member(answer, "history"));
 }
 
 // ---- Take -------------------------------------------------------------------------
 
-void european_roulette::NewRoul_take_fn() {
-  if (NewRoul_take_count != 5 || NewRoul_won_amount <= 0) return;
-  const double balance = m().record.game_balance;
-  Roulact_bal = balance + NewRoul_won_amount;
-  Roultemp_winAmt = RoultempWinAmt_1 = NewRoul_won_amount;
-  Roulbalance_temp = balance;
-  set_text("NewRoulBalance_txt", two_decimals(balance));
-  Roultake_timer = std::make_unique<Timer>(m().platform().loop, 50, 10);
-  Roultake_timer->tick.on(this, &european_roulette::Roultake_timer_fn);
-  Roultake_timer->complete.on(this, &european_roulette::Roultake_timer_cmplt);
-  Roultake_timer->start();
+void european_roulette::take_pressed() {
   play(m().sounds.take_snd);
-  NewRoul_take_count = 5;
-  NewRoul_take_call_fn();
   set_text("NewRoul_info_txt", "This is Bet Time");
 }
 
-void european_roulette::Roultake_timer_fn() {
-  Roulbalance_temp += Roultemp_winAmt / 10;
-  RoultempWinAmt_1 -= Roultemp_winAmt / 10;
-  set_text("NewRoulBalance_txt", two_decimals(Roulbalance_temp));
-  set_text("NewRoul_total_won_txt", two_decimals(RoultempWinAmt_1));
-}
-
-void european_roulette::Roultake_timer_cmplt() {
-  set_text("NewRoulBalance_txt", two_decimals(Roulact_bal));
-  set_text("NewRoul_total_won_txt", "0");
-}
-
-void european_roulette::NewRoul_take_call_fn() {
-  NewRoul_take_count -= 1;
-  light(kTake, false);
-  m().api().send("take", net::api_query::token, m().record.api,
-                 Params{{"uid", net::form_number(m().record.login_uid)}, {"game_id", kGameId}, {"dev", m().record.dev}},
-                 {[this](const std::string& a) { completed_NewRoul_take_fn(a); }, [this] { NewRoul_take_error(); },
-                  [this] { NewRoul_take_error(); }});
-}
-
-void european_roulette::completed_NewRoul_take_fn(const std::string& answer) {
-  NewRoul_take_count = 5;
-  if (!screen_shown()) return;
-  auto o = net::read_object(answer);
-  if (!o || !history_readable(*o, "history")) return close_NewRoul_game_fn();
-  const auto* status = net::member(*o, "status");
-  if (net::loose_true(status)) {
-    m().record.game_balance = net::number_at(*o, "balance");
-    NewRoul_gamePlay = net::number_at(*o, "game_play");
-    NewRoul_won_amount = 0;
-    set_text("NewRoul_total_won_txt", number_text(NewRoul_won_amount));
-    NewRoul_total_bet = 0;
-    show_total();
-    NewRoul_bet_accepted = false;
-    NewRoul_game_rotation_wait = false;
-    place_ball_on(net::number_at(*o, "winNumber"));
-    NewRoul_reset_values_fn();
-    if (NewRoul_time_remaining >= 11) {
-      offer_rebet(true);
-      add_betting_NewRoul_fn();
-    }
-    if (NewRoul_time_remaining <= 5) {
-      Roulaccess_win_value_count = 5;
-      Roulaccess_win_value();
-    }
-    take_history(net::member(*o, "history"));
-    NewRoul_history_fn();
-    arm_chips(true);
-    return;
+take_verdict european_roulette::read_take_answer(const std::optional<boost::json::object>& answer) {
+  const take_verdict v = round_engine::read_take_answer(answer);
+  if (v == take_verdict::nothing) {
+    // The win stays untaken: what the count-up showed is put back, and TAKE
+    // works again.
+    if (Roultake_timer) Roultake_timer->stop();
+    show_balance();
+    set_text("NewRoul_total_won_txt", two_decimals(NewRoul_won_amount));
+    light(kTake, true);
   }
-  if (net::loose_false(status) && net::text_at(*o, "msg") == "Fail") return close_NewRoul_game_fn();
-  // The win stays untaken: what the count-up showed is put back, and TAKE
-  // works again.
-  if (Roultake_timer) Roultake_timer->stop();
-  show_balance();
-  set_text("NewRoul_total_won_txt", two_decimals(NewRoul_won_amount));
-  light(kTake, true);
+  return v;
 }
 
-void european_roulette::NewRoul_take_error() {
-  if (!screen_shown()) return;
-  NewRoul_take_count -= 1;
-  if (NewRoul_take_count > 0) NewRoul_take_call_fn();
-  else close_NewRoul_game_fn();
+void european_roulette::take_accepted(const boost::json::object& o) {
+  set_text("NewRoul_total_won_txt", number_text(NewRoul_won_amount));
+  show_total();
+  place_ball_on(net::number_at(o, "winNumber"));
+  NewRoul_reset_values_fn();
+  if (NewRoul_time_remaining >= 11) {
+    offer_rebet(true);
+    add_betting_NewRoul_fn();
+  }
+  take_history(net::member(o, "history"));
+  NewRoul_history_fn();
+  arm_chips(true);
 }
 
-// ---- Time correction --------------------------------------------------------------
+// ---- Messages, keys, closing, exit ------------------------------------------------------
 
-void european_roulette::NewRoul_timefix_fn() {
-  m().api().send("time", net::api_query::token, m().record.api, Params{{"game_id", kGameId}},
-                 {[this](const std::string& a) { completed_Roultimefix_fn(a); }, [] {}, [] {}});
-}
-
-void european_roulette::completed_Roultimefix_fn(const std::string& answer) {
-  if (!screen_shown()) return;
-  auto o = net::read_object(answer);
-  if (!o) return close_NewRoul_game_fn();
-  // The clock counts whole seconds: a figure that is not one corrects nothing.
-  const double seconds = net::number_at(*o, "seconds");
-  if (!std::isfinite(seconds) || std::floor(seconds) != seconds) return;
-  RoulTime_fix = NewRoul_time_remaining - seconds;
-  if (RoulTime_fix > 8 || RoulTime_fix < -8) close_NewRoul_game_fn();
-}
-
-// ---- Keys, closing, exit ------------------------------------------------------------
+void european_roulette::show_message(const std::string& text) { set_text("NewRoul_info_txt", text); }
 
 void european_roulette::NewRoul_keyBoard_fn(const KeyEvent& key) {
-  if (!screen_shown()) return;
+  if (!on_screen()) return;
   if (key.code == key::enter) {
     if (lit(kRebet)) NewRoul_previous_bet_fn();
     else NewRoul_bet_keyboard();
@@ -444,24 +218,17 @@ void european_roulette::NewRoul_keyBoard_fn(const KeyEvent& key) {
   }
 }
 
-void european_roulette::close_NewRoul_game_fn() {
-  NewRoul_timer = std::make_unique<Timer>(m().platform().loop, 1, 1);
-  if (!NewRoul_bet_accepted && NewRoul_total_bet > 0 && !NewRoul_bet_send) {
-    m().record.game_balance += NewRoul_total_bet;
-    NewRoul_total_bet = 0;
-  }
-  if (screen_shown()) remove_betting_NewRoul_fn();
+void european_roulette::closing_screen() {
+  if (on_screen()) remove_betting_NewRoul_fn();
   if (auto* root = spin_root_.get()) root->on_enter_frame.off(this, &european_roulette::NewRoul_rotate_wheel_fn);
   spin_root_.reset();
   unwire_stage();
-  NewRoul_bet_send = false;
   // Nothing of the visit shows after it: the wait's request and the count-up
   // would have no screen to act on.
   if (NewRoul_win_wait) NewRoul_win_wait->stop();
   if (Roultake_timer) Roultake_timer->stop();
   if (Roultimer36) Roultimer36->stop();
   m().platform().sounds.stop_all();
-  m().show_screen(2);
 }
 
 void european_roulette::NewRoul_exit_fn() {
@@ -484,9 +251,7 @@ void european_roulette::european_roulette_screen_setup() {
   if (auto* c = obj<Clip>("NewRoul_Center")) c->goto_and_stop(1);
   if (auto* x = obj<Clip>("NewRoul_exit_btn")) x->goto_and_stop(1);
   // 2.
-  NewRoul_win_recieved = false;
-  NewRoul_bet_send = false;
-  NewRoul_win_wait = std::make_unique<Timer>(m().platform().loop, 1, 1);
+  enter_round_screen();
   // A visit starts from the start answer's round: no spin of an earlier visit
   // waits for its result.
   NewRoul_game_rotation_wait = false;
@@ -533,9 +298,7 @@ void european_roulette::european_roulette_screen_setup() {
   // 16.
   if (auto* b = obj(kRebet)) b->on_click.on(this, &european_roulette::NewRoul_previous_bet_fn);
   if (auto* b = obj(kBetOk)) b->on_click.on(this, &european_roulette::NewRoul_bet_ok_fn1);
-  // 17.
-  Roulaccess_win_value_count = 5;
-  NewRoul_take_count = 5;
+  // 17. (with step 2)
   // 18.
   if (auto* b = obj(kTake)) b->on_click.on(this, &european_roulette::NewRoul_take_fn);
   if (auto* b = obj("NewRoul_exit_btn")) b->on_click.on(this, &european_roulette::NewRoul_exit_fn);
@@ -551,7 +314,7 @@ void european_roulette::NewRoul_initial_conditions() {
     light(kTake, true);
     set_text("NewRoul_info_txt", "Please Take The Winning Points And Your Minimum Bet is 1");
   } else if (NewRoul_time_remaining <= 5) {
-    Roulaccess_win_value();
+    access_win_value();
   }
 }
 
@@ -633,7 +396,7 @@ void european_roulette::add_betting_NewRoul_fn() {
 }
 
 void european_roulette::remove_betting_NewRoul_fn() {
-  if (!screen_shown()) return;
+  if (!on_screen()) return;
   for (auto& p : NewRoul_positions_array) {
     Clip* clip = p.clip.get();
     if (!clip) continue;
@@ -733,7 +496,7 @@ void european_roulette::Roul_display_glow_fn(const PointerEvent& e) {
 }
 
 void european_roulette::Roulhide_glow_fn(const PointerEvent& e) {
-  if (!screen_shown()) return;
+  if (!on_screen()) return;
   if (auto* clip = dynamic_cast<Clip*>(e.current_target)) clip->goto_and_stop(1);
   for (int n = 0; n <= 36; ++n)
     if (Clip* pt = NewRoul_positions_array[static_cast<std::size_t>(n) + 2].clip.get()) pt->goto_and_stop(1);
@@ -785,7 +548,7 @@ void european_roulette::rotate_NewRoul_wheel_fn() {
   if (auto* ball = obj("container/wheel/ball")) ball->set_visible(true);
   play(m().sounds.roul_wheel_start_snd);
   if (auto* c = obj<Clip>("NewRoul_Center")) c->play();
-  if (DisplayObject* root = screen_shown() ? m().screen() : nullptr) {
+  if (DisplayObject* root = on_screen() ? m().screen() : nullptr) {
     spin_root_ = root->ref();
     root->on_enter_frame.on(this, &european_roulette::NewRoul_rotate_wheel_fn);
   }
@@ -803,7 +566,7 @@ void european_roulette::NewRoul_rotate_wheel_fn() {
     m().bot_rotation_value -= step.wheel_degrees;
     NewRoul_ball_angle += step.ball_radians;
     NewRoul_ball_rotationno -= european_wheel::kStepDown;
-    if (screen_shown()) {
+    if (on_screen()) {
       if (wheel) wheel->set_rotation(m().bot_rotation_value);
       if (ball) ball->set_position(ballposx, ballposy);
     } else {
@@ -817,11 +580,9 @@ void european_roulette::NewRoul_rotate_wheel_fn() {
   m().platform().sounds.stop_all();
   if (auto* c = obj<Clip>("NewRoul_Center")) c->goto_and_stop(1);
   play(m().sounds.roul_wheel_end_snd);
-  NewRoul_won_amount = NewRoul_won_amount_store;
-  NewRoul_won_amount_store = 0;
-  NewRoul_gamePlay += 1;
+  const bool won = land_round();
   NewRoul_history_fn();
-  if (NewRoul_won_amount > 0) {
+  if (won) {
     play(m().sounds.win_snd);
     set_text("NewRoul_total_won_txt", number_text(NewRoul_won_amount));
     light(kTake, true);
@@ -840,11 +601,9 @@ void european_roulette::NewRoul_rotate_wheel_fn() {
     }
     if (NewRoul_time_remaining >= 11) add_betting_NewRoul_fn();
   }
-  NewRoul_win_recieved = false;
   if (auto* root = spin_root_.get()) root->on_enter_frame.off(this, &european_roulette::NewRoul_rotate_wheel_fn);
   spin_root_.reset();
   play(m().sounds.roul_wheel_end_snd);
-  NewRoul_pos_1 = -1;
   add_hover_handlers();
   arm_chips(true);
 }

@@ -18,8 +18,8 @@
 
 #include <boost/json/object.hpp>
 
-#include "app/game_module.h"
 #include "games/fun_roulette/european_board.h"
+#include "games/fun_roulette/round_engine.h"
 #include "platform/loop/timer.h"
 #include "platform/media/sound.h"
 #include "platform/scene/clip.h"
@@ -32,12 +32,14 @@ class main_screen;
 
 namespace orv::games {
 
-class european_roulette : public app::game_module {
+class european_roulette : public round_engine {
  public:
   static constexpr int kScreen = 17;
-  static constexpr const char* kGameId = "19";
   static constexpr double kStakeLimit = 5000;
   static constexpr std::array<double, 8> kChipValues = {1, 5, 10, 25, 50, 100, 500, 1000};
+
+  // The game's differences from the round protocol, as data.
+  static round_rules european_rules();
 
   // One of the 156 positions of the board, as this screen holds it.
   struct NewRoul_position {
@@ -54,30 +56,14 @@ class european_roulette : public app::game_module {
   void register_screens() override;
   void startup_values() override;
 
-  // ---- Rounds ----------------------------------------------------------------
-  void european_fun_game_selection();
-  void complete_EurpeanRoulette_login(const std::string& answer);
-  void NewRoul_timer_fn();
-  void NewRoul_timercomplete_fn();
+  // ---- Rounds (the protocol's steps are the engine's) --------------------------
+  void european_fun_game_selection() { game_selection(); }
+  void complete_EurpeanRoulette_login(const std::string& answer) { complete_roulette_login(answer); }
   void NewRoul_bet_ok_fn1();
   void NewRoul_bet_keyboard();
-  void NewRoul_bet_ok_fn();
-  void Roulcompleted_betok(const std::string& answer);
-  void Roulbet_error();
-  void Roulaccess_win_value();
-  void completed_Roulaccess_win_value(const std::string& answer);
-  void Roulaccess_win_value_error();
-  void complete_Roulwin_wait();
-  void NewRoul_take_fn();
-  void Roultake_timer_fn();
-  void Roultake_timer_cmplt();
-  void NewRoul_take_call_fn();
-  void completed_NewRoul_take_fn(const std::string& answer);
-  void NewRoul_take_error();
-  void NewRoul_timefix_fn();
-  void completed_Roultimefix_fn(const std::string& answer);
+  void NewRoul_take_fn() { roulette_take_fn(); }
   void NewRoul_keyBoard_fn(const KeyEvent& key);
-  void close_NewRoul_game_fn();
+  void close_NewRoul_game_fn() { close_roulette_game_fn(); }
   void NewRoul_exit_fn();
 
   // ---- Betting and wheel -------------------------------------------------------
@@ -105,34 +91,33 @@ class european_roulette : public app::game_module {
 
   // The stakes on the board, by board index.
   std::array<double, european_board::size> stakes() const;
-  bool screen_shown() const;
 
-  // ---- Round state -----------------------------------------------------------
-  double NewRoul_total_bet = 0;
-  bool NewRoul_bet_accepted = false;
-  bool NewRoul_bet_send = false;
-  double NewRoul_won_amount = 0;
-  double NewRoul_won_amount_store = 0;
+  // ---- Round state under this game's names (the engine holds it) --------------
+  double& NewRoul_total_bet = roulette_total_bet;
+  bool& NewRoul_bet_accepted = roulette_bet_accepted;
+  bool& NewRoul_bet_send = roulette_bet_send;
+  double& NewRoul_won_amount = roulette_won_amount;
+  double& NewRoul_won_amount_store = roulette_won_amount_store;
+  double& NewRoul_finalposition = roulette_finalposition;
+  double& NewRoul_pos_1 = roulette_pos_1;
+  bool& NewRoul_win_recieved = roulette_win_recieved;
+  bool& NewRoul_game_rotation_wait = roulette_game_rotation_wait;
+  double& NewRoul_previous_total = roulette_previous_total;
+  double& NewRoul_time_left = roulette_time_left;
+  double& NewRoul_time_remaining = roulette_time_remaining;
+  std::unique_ptr<Timer>& NewRoul_timer = roulette_timer;
+  std::unique_ptr<Timer>& NewRoul_win_wait = roulette_win_wait;
+  double& NewRoul_gamePlay = Roul_gamePlay;
+  double& NewRoul_take_count = roulette_take_count;
+  double& Roulaccess_win_value_count = access_win_value_count;
+  std::unique_ptr<Timer>& Roultake_timer = take_timer;
+  double& Roulact_bal = act_bal;
+
+  // ---- The game's own state --------------------------------------------------------
   double NewRoul_win_position = 0;
-  double NewRoul_finalposition = 0;
-  double NewRoul_pos_1 = -1;
-  bool NewRoul_win_recieved = false;
-  bool NewRoul_game_rotation_wait = false;
-  double NewRoul_previous_total = 0;
-  double NewRoul_time_left = 0;
-  double NewRoul_time_remaining = 0;
-  std::unique_ptr<Timer> NewRoul_timer;
-  std::unique_ptr<Timer> NewRoul_win_wait;
-  double NewRoul_gamePlay = 0;
   std::vector<double> NewRoul_history;
   std::vector<double> NewRoul_bet_array;
-  double NewRoul_take_count = 5;
-  double Roulaccess_win_value_count = 5;
   double RoulTime_fix = 0;
-  double Roulact_bal = 0, Roulbalance_temp = 0, Roultemp_winAmt = 0, RoultempWinAmt_1 = 0;
-  std::unique_ptr<Timer> Roultake_timer;
-
-  // ---- Betting and spin state ------------------------------------------------
   std::array<NewRoul_position, european_board::size> NewRoul_positions_array;
   double NewRoul_coin_value = 1;
   std::unique_ptr<Timer> Roultimer36;
@@ -144,9 +129,33 @@ class european_roulette : public app::game_module {
   double NewRoul_ball_radius = 100;
   double ballposx = 0, ballposy = 0;
 
+ protected:
+  // ---- The engine's hooks ------------------------------------------------------------
+  void add_bet_fields(Params& form) override;
+  void restore_round(const boost::json::object& answer) override;
+  result_verdict read_result_answer(const std::optional<boost::json::object>& answer) override;
+  take_verdict read_take_answer(const std::optional<boost::json::object>& answer) override;
+  double expected_win(const boost::json::object& answer) override;
+  void store_result(const boost::json::object& answer) override;
+  void take_accepted(const boost::json::object& answer) override;
+  void show_message(const std::string& text) override;
+  void tick_display() override;
+  void betting_time_over() override;
+  void bet_request_screen() override;
+  void expired_screen() override;
+  void chips_enabled(bool on) override { arm_chips(on); }
+  void start_spin() override { rotate_NewRoul_wheel_fn(); }
+  void take_pressed() override;
+  void take_button_rest() override { light(kTake, false); }
+  void show_take_balance(const std::string& text) override { set_text("NewRoulBalance_txt", text); }
+  void show_take_win(const std::string& text) override { set_text("NewRoul_total_won_txt", text); }
+  void closing_screen() override;
+
  private:
-  app::main_screen& m() { return main(); }
-  const app::main_screen& m() const;
+  static constexpr const char* kBetOk = "NewRoul_bet_ok_btn";
+  static constexpr const char* kTake = "NewRoul_take_btn";
+  static constexpr const char* kRebet = "NewRoul_previous_btn";
+
   template <class T = DisplayObject>
   T* obj(std::string_view name);
   std::optional<std::size_t> index_of(const PointerEvent& e) const;
@@ -162,14 +171,10 @@ class european_roulette : public app::game_module {
   void show_total();
   void place_ball_on(double number);
   void take_history(const boost::json::value* history);
-  void new_round_clock(double ticks);
   void play(const std::unique_ptr<Sound>& sound);
   void unwire_stage();
 
   Ref<DisplayObject> spin_root_;  // the screen whose frames drive the spin
 };
-
-// A number with two decimals, as the balance and the take count-up show it.
-std::string two_decimals(double v);
 
 }  // namespace orv::games
