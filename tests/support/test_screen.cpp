@@ -94,6 +94,12 @@ void build_test_screen(Stage& stage) {
   chip->set_z(300);
   chip->graphics().line_style(8, 0xffffff).begin_fill(0x20a040).circle(0, 0, 60).end_fill();
   text(*chip, "value", "100", -40, -16, 80, 32, 24, 0xffffff)->set_align(TextAlign::center);
+  // A turned sign, not masked: composed as a rotated textured quad.
+  auto* sign = stage.add<DisplayObject>("turned_sign");
+  sign->set_position(1180, 440);
+  sign->set_rotation(-15);
+  sign->graphics().line_style(2, 0xffffff).begin_fill(0x802060).round_rect(-90, -22, 180, 44, 10).end_fill();
+  text(*sign, "text", "TURNED", -90, -16, 180, 32, 22, 0xffffff)->set_align(TextAlign::center);
   auto* near = stage.add<DisplayObject>("near_chip");
   near->set_position(1200, 600);
   near->graphics().line_style(8, 0xffffff).begin_fill(0x20a040).circle(0, 0, 60).end_fill();

@@ -12,7 +12,8 @@ namespace orv::test {
 
 // Builds the screen on `stage` (replacing what is there). Named objects:
 // "title", "panel", "gradient_bar", "ring", "window_clip" (masked by
-// "window_mask"), "veil" (alpha 0.5), "password", "notes", "far_chip" (z 300).
+// "window_mask"), "veil" (alpha 0.5), "password", "notes", "turned_sign"
+// (rotated, unmasked), "far_chip" (z 300) and "near_chip".
 void build_test_screen(Stage& stage);
 
 }  // namespace orv::test

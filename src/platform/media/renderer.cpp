@@ -78,17 +78,20 @@ struct Renderer::Entry {
   bool device = false;
   int ox = 0, oy = 0;
   double tx0 = 0, ty0 = 0;
+  double linear[4] = {1, 0, 0, 1};  // the transform's a, b, c, d when drawn
 
   ~Entry() {
     if (texture) SDL_DestroyTexture(texture);
   }
-  bool fresh(const DisplayObject& o, std::uint64_t v, const ScreenFit& f, const Affine& m) const {
-    return ref.get() == &o && version == v && fit.scale_x == f.scale_x && fit.scale_y == f.scale_y &&
-           near_scale(sx, axis_x(m)) && near_scale(sy, axis_y(m));
-  }
+  // Whether this texture still shows `o` drawn with `m`.
+  bool matches(const DisplayObject& o, std::uint64_t v, const ScreenFit& f, const Affine& m, bool in_pixels) const;
 };
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {}
+Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
+  // The software renderer samples textures without filtering.
+  SDL_RendererInfo info;
+  smooth_ = !(SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
+}
 
 Renderer::~Renderer() = default;
 
@@ -174,38 +177,93 @@ void plan(const Rect& bounds, double& sx, double& sy, Rect& box) {
 
 }  // namespace
 
-Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m) {
-  auto& slot = content_[&o];
-  if (slot && slot->fresh(o, o.content_version(), fit_, m)) {
-    slot->used = stats_.frames;
-    return slot->texture ? slot.get() : nullptr;
+namespace {
+
+bool axis_aligned(const Affine& m) { return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9; }
+
+std::optional<Rect> overlap(const std::optional<Rect>& a, const std::optional<Rect>& b) {
+  if (!a || !b) return std::nullopt;
+  double x0 = std::max(a->x, b->x), y0 = std::max(a->y, b->y);
+  double x1 = std::min(a->x + a->w, b->x + b->w), y1 = std::min(a->y + a->h, b->y + b->h);
+  if (x1 <= x0 || y1 <= y0) return std::nullopt;
+  return Rect{x0, y0, x1 - x0, y1 - y0};
+}
+
+}  // namespace
+
+bool Renderer::Entry::matches(const DisplayObject& o, std::uint64_t v, const ScreenFit& f, const Affine& m,
+                              bool in_pixels) const {
+  if (ref.get() != &o || version != v || device != in_pixels || fit.scale_x != f.scale_x ||
+      fit.scale_y != f.scale_y) {
+    return false;
   }
-  auto bounds = o.content_bounds();
-  const auto* field = dynamic_cast<const TextField*>(&o);
-  const bool draws = !o.graphics().empty() || (field && !field->display_text().empty());
+  if (device) return linear[0] == m.a && linear[1] == m.b && linear[2] == m.c && linear[3] == m.d;
+  return near_scale(sx, axis_x(m)) && near_scale(sy, axis_y(m));
+}
+
+Renderer::Entry& Renderer::reset_entry(std::unique_ptr<Entry>& slot, const DisplayObject& o, std::uint64_t v,
+                                       const Affine& m, bool in_pixels) {
   if (!slot || slot->ref.get() != &o) slot = std::make_unique<Entry>();
   Entry& e = *slot;
   e.ref = const_cast<DisplayObject&>(o).ref();
-  e.version = o.content_version();
+  e.version = v;
   e.fit = fit_;
   e.used = stats_.frames;
+  e.device = in_pixels;
+  e.linear[0] = m.a, e.linear[1] = m.b, e.linear[2] = m.c, e.linear[3] = m.d;
   e.sx = axis_x(m);
   e.sy = axis_y(m);
+  return e;
+}
+
+bool Renderer::place_in_pixels(Entry& e, const Rect& local, const Affine& m) {
+  const Rect dev = m.apply(local);
+  e.ox = static_cast<int>(std::floor(dev.x)) - 1;
+  e.oy = static_cast<int>(std::floor(dev.y)) - 1;
+  const double right = std::min<double>(std::ceil(dev.x + dev.w) + 1, e.ox + kMaxTextureSide);
+  const double bottom = std::min<double>(std::ceil(dev.y + dev.h) + 1, e.oy + kMaxTextureSide);
+  e.tx0 = m.tx;
+  e.ty0 = m.ty;
+  e.sx = e.sy = 1;
+  e.box = {static_cast<double>(e.ox), static_cast<double>(e.oy), right - e.ox, bottom - e.oy};
+  return e.box.w > 0 && e.box.h > 0;
+}
+
+Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m) {
+  // Without texture filtering a turned quad shows jagged edges; there the
+  // drawing is made in window pixels instead, again whenever it turns.
+  const bool in_pixels = !smooth_ && !axis_aligned(m);
+  auto& slot = content_[&o];
+  if (slot && slot->matches(o, o.content_version(), fit_, m, in_pixels)) {
+    slot->used = stats_.frames;
+    return slot->texture ? slot.get() : nullptr;
+  }
+  Entry& e = reset_entry(slot, o, o.content_version(), m, in_pixels);
+  auto bounds = o.content_bounds();
+  const auto* field = dynamic_cast<const TextField*>(&o);
+  const bool draws = !o.graphics().empty() || (field && !field->display_text().empty());
   if (!draws || !bounds || bounds->w <= 0 || bounds->h <= 0) {
     if (e.texture) SDL_DestroyTexture(e.texture);
     e.texture = nullptr;
     return nullptr;
   }
-  plan(*bounds, e.sx, e.sy, e.box);
   ++stats_.rasterisations;
   if (field) ++stats_.text_rasterisations;
-  if (!rasterise(sdl_, e.texture, e.w, e.h, e.box, e.sx, e.sy, [&](cairo_t* cr, const Affine& to_device) {
-        painter::set_matrix(cr, to_device);
-        painter::paint_content(cr, o, 1);
-      })) {
-    return nullptr;
+  bool ok;
+  if (in_pixels) {
+    if (!place_in_pixels(e, *bounds, m)) return nullptr;
+    ok = rasterise(sdl_, e.texture, e.w, e.h, e.box, 1, 1, [&](cairo_t* cr, const Affine& to_pixels) {
+      painter::set_matrix(cr, to_pixels * m);
+      painter::paint_content(cr, o, 1);
+    });
+  } else {
+    plan(*bounds, e.sx, e.sy, e.box);
+    ok = rasterise(sdl_, e.texture, e.w, e.h, e.box, e.sx, e.sy, [&](cairo_t* cr, const Affine& to_device) {
+      painter::set_matrix(cr, to_device);
+      painter::paint_content(cr, o, 1);
+    });
   }
-  return &e;
+  return ok ? &e : nullptr;
 }
 
 Renderer::Entry* Renderer::group_entry(const DisplayObject& o, const Affine& m) {
@@ -217,44 +275,21 @@ Renderer::Entry* Renderer::group_entry(const DisplayObject& o, const Affine& m) 
   hash_subtree(h, o, true);
   h.add(o.global_transform().inverse() * mask->global_transform());
   hash_subtree(h, *mask, true);
-  for (double v : {m.a, m.b, m.c, m.d, fit_.scale_x, fit_.scale_y}) h.add(v);
   const std::uint64_t signature = h.value();
 
   auto& slot = groups_[&o];
-  if (slot && slot->ref.get() == &o && slot->version == signature) {
+  if (slot && slot->matches(o, signature, fit_, m, true)) {
     slot->used = stats_.frames;
     return slot->texture ? slot.get() : nullptr;
   }
-  if (!slot || slot->ref.get() != &o) slot = std::make_unique<Entry>();
-  Entry& e = *slot;
-  e.ref = const_cast<DisplayObject&>(o).ref();
-  e.version = signature;
-  e.fit = fit_;
-  e.used = stats_.frames;
-  e.device = true;
+  Entry& e = reset_entry(slot, o, signature, m, true);
   // What shows is where the subtree and the mask's shape overlap.
-  auto art = o.bounds(&o);
-  auto shape = mask->bounds(&o);
-  std::optional<Rect> both;
-  if (art && shape) {
-    double x0 = std::max(art->x, shape->x), y0 = std::max(art->y, shape->y);
-    double x1 = std::min(art->x + art->w, shape->x + shape->w), y1 = std::min(art->y + art->h, shape->y + shape->h);
-    if (x1 > x0 && y1 > y0) both = Rect{x0, y0, x1 - x0, y1 - y0};
-  }
-  if (!both) {
+  const auto both = overlap(o.bounds(&o), mask->bounds(&o));
+  if (!both || !place_in_pixels(e, *both, m)) {
     if (e.texture) SDL_DestroyTexture(e.texture);
     e.texture = nullptr;
     return nullptr;
   }
-  const Rect dev = m.apply(*both);
-  e.ox = static_cast<int>(std::floor(dev.x)) - 1;
-  e.oy = static_cast<int>(std::floor(dev.y)) - 1;
-  const double right = std::min<double>(std::ceil(dev.x + dev.w) + 1, e.ox + kMaxTextureSide);
-  const double bottom = std::min<double>(std::ceil(dev.y + dev.h) + 1, e.oy + kMaxTextureSide);
-  e.tx0 = m.tx;
-  e.ty0 = m.ty;
-  e.sx = e.sy = 1;
-  e.box = {static_cast<double>(e.ox), static_cast<double>(e.oy), right - e.ox, bottom - e.oy};
   ++stats_.group_rasterisations;
   if (!rasterise(sdl_, e.texture, e.w, e.h, e.box, 1, 1, [&](cairo_t* cr, const Affine& to_pixels) {
         painter::paint_masked_group(cr, o, to_pixels * m);

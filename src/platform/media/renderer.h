@@ -17,6 +17,11 @@
 // changes, so a masked subtree that animates every frame costs a cairo redraw
 // of its area per frame.
 //
+// Without texture filtering (the software renderer) a turned or sheared quad
+// would show jagged edges, so there such an object is drawn by cairo in window
+// pixels instead, and again whenever its turn, scale or shear changes; moving
+// it reuses the drawing.
+//
 // Textures hold straight (not premultiplied) alpha so that every SDL renderer,
 // the software one included, blends them with its standard blend mode.
 
@@ -69,10 +74,14 @@ class Renderer {
   void compose(const DisplayObject& o, const Affine& parent, double alpha);
   Entry* content_entry(const DisplayObject& o, const Affine& m);
   Entry* group_entry(const DisplayObject& o, const Affine& m);
+  Entry& reset_entry(std::unique_ptr<Entry>& slot, const DisplayObject& o, std::uint64_t version, const Affine& m,
+                     bool in_pixels);
+  static bool place_in_pixels(Entry& e, const Rect& local, const Affine& m);
   void draw_quad(Entry& e, const Affine& m, double alpha);
   void sweep();
 
   SDL_Renderer* sdl_;
+  bool smooth_ = true;  // the renderer filters textures
   Color background_ = 0x000000;
   ScreenFit fit_;
   std::unordered_map<const DisplayObject*, std::unique_ptr<Entry>> content_;

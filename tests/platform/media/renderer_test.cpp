@@ -115,11 +115,11 @@ TEST_F(RasterCount, UnchangedTextIsNotRasterisedAgain) {
   r.draw(t.stage);
   EXPECT_EQ(stats().text_rasterisations, 1u);
   EXPECT_EQ(stats().rasterisations, 2u);
-  // Moving, fading and rotating change no content.
+  // Moving and fading change no content.
   for (int i = 0; i < 10; ++i) {
     field->set_x(i * 7.5);
     field->set_alpha(1 - i * 0.05);
-    box->set_rotation(i * 9);
+    box->set_y(i * 3.25);
     r.draw(t.stage);
   }
   EXPECT_EQ(stats().text_rasterisations, 1u);
@@ -133,6 +133,26 @@ TEST_F(RasterCount, UnchangedTextIsNotRasterisedAgain) {
   r.draw(t.stage);
   EXPECT_EQ(stats().text_rasterisations, 2u);
   EXPECT_EQ(stats().rasterisations, 3u);
+}
+
+TEST_F(RasterCount, TurnedObjectsOnTheSoftwareRendererAreDrawnInPixels) {
+  // The offscreen renderer does not filter textures, so a turned object is
+  // drawn anew at each new angle, and moving it at one angle reuses the drawing.
+  r.draw(t.stage);
+  for (int i = 1; i <= 5; ++i) {
+    box->set_rotation(i * 9);
+    r.draw(t.stage);
+  }
+  EXPECT_EQ(stats().rasterisations, 2u + 5);
+  for (int i = 1; i <= 5; ++i) {
+    box->set_position(i * 10.5, i * 4);
+    r.draw(t.stage);
+  }
+  EXPECT_EQ(stats().rasterisations, 2u + 5);
+  EXPECT_EQ(stats().text_rasterisations, 1u);
+  // Its pixels follow the move: the box's centre is red at its new place.
+  const Point c = box->local_to_global({25, 25});
+  EXPECT_TRUE(near_colour(at_stage(r, c.x, c.y), 0xff0000));
 }
 
 TEST_F(RasterCount, ScaleDecidesWhenToDrawAgain) {
