@@ -1,6 +1,7 @@
 #include "app/main_screen.h"
 
 #include "app/decorations.h"
+#include "games/fun_roulette/american_roulette.h"
 #include "games/fun_roulette/european_roulette.h"
 #include "lobby/lobby_screen.h"
 #include "lobby/login_link.h"
@@ -26,6 +27,8 @@ void main_screen::add_games() {
   // The order here is the order of their start-up values at every showing of
   // the log-in screen: the American fun roulette, fun target, the European fun
   // roulette, triple chance, then andar bahar; the other tables after them.
+  add_game(std::make_unique<games::american_roulette>(*this));
+  // Fun target's place.
   add_game(std::make_unique<games::european_roulette>(*this));
 }
 
