@@ -245,33 +245,26 @@ void european_roulette::unwire_stage() {
 // ---- Screen set-up ---------------------------------------------------------------------
 
 void european_roulette::european_roulette_screen_setup() {
-  // 1.
   light(kRebet, false);
   NewRoul_previous_armed = true;
   if (auto* c = obj<Clip>("NewRoul_Center")) c->goto_and_stop(1);
   if (auto* x = obj<Clip>("NewRoul_exit_btn")) x->goto_and_stop(1);
-  // 2.
   enter_round_screen();
   // A visit starts from the start answer's round: no spin of an earlier visit
   // waits for its result.
   NewRoul_game_rotation_wait = false;
-  // 3. and 4.
   for (std::size_t i = 0; i < european_board::size; ++i) {
     auto& p = NewRoul_positions_array[i];
     p = NewRoul_position{};
     if (auto* clip = obj<Clip>(european_board::positions[i].name.view())) p.clip = clip->ref_as<Clip>();
     p.betVal = NewRoul_betVal[i];
   }
-  // 5.
   arm_chips(true);
   NewRoul_coin_value = 1;
   NewRoul_coin_display_fn();
-  // 6.
   NewRoul_history_fn();
-  // 7.
   if (auto* wheel = obj("container/wheel")) wheel->set_rotation(m().bot_rotation_value);
   place_ball_on(NewRoul_win_position);
-  // 8.
   show_total();
   set_text("NewRoul_total_won_txt", number_text(NewRoul_won_amount > 0 ? NewRoul_won_amount : 0));
   show_balance();
@@ -279,27 +272,18 @@ void european_roulette::european_roulette_screen_setup() {
     clock->goto_and_stop(static_cast<int>(NewRoul_time_remaining));
     if (auto* txt = clock->find_as<TextField>("txt")) txt->set_text(number_text(NewRoul_time_remaining));
   }
-  // 9.
   NewRoul_reset_values_fn();
-  // 10.
   NewRoul_initial_conditions();
-  // 11.
   NewRoul_previous_total = NewRoul_total_bet;
   for (std::size_t i = 0; i < european_board::size; ++i)
     NewRoul_positions_array[i].rebet_value = i < NewRoul_bet_array.size() ? NewRoul_bet_array[i] : 0;
-  // 12.
   value_setting_NewRoul_fn();
-  // 13.
   NewRoul_bet_point.reset();
   Roultimer36 = std::make_unique<Timer>(m().platform().loop, 150, 0);
   Roultimer36->tick.on(this, &european_roulette::Roultimer36_addCoins);
-  // 15.
   m().platform().stage.on_key_down.on(this, &european_roulette::NewRoul_keyBoard_fn);
-  // 16.
   if (auto* b = obj(kRebet)) b->on_click.on(this, &european_roulette::NewRoul_previous_bet_fn);
   if (auto* b = obj(kBetOk)) b->on_click.on(this, &european_roulette::NewRoul_bet_ok_fn1);
-  // 17. (with step 2)
-  // 18.
   if (auto* b = obj(kTake)) b->on_click.on(this, &european_roulette::NewRoul_take_fn);
   if (auto* b = obj("NewRoul_exit_btn")) b->on_click.on(this, &european_roulette::NewRoul_exit_fn);
 }

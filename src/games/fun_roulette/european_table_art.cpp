@@ -225,7 +225,8 @@ void build_board(DisplayObject& root) {
   for (int c = 1; c <= 3; ++c) {
     // Column c holds c, c + 3, ...: row c - 1 counted from the bottom.
     const double y = kGridY + (3 - c) * kCellH;
-    outside_cell(root, "column_" + std::to_string(c), kGridRight, y, kCellW, kCellH, "2 to 1");
+    auto* col = outside_cell(root, "column_" + std::to_string(c), kGridRight, y, kCellW, kCellH, "2 to 1");
+    if (auto* label = dynamic_cast<TextField*>(col->try_find("label"))) label->set_font_size(13);
   }
   const char* dozens[] = {"1st 12", "2nd 12", "3rd 12"};
   for (int d = 1; d <= 3; ++d)
