@@ -1,3 +1,4 @@
+#include "stand_in/european_roulette_service.h"
 #include "stand_in/fun_roulette_service.h"
 #include "stand_in/login_service.h"
 #include "stand_in/shell_api.h"
@@ -13,6 +14,7 @@ void install_services(StandIn& s) {
   // The round games, by game_id.
   auto& rounds = s.add_service<RoundGames>(s);
   rounds.add("16", std::make_unique<RouletteRounds>(american_roulette_board()));
+  rounds.add("19", std::make_unique<RouletteRounds>(european_roulette_board()));
 }
 
 }  // namespace orv::stand_in

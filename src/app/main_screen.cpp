@@ -2,6 +2,7 @@
 
 #include "app/decorations.h"
 #include "games/fun_roulette/american_roulette.h"
+#include "games/fun_roulette/european_roulette.h"
 #include "lobby/lobby_screen.h"
 #include "lobby/login_link.h"
 #include "lobby/login_screen.h"
@@ -27,6 +28,8 @@ void main_screen::add_games() {
   // the log-in screen: the American fun roulette, fun target, the European fun
   // roulette, triple chance, then andar bahar; the other tables after them.
   add_game(std::make_unique<games::american_roulette>(*this));
+  // Fun target's place.
+  add_game(std::make_unique<games::european_roulette>(*this));
 }
 
 main_screen::~main_screen() {

@@ -1,0 +1,642 @@
+#include "games/fun_roulette/european_roulette.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+
+#include <boost/json.hpp>
+
+#include "app/main_screen.h"
+#include "games/fun_roulette/european_table_art.h"
+#include "games/fun_roulette/european_wheel.h"
+#include "lobby/lobby_screen.h"
+#include "net/api_request.h"
+#include "net/number_text.h"
+#include "net/wire_value.h"
+
+namespace orv::games {
+
+namespace {
+
+// The twelve outside positions that also take the hover's pointer-out handler.
+constexpr const char* kOutside[] = {"first_1to18", "first_19to36", "odd",      "even",     "red",      "black",
+                                    "column_1",    "column_2",     "column_3", "twelve_1", "twelve_2", "twelve_3"};
+
+// A number that names a pocket: a whole number from 0 to 36.
+bool is_pocket(double n) { return european_board::winner_list_of(n) != nullptr; }
+
+std::string number_text(double v) { return net::shortest_decimal(v); }
+
+}  // namespace
+
+round_rules european_roulette::european_rules() {
+  round_rules r;
+  r.game_id = "19";
+  r.screen = kScreen;
+  r.player_id = round_rules::player::login_uid;
+  r.start_sends_session = false;
+  r.take_sends_session = false;
+  r.bet_names_player = true;
+  r.unreadable_start_closes_socket = true;
+  r.on_expired = round_rules::expiry::screen1_closing_socket;
+  r.round_end_off_screen = true;
+  r.win_check_first = true;
+  // The European round end writes nothing when it waits with a win untaken.
+  r.take_winning_points_text = "";
+  return r;
+}
+
+european_roulette::european_roulette(app::main_screen& main) : round_engine(main, european_rules()) {
+  set_own_time_fix(&RoulTime_fix);
+  roulette_timer = std::make_unique<Timer>(m().platform().loop, 1, 1);
+}
+
+european_roulette::~european_roulette() { unwire_stage(); }
+
+template <class T>
+T* european_roulette::obj(std::string_view name) {
+  if (!on_screen()) return nullptr;
+  return m().object<T>(name);
+}
+
+void european_roulette::register_screens() {
+  m().register_screen(
+      kScreen, [](DisplayObject& root) { european_art::build_screen(root); },
+      [this] { european_roulette_screen_setup(); });
+  m().lobby().set_launch("fun_rlt_europen_icon", [this] { european_fun_game_selection(); });
+}
+
+void european_roulette::startup_values() {
+  // The round state, and with it a clock that never starts: a clock of an
+  // earlier visit stops here.
+  startup_round_values();
+  NewRoul_win_position = 0;
+  NewRoul_history.clear();
+  NewRoul_bet_array.clear();
+  RoulTime_fix = 0;
+  NewRoul_coin_value = 1;
+}
+
+// ---- Start answer ------------------------------------------------------------------
+
+void european_roulette::restore_round(const boost::json::object& o) {
+  // A last result that names no pocket leaves the ball where it was.
+  const double win_position = net::number_at(o, "win_position");
+  if (is_pocket(win_position)) {
+    NewRoul_win_position = win_position;
+    NewRoul_finalposition = win_position;
+  }
+  m().bot_rotation_value = net::number_at(o, "bot_rotation_value");
+  take_history(net::member(o, "roulette_history"));
+  NewRoul_bet_array.assign(european_board::size, 0);
+  for (std::size_t i = 0; i < european_board::size; ++i) {
+    // A stake that is missing or not a number is no stake.
+    const double v = net::number_at(o, european_board::positions[i].wire_key.view());
+    NewRoul_bet_array[i] = std::isfinite(v) ? v : 0;
+  }
+}
+
+void european_roulette::take_history(const boost::json::value* history) {
+  NewRoul_history.clear();
+  if (!history || !history->is_array()) return;
+  for (const auto& v : history->as_array()) NewRoul_history.push_back(net::to_number(v));
+}
+
+// ---- Round clock --------------------------------------------------------------
+
+void european_roulette::tick_display() {
+  // While the spin waits for its result the clock shows nothing new.
+  if (NewRoul_game_rotation_wait) return;
+  const double left = NewRoul_time_remaining;
+  if (left < 10) arm_chips(false);
+  if (auto* clock = obj<Clip>("NewRoul_Timer")) {
+    clock->goto_and_stop(static_cast<int>(left));
+    if (auto* txt = clock->find_as<TextField>("txt")) txt->set_text(number_text(left));
+  }
+}
+
+void european_roulette::betting_time_over() {
+  light(kBetOk, false);
+  light(kRebet, false);
+  remove_hover_handlers();
+  remove_betting_NewRoul_fn();
+}
+
+// ---- Bet ------------------------------------------------------------------------
+
+void european_roulette::NewRoul_bet_ok_fn1() { NewRoul_bet_keyboard(); }
+
+void european_roulette::NewRoul_bet_keyboard() {
+  if (!bet_allowed()) return;
+  light(kBetOk, false);
+  remove_betting_NewRoul_fn();
+  roulette_bet_ok_fn();
+  remove_hover_handlers();
+}
+
+void european_roulette::bet_request_screen() {
+  light(kBetOk, false);
+  remove_betting_NewRoul_fn();
+}
+
+void european_roulette::add_bet_fields(Params& form) {
+  const auto s = stakes();
+  form.push_back({"bet_values", "[" + net::shortest_decimal_list(s) + "]"});
+  form.push_back({"roulette_win_values", NewRoul_win_values(s)});
+}
+
+void european_roulette::expired_screen() { remove_betting_NewRoul_fn(); }
+
+// ---- Result ---------------------------------------------------------------------
+
+result_verdict european_roulette::read_result_answer(const std::optional<boost::json::object>& answer) {
+  const result_verdict v = round_engine::read_result_answer(answer);
+  // A result that names no pocket cannot be read; nothing of it is kept.
+  if (v == result_verdict::result && !is_pocket(net::number_at(*answer, "winNumber"))) return result_verdict::closing;
+  return v;
+}
+
+double european_roulette::expected_win(const boost::json::object& answer) {
+  const auto s = stakes();
+  const auto ours = NewRoul_win_calculation(s, net::number_at(answer, "winNumber"));
+  return ours ? *ours : std::nan("");
+}
+
+void european_roulette::store_result(const boost::json::object& answer) {
+  const double n = net::number_at(answer, "winNumber");
+  NewRoul_pos_1 = n;
+  NewRoul_finalposition = n;
+  m().bot_rotation_value = net::number_at(answer, "roulette_bot_rotation");
+  take_history(net::member(answer, "history"));
+}
+
+// ---- Take -------------------------------------------------------------------------
+
+void european_roulette::take_pressed() {
+  play(m().sounds.take_snd);
+  set_text("NewRoul_info_txt", "This is Bet Time");
+}
+
+take_verdict european_roulette::read_take_answer(const std::optional<boost::json::object>& answer) {
+  const take_verdict v = round_engine::read_take_answer(answer);
+  if (v == take_verdict::nothing) {
+    // The win stays untaken: what the count-up showed is put back, and TAKE
+    // works again.
+    if (Roultake_timer) Roultake_timer->stop();
+    show_balance();
+    set_text("NewRoul_total_won_txt", two_decimals(NewRoul_won_amount));
+    light(kTake, true);
+  }
+  return v;
+}
+
+void european_roulette::take_accepted(const boost::json::object& o) {
+  set_text("NewRoul_total_won_txt", number_text(NewRoul_won_amount));
+  show_total();
+  place_ball_on(net::number_at(o, "winNumber"));
+  NewRoul_reset_values_fn();
+  if (NewRoul_time_remaining >= 11) {
+    offer_rebet(true);
+    add_betting_NewRoul_fn();
+  }
+  take_history(net::member(o, "history"));
+  NewRoul_history_fn();
+  arm_chips(true);
+}
+
+// ---- Messages, keys, closing, exit ------------------------------------------------------
+
+void european_roulette::show_message(const std::string& text) { set_text("NewRoul_info_txt", text); }
+
+void european_roulette::NewRoul_keyBoard_fn(const KeyEvent& key) {
+  if (!on_screen()) return;
+  if (key.code == key::enter) {
+    if (lit(kRebet)) NewRoul_previous_bet_fn();
+    else NewRoul_bet_keyboard();
+  } else if (key.code == key::space) {
+    NewRoul_take_fn();
+  }
+}
+
+void european_roulette::closing_screen() {
+  if (on_screen()) remove_betting_NewRoul_fn();
+  if (auto* root = spin_root_.get()) root->on_enter_frame.off(this, &european_roulette::NewRoul_rotate_wheel_fn);
+  spin_root_.reset();
+  unwire_stage();
+  // Nothing of the visit shows after it: the wait's request and the count-up
+  // would have no screen to act on.
+  if (NewRoul_win_wait) NewRoul_win_wait->stop();
+  if (Roultake_timer) Roultake_timer->stop();
+  if (Roultimer36) Roultimer36->stop();
+  m().platform().sounds.stop_all();
+}
+
+void european_roulette::NewRoul_exit_fn() {
+  close_NewRoul_game_fn();
+  play(m().sounds.exit_snd);
+}
+
+void european_roulette::unwire_stage() {
+  auto& stage = m().platform().stage;
+  stage.on_key_down.off(this, &european_roulette::NewRoul_keyBoard_fn);
+  stage.on_release.off(this, &european_roulette::stop_NewRoul_betting);
+}
+
+// ---- Screen set-up ---------------------------------------------------------------------
+
+void european_roulette::european_roulette_screen_setup() {
+  light(kRebet, false);
+  NewRoul_previous_armed = true;
+  if (auto* c = obj<Clip>("NewRoul_Center")) c->goto_and_stop(1);
+  if (auto* x = obj<Clip>("NewRoul_exit_btn")) x->goto_and_stop(1);
+  enter_round_screen();
+  // A visit starts from the start answer's round: no spin of an earlier visit
+  // waits for its result.
+  NewRoul_game_rotation_wait = false;
+  for (std::size_t i = 0; i < european_board::size; ++i) {
+    auto& p = NewRoul_positions_array[i];
+    p = NewRoul_position{};
+    if (auto* clip = obj<Clip>(european_board::positions[i].name.view())) p.clip = clip->ref_as<Clip>();
+    p.betVal = NewRoul_betVal[i];
+  }
+  arm_chips(true);
+  NewRoul_coin_value = 1;
+  NewRoul_coin_display_fn();
+  NewRoul_history_fn();
+  if (auto* wheel = obj("container/wheel")) wheel->set_rotation(m().bot_rotation_value);
+  place_ball_on(NewRoul_win_position);
+  show_total();
+  set_text("NewRoul_total_won_txt", number_text(NewRoul_won_amount > 0 ? NewRoul_won_amount : 0));
+  show_balance();
+  if (auto* clock = obj<Clip>("NewRoul_Timer")) {
+    clock->goto_and_stop(static_cast<int>(NewRoul_time_remaining));
+    if (auto* txt = clock->find_as<TextField>("txt")) txt->set_text(number_text(NewRoul_time_remaining));
+  }
+  NewRoul_reset_values_fn();
+  NewRoul_initial_conditions();
+  NewRoul_previous_total = NewRoul_total_bet;
+  for (std::size_t i = 0; i < european_board::size; ++i)
+    NewRoul_positions_array[i].rebet_value = i < NewRoul_bet_array.size() ? NewRoul_bet_array[i] : 0;
+  value_setting_NewRoul_fn();
+  NewRoul_bet_point.reset();
+  Roultimer36 = std::make_unique<Timer>(m().platform().loop, 150, 0);
+  Roultimer36->tick.on(this, &european_roulette::Roultimer36_addCoins);
+  m().platform().stage.on_key_down.on(this, &european_roulette::NewRoul_keyBoard_fn);
+  if (auto* b = obj(kRebet)) b->on_click.on(this, &european_roulette::NewRoul_previous_bet_fn);
+  if (auto* b = obj(kBetOk)) b->on_click.on(this, &european_roulette::NewRoul_bet_ok_fn1);
+  if (auto* b = obj(kTake)) b->on_click.on(this, &european_roulette::NewRoul_take_fn);
+  if (auto* b = obj("NewRoul_exit_btn")) b->on_click.on(this, &european_roulette::NewRoul_exit_fn);
+}
+
+void european_roulette::NewRoul_initial_conditions() {
+  light(kTake, false);
+  light(kBetOk, false);
+  if (NewRoul_total_bet == 0 && NewRoul_won_amount <= 0 && NewRoul_time_remaining >= 11) {
+    set_text("NewRoul_info_txt", "Your Minimum Bet is 1");
+    add_betting_NewRoul_fn();
+  } else if (NewRoul_won_amount > 0) {
+    light(kTake, true);
+    set_text("NewRoul_info_txt", "Please Take The Winning Points And Your Minimum Bet is 1");
+  } else if (NewRoul_time_remaining <= 5) {
+    access_win_value();
+  }
+}
+
+// ---- Chips ----------------------------------------------------------------------
+
+void european_roulette::arm_chips(bool armed) {
+  NewRoul_coins_armed = armed;
+  for (double v : kChipValues) {
+    auto* chip = obj("NewRoul_coin_" + number_text(v));
+    if (!chip) continue;
+    if (armed) chip->on_click.on(this, &european_roulette::NewRoul_coin_select_fn);
+    else chip->on_click.off(this, &european_roulette::NewRoul_coin_select_fn);
+  }
+}
+
+void european_roulette::NewRoul_coin_select_fn(const PointerEvent& e) {
+  for (double v : kChipValues)
+    if (e.current_target && e.current_target->name() == "NewRoul_coin_" + number_text(v)) NewRoul_coin_value = v;
+  NewRoul_coin_display_fn();
+}
+
+void european_roulette::NewRoul_coin_display_fn() {
+  for (double v : kChipValues)
+    if (auto* chip = obj<Clip>("NewRoul_coin_" + number_text(v))) chip->goto_and_stop(v == NewRoul_coin_value ? 2 : 1);
+}
+
+// ---- The board ------------------------------------------------------------------
+
+std::array<double, european_board::size> european_roulette::stakes() const {
+  std::array<double, european_board::size> out{};
+  for (std::size_t i = 0; i < european_board::size; ++i) out[i] = NewRoul_positions_array[i].value;
+  return out;
+}
+
+std::optional<std::size_t> european_roulette::index_of(const PointerEvent& e) const {
+  for (std::size_t i = 0; i < european_board::size; ++i)
+    if (NewRoul_positions_array[i].clip.get() == e.current_target) return i;
+  return std::nullopt;
+}
+
+void european_roulette::value_setting_NewRoul_fn() {
+  for (std::size_t i = 0; i < european_board::size && i < NewRoul_bet_array.size(); ++i) {
+    if (NewRoul_bet_array[i] > 0) {
+      NewRoul_positions_array[i].value = NewRoul_bet_array[i];
+      display_NewRoul_coins_fn(i, NewRoul_bet_array[i]);
+    }
+  }
+}
+
+void european_roulette::display_NewRoul_coins_fn(std::size_t index, double stake) {
+  auto& p = NewRoul_positions_array[index];
+  Clip* chip = p.coins_array.get();
+  if (!chip) {
+    Clip* clip = p.clip.get();
+    if (!clip) return;
+    chip = european_art::add_stake_chip(*clip);
+    p.coins_array = chip->ref_as<Clip>();
+  }
+  european_art::paint_stake_chip(*chip, stake);
+  if (auto* txt = chip->find_as<TextField>("txt")) txt->set_text(number_text(stake));
+}
+
+void european_roulette::NewRoul_reset_values_fn() {
+  for (auto& p : NewRoul_positions_array) {
+    if (auto* chip = p.coins_array.get()) chip->destroy();
+    p.coins_array.reset();
+    p.value = 0;
+  }
+}
+
+void european_roulette::add_betting_NewRoul_fn() {
+  for (auto& p : NewRoul_positions_array) {
+    Clip* clip = p.clip.get();
+    if (!clip) continue;
+    clip->on_press.on(this, &european_roulette::Roul_add_coin_fn);
+    clip->on_over.on(this, &european_roulette::Roul_display_glow_fn);
+    clip->on_right_press.on(this, &european_roulette::Roul_add_right_click_coin_fn);
+  }
+}
+
+void european_roulette::remove_betting_NewRoul_fn() {
+  if (!on_screen()) return;
+  for (auto& p : NewRoul_positions_array) {
+    Clip* clip = p.clip.get();
+    if (!clip) continue;
+    clip->on_press.off(this, &european_roulette::Roul_add_coin_fn);
+    clip->on_right_press.off(this, &european_roulette::Roul_add_right_click_coin_fn);
+  }
+  stop_NewRoul_betting();
+}
+
+void european_roulette::add_hover_handlers() {
+  for (auto& p : NewRoul_positions_array)
+    if (Clip* clip = p.clip.get()) clip->on_over.on(this, &european_roulette::Roul_display_glow_fn);
+}
+
+void european_roulette::remove_hover_handlers() {
+  for (auto& p : NewRoul_positions_array) {
+    Clip* clip = p.clip.get();
+    if (!clip) continue;
+    clip->on_over.off(this, &european_roulette::Roul_display_glow_fn);
+    clip->goto_and_stop(1);
+  }
+}
+
+void european_roulette::place_chip(std::size_t index) {
+  auto& p = NewRoul_positions_array[index];
+  m().record.game_balance -= NewRoul_coin_value;
+  p.value += NewRoul_coin_value;
+  NewRoul_total_bet += NewRoul_coin_value;
+  display_NewRoul_coins_fn(index, p.value);
+  show_total();
+  show_balance();
+  play(m().sounds.bet_snd);
+  offer_rebet(false);
+  light(kBetOk, true);
+}
+
+void european_roulette::Roul_add_coin_fn(const PointerEvent& e) {
+  const auto index = index_of(e);
+  if (!index) return;
+  if (m().record.game_balance < NewRoul_coin_value) return;
+  stop_NewRoul_betting();
+  NewRoul_bet_point = index;
+  Roultimer36->start();
+  // A release anywhere ends the repeat, the position's own included.
+  m().platform().stage.on_release.on(this, &european_roulette::stop_NewRoul_betting);
+  if (Clip* clip = NewRoul_positions_array[*index].clip.get())
+    clip->on_release.on(this, &european_roulette::stop_NewRoul_betting);
+  if (NewRoul_positions_array[*index].value + NewRoul_coin_value <= kStakeLimit) place_chip(*index);
+}
+
+void european_roulette::Roultimer36_addCoins() {
+  if (!NewRoul_bet_point) return;
+  const std::size_t index = *NewRoul_bet_point;
+  auto& p = NewRoul_positions_array[index];
+  if (m().record.game_balance < NewRoul_coin_value || p.value + NewRoul_coin_value > kStakeLimit) return;
+  place_chip(index);
+  if (Clip* clip = p.clip.get()) {
+    clip->on_release.on(this, &european_roulette::stop_NewRoul_betting);
+    clip->on_out.on(this, &european_roulette::stop_NewRoul_betting);
+  }
+}
+
+void european_roulette::stop_NewRoul_betting() {
+  if (Roultimer36) Roultimer36->stop();
+  m().platform().stage.on_release.off(this, &european_roulette::stop_NewRoul_betting);
+}
+
+void european_roulette::Roul_add_right_click_coin_fn(const PointerEvent& e) {
+  stop_NewRoul_betting();
+  const auto index = index_of(e);
+  if (!index) return;
+  auto& p = NewRoul_positions_array[*index];
+  if (p.value > 0) {
+    NewRoul_total_bet -= p.value;
+    m().record.game_balance += p.value;
+    show_total();
+    show_balance();
+    if (auto* chip = p.coins_array.get()) chip->destroy();
+    p.coins_array.reset();
+    p.value = 0;
+  }
+  if (NewRoul_total_bet < 1) light(kBetOk, false);
+}
+
+// ---- Hover ------------------------------------------------------------------------
+
+void european_roulette::Roul_display_glow_fn(const PointerEvent& e) {
+  const auto index = index_of(e);
+  if (!index) return;
+  Clip* clip = NewRoul_positions_array[*index].clip.get();
+  if (!clip) return;
+  clip->goto_and_stop(2);
+  NewRoul_glow_positions(european_board::newPosArr[*index]);
+  clip->on_out.on(this, &european_roulette::Roulhide_glow_fn);
+  for (const char* name : kOutside)
+    if (auto* outside = obj(name)) outside->on_out.on(this, &european_roulette::Roulhide_glow_fn);
+}
+
+void european_roulette::Roulhide_glow_fn(const PointerEvent& e) {
+  if (!on_screen()) return;
+  if (auto* clip = dynamic_cast<Clip*>(e.current_target)) clip->goto_and_stop(1);
+  for (int n = 0; n <= 36; ++n)
+    if (Clip* pt = NewRoul_positions_array[static_cast<std::size_t>(n) + 2].clip.get()) pt->goto_and_stop(1);
+  set_text("NewRoul_info_txt", "");
+}
+
+void european_roulette::NewRoul_glow_positions(const cover_list& numbers) {
+  for (auto n : numbers)
+    if (Clip* pt = NewRoul_positions_array[static_cast<std::size_t>(n) + 2].clip.get()) pt->goto_and_stop(2);
+}
+
+// ---- Rebet --------------------------------------------------------------------------
+
+void european_roulette::offer_rebet(bool offered) {
+  light(kRebet, offered);
+  NewRoul_previous_armed = offered;
+}
+
+void european_roulette::NewRoul_previous_bet_fn() {
+  if (NewRoul_previous_armed) NewRoul_previous_fn();
+}
+
+void european_roulette::NewRoul_previous_fn() {
+  if (!(NewRoul_previous_total > 0 && NewRoul_previous_total <= m().record.game_balance && !NewRoul_bet_accepted &&
+        NewRoul_time_remaining >= 11 && !NewRoul_bet_send))
+    return;
+  light(kBetOk, true);
+  NewRoul_total_bet = NewRoul_previous_total;
+  m().record.game_balance -= NewRoul_previous_total;
+  show_total();
+  show_balance();
+  NewRoul_bet_array.assign(european_board::size, 0);
+  for (std::size_t i = 0; i < european_board::size; ++i) NewRoul_bet_array[i] = NewRoul_positions_array[i].rebet_value;
+  value_setting_NewRoul_fn();
+  offer_rebet(false);
+}
+
+// ---- Spin ---------------------------------------------------------------------------
+
+void european_roulette::rotate_NewRoul_wheel_fn() {
+  if (NewRoul_pos_1 == -1) return;
+  NewRoul_finalposition = NewRoul_pos_1;
+  NewRoul_previous_total = NewRoul_total_bet;
+  for (auto& p : NewRoul_positions_array) p.rebet_value = p.value;
+  NewRoul_ball_angle = european_wheel::NewRoul_bankstatus_array[static_cast<std::size_t>(NewRoul_finalposition)];
+  NewRoul_ball_rotationno = european_wheel::kSpinSteps;
+  NewRoul_ball_radius = european_wheel::NewRoul_ball_radius;
+  set_text("NewRoul_info_txt", "");
+  if (auto* ball = obj("container/wheel/ball")) ball->set_visible(true);
+  play(m().sounds.roul_wheel_start_snd);
+  if (auto* c = obj<Clip>("NewRoul_Center")) c->play();
+  if (DisplayObject* root = on_screen() ? m().screen() : nullptr) {
+    spin_root_ = root->ref();
+    root->on_enter_frame.on(this, &european_roulette::NewRoul_rotate_wheel_fn);
+  }
+}
+
+void european_roulette::NewRoul_rotate_wheel_fn() {
+  set_text("NewRoul_info_txt", NewRoul_total_bet > 0 ? "REAL GAME!!!" : " FOR AMUSEMENT ONLY!");
+  auto* wheel = obj("container/wheel");
+  auto* ball = obj("container/wheel/ball");
+  if (NewRoul_ball_rotationno > 0) {
+    ballposx = std::cos(NewRoul_ball_angle) * NewRoul_ball_radius;
+    ballposy = std::sin(NewRoul_ball_angle) * NewRoul_ball_radius;
+    const auto step = european_wheel::step_at(NewRoul_ball_rotationno);
+    if (ball) ball->set_visible(step.ball_shown);
+    m().bot_rotation_value -= step.wheel_degrees;
+    NewRoul_ball_angle += step.ball_radians;
+    NewRoul_ball_rotationno -= european_wheel::kStepDown;
+    if (on_screen()) {
+      if (wheel) wheel->set_rotation(m().bot_rotation_value);
+      if (ball) ball->set_position(ballposx, ballposy);
+    } else {
+      NewRoul_ball_rotationno = 0;
+    }
+    return;
+  }
+  // The wheel stops.
+  if (wheel) wheel->set_rotation(m().bot_rotation_value);
+  place_ball_on(NewRoul_finalposition);
+  m().platform().sounds.stop_all();
+  if (auto* c = obj<Clip>("NewRoul_Center")) c->goto_and_stop(1);
+  play(m().sounds.roul_wheel_end_snd);
+  const bool won = land_round();
+  NewRoul_history_fn();
+  if (won) {
+    play(m().sounds.win_snd);
+    set_text("NewRoul_total_won_txt", number_text(NewRoul_won_amount));
+    light(kTake, true);
+    set_text("NewRoul_info_txt", "Congratulation!!! you Win.");
+  } else {
+    if (NewRoul_total_bet > 0) play(m().sounds.lose_snd);
+    if (NewRoul_bet_accepted) {
+      NewRoul_bet_accepted = false;
+      NewRoul_total_bet = 0;
+      show_total();
+      NewRoul_reset_values_fn();
+      set_text("NewRoul_info_txt", "Game Over Press Prev Bet Button Or Make bet.");
+      if (NewRoul_previous_total > 0 && NewRoul_previous_total <= m().record.game_balance &&
+          NewRoul_time_remaining >= 11)
+        offer_rebet(true);
+    }
+    if (NewRoul_time_remaining >= 11) add_betting_NewRoul_fn();
+  }
+  if (auto* root = spin_root_.get()) root->on_enter_frame.off(this, &european_roulette::NewRoul_rotate_wheel_fn);
+  spin_root_.reset();
+  play(m().sounds.roul_wheel_end_snd);
+  add_hover_handlers();
+  arm_chips(true);
+}
+
+void european_roulette::place_ball_on(double number) {
+  // A number that names no pocket leaves the ball where it is.
+  if (!is_pocket(number)) return;
+  auto* ball = obj("container/wheel/ball");
+  auto* mark = obj("container/wheel/mark" + number_text(number));
+  if (ball && mark) ball->set_position(mark->x(), mark->y());
+}
+
+// ---- History ------------------------------------------------------------------------
+
+void european_roulette::NewRoul_history_fn() {
+  for (std::size_t i = 0; i < 10 && i < NewRoul_history.size(); ++i) {
+    auto* clip = obj<Clip>("Roulhst_" + std::to_string(i));
+    if (!clip) continue;
+    const double n = NewRoul_history[i];
+    const bool red = is_pocket(n) && board_layout::is_red(static_cast<int>(n));
+    clip->goto_and_stop(red ? 2 : n == 0 ? 3 : 1);
+    if (auto* txt = clip->find_as<TextField>("txt")) txt->set_text(number_text(n));
+  }
+}
+
+// ---- Small helpers ------------------------------------------------------------------
+
+void european_roulette::light(const char* button, bool on) {
+  auto* b = obj<Clip>(button);
+  if (!b) return;
+  if (on) b->play();
+  else b->goto_and_stop(1);
+}
+
+bool european_roulette::lit(const char* button) {
+  auto* b = obj<Clip>(button);
+  return b && b->playing();
+}
+
+void european_roulette::set_text(const char* name, const std::string& text) {
+  if (auto* t = obj<TextField>(name)) t->set_text(text);
+}
+
+void european_roulette::show_balance() { set_text("NewRoulBalance_txt", two_decimals(m().record.game_balance)); }
+
+void european_roulette::show_total() { set_text("NewRoul_total_bet_txt", number_text(NewRoul_total_bet)); }
+
+void european_roulette::play(const std::unique_ptr<Sound>& sound) {
+  if (sound) sound->play();
+}
+
+}  // namespace orv::games
