@@ -49,6 +49,10 @@ class RoundGames : public Service {
 
   // The clock: seconds since the service began (tests may set their own).
   std::function<double()> now;
+  // Moves the service's beginning `seconds` back, so that the rounds running
+  // now are that far on (a scripted session need not wait for a round to
+  // come round). Call before any request is served.
+  void begin_earlier(double seconds) { epoch_ -= seconds; }
 
  private:
   ApiAnswer dispatch(ApiRequest& r, const std::string& what);

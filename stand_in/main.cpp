@@ -11,6 +11,7 @@
 #include <string_view>
 #include <unistd.h>
 
+#include "stand_in/fun_roulette_service.h"
 #include "stand_in/stand_in.h"
 
 namespace {
@@ -37,6 +38,8 @@ Serves the operator's HTTP API and login socket for the Orvanta client.
   --games LIST         offer only these games to every account while it runs:
                        a comma-separated list of lobby flags (e.g.
                        fun_rlt_america_on); the accounts file is not changed
+  --round-phase S      start the round games' clock S seconds into a round
+                       (0 to 59; the default 0: a round begins as it starts)
   --help               this text
 
 The bound ports are printed on stdout as "http_port=N login_port=N", and on a
@@ -125,6 +128,7 @@ int main(int argc, char** argv) {
   bool random_password = false;
   bool only_games = false;
   std::string games;
+  double round_phase = 0;
   for (int i = 1; i < argc; ++i) {
     std::string_view a = argv[i];
     auto value = [&](std::string_view flag) -> const char* {
@@ -156,6 +160,14 @@ int main(int argc, char** argv) {
       if (!v) return fail("--games needs a list of lobby flags");
       games = v;
       only_games = true;
+    } else if (a == "--round-phase") {
+      const char* v = value(a);
+      unsigned s = 0;
+      const std::string_view text = v ? v : "";
+      auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), s);
+      if (!v || ec != std::errc() || end != text.data() + text.size() || s > 59)
+        return fail("--round-phase needs a whole number of seconds from 0 to 59");
+      round_phase = s;
     } else if (a == "--allow-remote") {
       options.allow_remote = true;
     } else if (a == "--make-account") {
@@ -184,6 +196,7 @@ int main(int argc, char** argv) {
       if (!ec) stand_in.stop();
     });
     if (only_games) offer_only(stand_in, games);
+    if (auto* rounds = stand_in.service<orv::stand_in::RoundGames>()) rounds->begin_earlier(round_phase);
     stand_in.start();
     std::cout << "http_port=" << stand_in.http_port() << " login_port=" << stand_in.login_port()
               << std::endl;
