@@ -228,6 +228,10 @@ void european_roulette::closing_screen() {
   if (NewRoul_win_wait) NewRoul_win_wait->stop();
   if (Roultake_timer) Roultake_timer->stop();
   if (Roultimer36) Roultimer36->stop();
+  // A visit leaves no round end waiting for a result nor a result waiting for
+  // a spin: the next visit starts from its own start answer and result.
+  NewRoul_game_rotation_wait = false;
+  NewRoul_win_recieved = false;
   m().platform().sounds.stop_all();
 }
 
