@@ -50,7 +50,16 @@ american_roulette::american_roulette(app::main_screen& main) : round_engine(main
   roulette_bankstatus_array = american_art::kBallStartAngles;
 }
 
-american_roulette::~american_roulette() { stop_spin(); }
+american_roulette::~american_roulette() {
+  stop_spin();
+  unwire_stage();
+}
+
+void american_roulette::unwire_stage() {
+  auto& stage = m().platform().stage;
+  stage.on_release.off(this, &american_roulette::stop_roulette_betting);
+  stage.on_key_down.off(this, &american_roulette::roulette_stake_box_key);
+}
 
 void american_roulette::register_screens() {
   m().register_screen(
@@ -195,6 +204,11 @@ void american_roulette::american_roulette_screen_setup() {
   if (auto* c = m().object("roulette_take_btn")) c->on_click.on(this, [this](const PointerEvent&) { roulette_take_fn(); });
   rest("time_blink");
   if (auto* c = m().object("roulette_exit_btn")) c->on_click.on(this, &american_roulette::roulette_exit_fn);
+  // A hold that slid off its position ends wherever it is let go; the stage
+  // hears every release. The typed-stake box takes its Enter and Escape here.
+  auto& stage = m().platform().stage;
+  stage.on_release.on(this, &american_roulette::stop_roulette_betting);
+  stage.on_key_down.on(this, &american_roulette::roulette_stake_box_key);
 }
 
 void american_roulette::roulette_initial_conditions() {
@@ -257,7 +271,10 @@ void american_roulette::bet_request_screen() {
   remove_betting_roulette_fn();
 }
 
-void american_roulette::expired_screen() { remove_betting_roulette_fn(); }
+void american_roulette::expired_screen() {
+  remove_betting_roulette_fn();
+  unwire_stage();
+}
 
 void american_roulette::chips_enabled(bool on) { on ? chips_on() : chips_off(); }
 
@@ -273,9 +290,16 @@ void american_roulette::show_take_balance(const std::string& text) { set_text("r
 
 void american_roulette::show_take_win(const std::string& text) { set_text("roulette_total_won_txt", text); }
 
+void american_roulette::take_not_taken() {
+  set_text("roulette_balance_txt", two_decimals(m().record.game_balance));
+  set_text("roulette_total_won_txt", net::shortest_decimal(roulette_won_amount));
+  if (auto* take = clip("roulette_take_btn")) take->play();
+}
+
 void american_roulette::closing_screen() {
   if (on_screen()) remove_betting_roulette_fn();
   stop_spin();
+  unwire_stage();
 }
 
 // ---- the wire ----
@@ -428,7 +452,7 @@ void american_roulette::remove_betting_roulette_fn() {
     view->set_scale_x(0.544);
     view->set_scale_y(0.31);
   }
-  if (auto* box = m().object("add_text_bet")) box->set_visible(false);
+  close_stake_box();
   if (timer36) timer36->stop();
 }
 
@@ -439,11 +463,11 @@ bool american_roulette::placing_allowed() const {
   return balance >= roulette_coin_value && box_hidden && balance > 1;
 }
 
-void american_roulette::place_on(std::size_t index) {
+void american_roulette::place_on(std::size_t index, double amount) {
   auto& p = roulette_positions_array[index];
-  m().record.game_balance -= roulette_coin_value;
-  p.value += roulette_coin_value;
-  roulette_total_bet += roulette_coin_value;
+  m().record.game_balance -= amount;
+  p.value += amount;
+  roulette_total_bet += amount;
   display_roulette_coins_fn(index, p.value);
   set_text("roulette_total_bet_txt", net::shortest_decimal(roulette_total_bet));
   set_text("roulette_balance_txt", two_decimals(m().record.game_balance));
@@ -474,7 +498,7 @@ void american_roulette::add_coin_fn(const PointerEvent& e) {
   hide_result_markers();
   roulette_bet_point = index;
   // 7.
-  if (p.value + roulette_coin_value <= kPositionLimit) place_on(static_cast<std::size_t>(index));
+  if (p.value + roulette_coin_value <= kPositionLimit) place_on(static_cast<std::size_t>(index), roulette_coin_value);
   // 8. The first repeat comes one delay after the press.
   if (timer36) {
     timer36->reset();
@@ -487,7 +511,7 @@ void american_roulette::timer36_addCoins() {
   auto& point = roulette_positions_array[static_cast<std::size_t>(roulette_bet_point)];
   // 1.
   if (placing_allowed() && point.value + roulette_coin_value <= kPositionLimit)
-    place_on(static_cast<std::size_t>(roulette_bet_point));
+    place_on(static_cast<std::size_t>(roulette_bet_point), roulette_coin_value);
   // 2.
   for (auto& p : roulette_positions_array) {
     if (!p.clip) continue;
@@ -514,9 +538,47 @@ void american_roulette::add_right_click_coin_fn(const PointerEvent& e) {
     box->set_position(in_root.x, in_root.y);
     box->set_visible(true);
     box->bring_to_front();
-    if (auto* field = m().object<TextField>("add_text_bet/inputText")) field->set_text("");
+    if (auto* field = m().object<TextField>("add_text_bet/inputText")) {
+      field->set_text("");
+      m().platform().stage.set_focus(field);
+    }
   }
   roulette_bet_point = index;
+}
+
+void american_roulette::close_stake_box() {
+  if (auto* box = m().object("add_text_bet")) box->set_visible(false);
+  auto& stage = m().platform().stage;
+  if (auto* field = m().object<TextField>("add_text_bet/inputText"); field && stage.focus() == field)
+    stage.set_focus(nullptr);
+}
+
+void american_roulette::roulette_stake_box_key(const KeyEvent& key) {
+  if (!on_screen() || (key.code != key::enter && key.code != key::escape)) return;
+  auto* box = m().object("add_text_bet");
+  if (!box || !box->visible()) return;
+  std::string digits;
+  if (auto* field = m().object<TextField>("add_text_bet/inputText")) digits = field->text();
+  close_stake_box();
+  if (key.code == key::escape || roulette_bet_point < 0 || digits.empty()) return;
+  // The field takes up to four digits, so the figure is a whole number below 10000.
+  double amount = 0;
+  for (char ch : digits) {
+    if (ch < '0' || ch > '9') return;
+    amount = amount * 10 + (ch - '0');
+  }
+  if (!(amount > 0)) return;
+  // The placing tests of a press, with the typed figure for the chip.
+  const double balance = m().record.game_balance;
+  if (!(balance >= amount && balance > 1)) {
+    show_message("Score Insufficient");
+    return;
+  }
+  const auto index = static_cast<std::size_t>(roulette_bet_point);
+  if (roulette_positions_array[index].value + amount > kPositionLimit) return;
+  show_message("You Can Either Make Bet Or Press BETOK Button");
+  hide_result_markers();
+  place_on(index, amount);
 }
 
 void american_roulette::roulette_specific_bet_canceling() {

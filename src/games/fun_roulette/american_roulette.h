@@ -17,6 +17,7 @@
 #include "games/fun_roulette/american_board.h"
 #include "games/fun_roulette/round_engine.h"
 #include "platform/scene/clip.h"
+#include "platform/scene/stage.h"
 
 namespace orv::games {
 
@@ -61,6 +62,9 @@ class american_roulette : public round_engine {
   void timer36_addCoins();
   void stop_roulette_betting();
   void add_right_click_coin_fn(const PointerEvent& e);
+  // Enter places the typed stake on the right-pressed position; Escape
+  // closes the box.
+  void roulette_stake_box_key(const KeyEvent& key);
   void roulette_specific_bet_canceling();
   void roulette_total_bet_canceling();
   void roulette_cancel_mouse_down_fn();
@@ -119,10 +123,13 @@ class american_roulette : public round_engine {
   void take_button_rest() override;
   void show_take_balance(const std::string& text) override;
   void show_take_win(const std::string& text) override;
+  void take_not_taken() override;
   void closing_screen() override;
 
  private:
-  void place_on(std::size_t index);
+  void place_on(std::size_t index, double amount);
+  void close_stake_box();
+  void unwire_stage();
   bool placing_allowed() const;
   std::ptrdiff_t index_of(const DisplayObject* clip) const;
   void set_text(const char* name, const std::string& text);

@@ -74,10 +74,10 @@ void round_engine::complete_roulette_login(const std::string& answer) {
     roulette_previous_total = roulette_total_bet;
     Roul_gamePlay = net::number_at(*obj, "game_play");
     roulette_won_amount = net::number_at(*obj, rules_.won_amount_key);
-    // The clock counts whole seconds and a run needs one at least: a missing
-    // or broken figure counts as a round just begun, one past the round's end
-    // as its last second.
-    double passed = std::round(net::number_at(*obj, rules_.time_key));
+    // The clock counts whole seconds and a run needs one at least: a part
+    // second already begun counts as passed, a missing or broken figure as a
+    // round just begun, one past the round's end as its last second.
+    double passed = std::floor(net::number_at(*obj, rules_.time_key));
     if (!std::isfinite(passed) || passed < 0) passed = 0;
     if (passed > rules_.round_seconds - 1) passed = rules_.round_seconds - 1;
     roulette_time_left = roulette_time_remaining = rules_.round_seconds - passed;
@@ -222,7 +222,8 @@ void round_engine::access_win_value() {
   Params f = player_fields();
   f.push_back({"game_id", rules_.game_id});
   f.push_back({"dev", main_->record.dev});
-  send("win", std::move(f), [this](const std::string& a) { completed_access_win_value(a); },
+  const auto landings = landings_;
+  send("win", std::move(f), [this, landings](const std::string& a) { completed_result(a, landings); },
        [this] { access_win_failed(); });
 }
 
@@ -235,7 +236,9 @@ result_verdict round_engine::read_result_answer(const std::optional<json::object
   return result_verdict::nothing;
 }
 
-void round_engine::completed_access_win_value(const std::string& answer) {
+void round_engine::completed_access_win_value(const std::string& answer) { completed_result(answer, landings_); }
+
+void round_engine::completed_result(const std::string& answer, std::uint64_t landings_at_send) {
   if (!on_screen()) return;
   auto obj = net::read_object(answer);
   if (obj && !history_readable(*obj, rules_.history_keys)) obj.reset();
@@ -249,6 +252,10 @@ void round_engine::completed_access_win_value(const std::string& answer) {
     case result_verdict::result: {
       // A missing winAmount is not a number and so never matches.
       const bool matches = net::number_at(*obj, "winAmount") == expected_win(*obj);
+      // Two result requests can be out at once: the second answer of a round
+      // would hold its result again and spin it once more at the next round
+      // end.
+      if (matches && (roulette_win_recieved || landings_at_send != landings_)) return;
       if (rules_.win_check_first) {
         if (!matches) {
           close_roulette_game_fn();
@@ -366,6 +373,10 @@ void round_engine::completed_roulette_take_fn(const std::string& answer) {
       close_roulette_game_fn();
       break;
     case take_verdict::nothing:
+      // The win stays untaken; the count-up must not go on showing it as
+      // collected.
+      if (take_timer) take_timer->stop();
+      take_not_taken();
       break;
   }
 }
@@ -407,6 +418,10 @@ void round_engine::completed_timefix_fn(const std::string& answer) {
 
 void round_engine::close_roulette_game_fn() {
   stop_round_clock();
+  // A visit's correction and waiting spin end with it: the next visit starts
+  // from its own start answer.
+  time_fix() = 0;
+  roulette_game_rotation_wait = false;
   if (!roulette_bet_accepted && roulette_total_bet > 0 && !roulette_bet_send) {
     main_->record.game_balance += roulette_total_bet;
     roulette_total_bet = 0;
@@ -419,6 +434,8 @@ void round_engine::close_roulette_game_fn() {
 void round_engine::enter_round_screen() {
   roulette_win_recieved = false;
   roulette_bet_send = false;
+  time_fix() = 0;
+  roulette_game_rotation_wait = false;
   if (roulette_win_wait) roulette_win_wait->stop();
   roulette_win_wait = std::make_unique<Timer>(main_->platform().loop, 1000, 1);
   access_win_value_count = 5;
@@ -431,6 +448,7 @@ bool round_engine::land_round() {
   Roul_gamePlay += 1;
   roulette_win_recieved = false;
   roulette_pos_1 = -1;
+  ++landings_;
   return roulette_won_amount > 0;
 }
 

@@ -41,7 +41,8 @@
 //   roulette_take_fn()                 TAKE
 //   access_win_value()                 the result request
 //   close_roulette_game_fn()           the closing operation
-//   enter_round_screen()               the round steps of the screen's set-up
+//   enter_round_screen()               the round steps of the screen's set-up (also
+//                                      clears the clock correction and a waiting spin)
 //   land_round()                       the landing's round steps; true when the round won
 //   startup_round_values()             the screen-1 values of the round state
 //   on_screen(), seconds_left()        helpers
@@ -52,6 +53,7 @@
 
 #include <boost/json.hpp>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
 #include <string>
@@ -239,6 +241,9 @@ class round_engine : public app::game_module {
   virtual void start_spin() = 0;
   virtual void take_pressed() {}                      // TAKE took: sound, message, board
   virtual void take_button_rest() {}
+  // A take answer that leaves the win untaken (neither taken nor closing),
+  // after the count-up is stopped: the screen shows the win as not collected.
+  virtual void take_not_taken() {}
   // The count-up's two texts (only called while the screen is shown).
   virtual void show_take_balance(const std::string& /*text*/) {}
   virtual void show_take_win(const std::string& /*text*/) {}
@@ -247,12 +252,14 @@ class round_engine : public app::game_module {
  private:
   void send(const std::string& name, Params fields, std::function<void(const std::string&)> complete,
             std::function<void()> failed);
+  void completed_result(const std::string& answer, std::uint64_t landings_at_send);
   bool history_readable(const boost::json::object& o, const std::vector<std::string>& keys) const;
   void store_and_spin(const boost::json::object& answer);
 
   app::main_screen* main_;
   round_rules rules_;
   double* own_time_fix_ = nullptr;
+  std::uint64_t landings_ = 0;  // spins landed; a result answer knows its round by it
 };
 
 // A figure with two decimals, as the round games show balances.
