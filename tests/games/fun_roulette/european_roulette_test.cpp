@@ -948,6 +948,21 @@ TEST_F(European, TimeCorrection) {
   }
 }
 
+TEST_F(European, ACorrectionNotYetUsedEndsWithTheVisit) {
+  // The start answer of the next visit sets its clock afresh; a correction
+  // measured against the old clock would put the round after it out of step.
+  enter();
+  to_seconds_left(30);
+  c.http.last("/api/time").respond_json(json::object{{"seconds", 22}});
+  c.click("NewRoul_exit_btn");
+  enter({{"roulette_time", 35}});  // 25 seconds left: this round asks no time
+  seconds(20);
+  answer_win(2, 0);
+  seconds(5);  // the round end
+  seconds(1);
+  EXPECT_EQ(c.text("NewRoul_Timer/txt"), "59");
+}
+
 // ---- Closing ---------------------------------------------------------------------------------
 
 TEST_F(European, ClosingStopsEverySound) {
