@@ -3,6 +3,7 @@
 // the refusals.
 
 #include <atomic>
+#include <cmath>
 #include <string>
 
 #include "games/fun_roulette/american_board.h"
@@ -114,6 +115,28 @@ TEST_F(FunRouletteStandIn, Refusals) {
 TEST_F(FunRouletteStandIn, TheTimeAnswerGivesTheSecondsPassed) {
   clock = 120 + 31.6;
   EXPECT_EQ(api("time", "game_id=16").at("seconds").to_number<double>(), 31);
+}
+
+// The client asks at 30 seconds left and runs its next round for 60 plus
+// (its seconds left - the answer): its round after next then ends on the
+// stand-in's round boundary, whichever way its clock was off.
+TEST_F(FunRouletteStandIn, TheTimeAnswerBringsAClientClockBackOnTheRounds) {
+  for (double off : {-8.0, -3.0, -1.0, 0.0, 1.0, 3.0, 8.0}) {
+    SCOPED_TRACE(off);
+    const double asked_at = 120 + 30 + off;  // the client shows 30 left
+    clock = asked_at;
+    const double seconds = api("time", "game_id=16").at("seconds").to_number<double>();
+    const double fix = 30 - seconds;
+    const double client_round_end = asked_at + 30 + 60 + fix;
+    EXPECT_EQ(client_round_end, 240);
+    // Within the client's tolerance of 8 either way.
+    EXPECT_LE(std::abs(fix), 8);
+  }
+  // A part second the stand-in has begun counts as not yet passed: the
+  // client ends less than a second late.
+  clock = 120 + 30.6;
+  const double fix = 30 - api("time", "game_id=16").at("seconds").to_number<double>();
+  EXPECT_NEAR(120 + 30.6 + 30 + 60 + fix, 240, 1);
 }
 
 TEST_F(FunRouletteStandIn, ABetWhoseResultWasNeverAskedIsSettledLater) {

@@ -10,6 +10,7 @@
 
 #include "games/fun_roulette/american_roulette.h"
 #include "games/fun_roulette/american_table_art.h"
+#include "net/number_text.h"
 #include "platform/scene/clip.h"
 #include "platform/scene/text_field.h"
 #include "tests/support/client_fixture.h"
@@ -66,6 +67,9 @@ class American : public ::testing::Test {
   double stake_on(const std::string& position) {
     return g().roulette_positions_array[*american_board::index_of(position)].value;
   }
+
+  static std::string net_text(double v) { return orv::net::shortest_decimal(v); }
+  void show_message_blank() { c.t.get_as<orv::TextField>("screen/roulette_info_txt")->set_text(""); }
 
   std::size_t wins() { return c.http.count("/api/win"); }
   std::size_t bets() { return c.http.count("/api/bet"); }
@@ -432,6 +436,8 @@ TEST_F(American, StartRefusals) {
       {"another message", R"({"status":false,"message":"Come back later"})", 2, "Come back later", true},
       {"another status", R"({"status":1,"message":"Come back later"})", 2, "", true},
       {"unreadable", "<html>", 1, "", true},
+      {"no message", R"({"status":false})", 2, "", true},
+      {"a message that is not a text", R"({"status":false,"message":5})", 2, "", true},
   };
   for (auto& k : cases) {
     SCOPED_TRACE(k.what);
@@ -690,6 +696,381 @@ TEST_F(American, ALostAcceptedBetClearsTheBoardAndOffersTheRebet) {
   EXPECT_FALSE(g().roulette_bet_accepted);
   EXPECT_TRUE(c.visible("roulette_previous_btn"));
   EXPECT_EQ(g().roulette_previous_total, 5);
+}
+
+// ---- the first run, the correction and the waiting spin ----
+
+TEST_F(American, TheFirstRunCountsTheWholeSecondsLeft) {
+  struct Case {
+    const char* what;
+    json::value passed;
+    double run;
+  } cases[] = {
+      {"none passed", 0, 60},         {"part of a second", 0.4, 60},  {"50 and a half", 50.5, 10},
+      {"56.9", 56.9, 4},              {"the last second", 59.99, 1},  {"past the end", 75, 1},
+      {"below zero", -3, 60},         {"as text", "50.7", 10},         {"not a number", "soon", 60},
+  };
+  for (auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    c.m().show_screen(2);
+    launch({{"roulette_time", k.passed}});
+    EXPECT_EQ(g().roulette_time_left, k.run);
+    EXPECT_EQ(g().roulette_time_remaining, k.run);
+    EXPECT_EQ(c.text("roulette_time_txt"), "0 : " + net_text(k.run));
+    // The run's last tick shows 0 and the next round follows at once.
+    c.t.advance(static_cast<orv::Ms>(k.run) * 1000 - 1);
+    EXPECT_EQ(g().roulette_time_remaining, 1);
+    c.t.advance(1);
+    EXPECT_EQ(g().roulette_time_left, 60);
+    c.click("roulette_exit_btn");
+  }
+}
+
+TEST_F(American, TheCorrectionAndTheWaitingSpinEndWithTheVisit) {
+  // A fix of 8 measured in one visit does not reach the next.
+  launch();
+  until_left(30);
+  c.http.last("/api/time").respond_json(json::object{{"seconds", 22}});
+  EXPECT_EQ(c.m().time_fix, 8);
+  c.click("roulette_exit_btn");
+  EXPECT_EQ(c.m().time_fix, 0);
+
+  // One of 9 closes the game and is not kept either.
+  launch();
+  until_left(30);
+  c.http.last("/api/time").respond_json(json::object{{"seconds", 21}});
+  EXPECT_EQ(c.screen(), 2);
+  EXPECT_EQ(c.m().time_fix, 0);
+
+  // A spin left waiting for its result is forgotten: the next visit ticks
+  // aloud and spins only at its own round end.
+  launch();
+  until_left(5);
+  c.http.last("/api/win").respond(R"({"status":"wait"})");
+  until_left(0);
+  c.t.advance(1000);
+  ASSERT_TRUE(g().roulette_game_rotation_wait);
+  c.click("roulette_exit_btn");
+  EXPECT_FALSE(g().roulette_game_rotation_wait);
+  c.m().time_fix = 5;  // as another game may leave it
+  launch({{"roulette_time", 20}});
+  EXPECT_EQ(c.m().time_fix, 0);
+  EXPECT_FALSE(g().roulette_game_rotation_wait);
+  const int ticks = c.sounds.plays("tic_sound");
+  c.t.advance(1000);
+  EXPECT_EQ(c.sounds.plays("tic_sound"), ticks + 1);
+  EXPECT_EQ(c.text("roulette_time_txt"), "0 : 39");
+  // The pending wait's request is answered now, on the new visit: it holds
+  // the result for the round end instead of spinning at once.
+  c.t.advance(1000);
+  answer_win(3, 0);
+  EXPECT_FALSE(g().spinning());
+  EXPECT_TRUE(g().roulette_win_recieved);
+}
+
+TEST_F(American, ThreeWaitsThenTheResultSpinsAtOnceAfterTheRoundEnd) {
+  launch({{"roulette_time", 53}});
+  until_left(5);
+  for (int i = 0; i < 3; ++i) {
+    ASSERT_EQ(wins(), static_cast<std::size_t>(i + 1));
+    c.http.last("/api/win").respond(R"({"status":"wait"})");
+    c.t.advance(999);
+    EXPECT_EQ(wins(), static_cast<std::size_t>(i + 1));
+    c.t.advance(1);
+  }
+  ASSERT_EQ(wins(), 4u);
+  EXPECT_EQ(g().roulette_time_remaining, 2);
+  until_left(0);
+  c.t.advance(1000);
+  EXPECT_TRUE(g().roulette_game_rotation_wait);
+  EXPECT_FALSE(g().spinning());
+  answer_win(8, 0);
+  EXPECT_TRUE(g().spinning());
+}
+
+TEST_F(American, ASecondResultAnswerOfARoundIsDropped) {
+  // Two result requests out at once: one from a visit left at 5 seconds,
+  // one from the next visit's entry.
+  launch();
+  until_left(5);
+  auto& earlier = c.http.last("/api/win");
+  c.click("roulette_exit_btn");
+  launch({{"roulette_time", 56}});
+  ASSERT_EQ(wins(), 2u);
+  auto& later = c.http.last("/api/win");
+
+  // While a result is held, another matching one does not replace it.
+  answer_win(3, 0);  // to the later request
+  ASSERT_TRUE(later.answered());
+  earlier.respond_json(json::object{{"status", true}, {"winNumber", 7}, {"winAmount", 0},
+                                    {"roulette_bot_rotation", 10}, {"history", json::array{7}}});
+  EXPECT_EQ(g().roulette_pos_1, 3);
+  EXPECT_EQ(g().roulette_history.front().to_number<double>(), 3);
+
+  // After the landing, one more answer of that round holds nothing: the next
+  // round end does not spin again.
+  until_left(0);
+  c.t.advance(5000);
+  ASSERT_FALSE(g().spinning());
+  ASSERT_EQ(c.sounds.plays("roul_wheel_start"), 1);
+  c.m().show_screen(2);
+  launch({{"roulette_time", 56}});
+  auto& third = c.http.last("/api/win");  // the entry's, before the next landing
+  c.click("roulette_exit_btn");
+  launch({{"roulette_time", 50}});
+  until_left(5);
+  answer_win(3, 0);  // this visit's own request
+  EXPECT_TRUE(g().roulette_win_recieved);
+  until_left(0);
+  c.t.advance(5000);
+  EXPECT_EQ(c.sounds.plays("roul_wheel_start"), 2);
+  third.respond_json(json::object{{"status", true}, {"winNumber", 3}, {"winAmount", 0}});
+  EXPECT_FALSE(g().roulette_win_recieved);
+  EXPECT_EQ(g().roulette_pos_1, -1);
+  until_left(0);
+  c.t.advance(5000);
+  EXPECT_EQ(c.sounds.plays("roul_wheel_start"), 2);
+}
+
+// ---- refusals, exits and takes ----
+
+TEST_F(American, ATakeLeftUntakenShowsTheWinAgain) {
+  launch({{"roulette_won_amount", 50}, {"credit", 200}});
+  EXPECT_EQ(c.text("roulette_total_won_txt"), "50");
+  c.click("roulette_take_btn");
+  EXPECT_FALSE(c.t.get_as<Clip>("screen/roulette_take_btn")->playing());
+  c.t.advance(200);
+  EXPECT_EQ(c.text("roulette_balance_txt"), "220.00");
+  c.http.last("/api/take").respond(R"({"status":false,"msg":"Busy"})");
+  EXPECT_EQ(c.text("roulette_balance_txt"), "200.00");
+  EXPECT_EQ(c.text("roulette_total_won_txt"), "50");
+  EXPECT_TRUE(c.t.get_as<Clip>("screen/roulette_take_btn")->playing());
+  // The count-up is over: nothing writes the collected figures later.
+  c.t.advance(1000);
+  EXPECT_EQ(c.text("roulette_balance_txt"), "200.00");
+  EXPECT_EQ(c.text("roulette_total_won_txt"), "50");
+  // And TAKE works again.
+  c.click("roulette_take_btn");
+  EXPECT_EQ(takes(), 2u);
+}
+
+TEST_F(American, AResultOffTheWheelLeavesTheBallWhereItIs) {
+  launch({{"win_position", 38}});
+  const auto at_entry = c.t.position("screen/container/wheel/ball");
+  for (int n = 0; n < 38; ++n)
+    EXPECT_NE(at_entry, c.t.position("screen/container/wheel/mark" + std::to_string(n))) << n;
+
+  c.m().show_screen(2);
+  launch({{"roulette_won_amount", 50}, {"win_position", 12}});
+  const auto before = c.t.position("screen/container/wheel/ball");
+  ASSERT_EQ(before, c.t.position("screen/container/wheel/mark12"));
+  c.click("roulette_take_btn");
+  c.http.last("/api/take").respond(R"({"status":true,"balance":1050,"game_play":3,"winNumber":"-1"})");
+  EXPECT_EQ(c.screen(), 15);
+  EXPECT_EQ(c.t.position("screen/container/wheel/ball"), before);
+}
+
+// ---- placing ----
+
+TEST_F(American, TheBalanceMustStayAboveOne) {
+  struct Case {
+    double credit;
+    int chip;
+    bool places;
+  } cases[] = {{1, 1, false}, {1.5, 1, true}, {2, 1, true}, {5, 5, true}, {4.99, 5, false}};
+  for (auto& k : cases) {
+    SCOPED_TRACE(k.credit);
+    c.m().show_screen(2);
+    launch({{"credit", k.credit}});
+    c.click("roulette_coin_" + std::to_string(k.chip));
+    place("pt2");
+    EXPECT_EQ(stake_on("pt2"), k.places ? k.chip : 0);
+    EXPECT_EQ(c.text("roulette_info_txt"),
+              k.places ? "You Can Either Make Bet Or Press BETOK Button" : "Score Insufficient");
+  }
+}
+
+TEST_F(American, OneBelowTheLimitTakesOnlyTheChipThatReachesIt) {
+  launch({{"credit", 20000}});
+  c.click("roulette_coin_1000");
+  place("pt6", 4);
+  c.click("roulette_coin_500");
+  place("pt6", 1);
+  c.click("roulette_coin_100");
+  place("pt6", 4);
+  c.click("roulette_coin_10");
+  place("pt6", 9);
+  c.click("roulette_coin_5");
+  place("pt6", 1);
+  c.click("roulette_coin_1");
+  place("pt6", 4);
+  ASSERT_EQ(stake_on("pt6"), 4999);
+  c.click("roulette_coin_5");
+  place("pt6");
+  EXPECT_EQ(stake_on("pt6"), 4999);
+  c.click("roulette_coin_1");
+  place("pt6");
+  EXPECT_EQ(stake_on("pt6"), 5000);
+  place("pt6");
+  EXPECT_EQ(stake_on("pt6"), 5000);
+  EXPECT_EQ(c.m().record.game_balance, 15000);
+  // The hold keeps running at the limit, placing nothing.
+  c.press("roulette_table/pt6");
+  c.t.advance(600);
+  EXPECT_EQ(stake_on("pt6"), 5000);
+  EXPECT_TRUE(g().timer36->running());
+}
+
+TEST_F(American, AHoldEndsAtAReleaseAnywhere) {
+  launch();
+  c.click("roulette_table/pt9");
+  c.press("roulette_table/pt9");
+  EXPECT_EQ(stake_on("pt9"), 1);
+  // Slid off before the first repeat armed the pointer-out, let go elsewhere.
+  const orv::Point away{20, 740};
+  auto* hit = c.t.stage.hit(away);
+  for (auto* o = hit; o; o = o->parent()) ASSERT_NE(o, c.t.get("screen/roulette_table"));
+  c.t.move_to(away);
+  c.t.release_at(away);
+  c.t.advance(900);
+  EXPECT_EQ(stake_on("pt9"), 1);
+  EXPECT_FALSE(g().timer36->running());
+}
+
+TEST_F(American, TheTypedStakeBox) {
+  struct Case {
+    const char* what;
+    double credit;
+    std::string typed;
+    int key;
+    double stake;
+    std::string message;
+  } cases[] = {
+      {"a stake", 1000, "25", orv::key::enter, 25, "You Can Either Make Bet Or Press BETOK Button"},
+      {"the limit", 9000, "5000", orv::key::enter, 5000, "You Can Either Make Bet Or Press BETOK Button"},
+      {"over the limit", 9000, "5001", orv::key::enter, 0, ""},
+      {"more than the balance", 20, "25", orv::key::enter, 0, "Score Insufficient"},
+      {"the whole balance", 25, "25", orv::key::enter, 25, "You Can Either Make Bet Or Press BETOK Button"},
+      {"nothing typed", 1000, "", orv::key::enter, 0, ""},
+      {"zero", 1000, "00", orv::key::enter, 0, ""},
+      {"Escape", 1000, "25", orv::key::escape, 0, ""},
+      {"letters are not taken", 1000, "4x2", orv::key::enter, 42, "You Can Either Make Bet Or Press BETOK Button"},
+  };
+  for (auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    c.m().show_screen(2);
+    launch({{"credit", k.credit}});
+    c.t.right_press("screen/roulette_table/pt10");
+    ASSERT_TRUE(c.visible("add_text_bet"));
+    show_message_blank();
+    c.t.type(k.typed);
+    c.t.key(k.key);
+    EXPECT_FALSE(c.visible("add_text_bet"));
+    EXPECT_EQ(stake_on("pt10"), k.stake);
+    EXPECT_EQ(g().roulette_total_bet, k.stake);
+    EXPECT_EQ(c.m().record.game_balance, k.credit - k.stake);
+    EXPECT_EQ(c.text("roulette_info_txt"), k.message);
+    if (k.stake > 0) {
+      EXPECT_EQ(c.text("roulette_table/pt10/coinsss/txt"), net_text(k.stake));
+      EXPECT_EQ(c.text("roulette_total_bet_txt"), net_text(k.stake));
+    }
+    // With the box closed, presses place again.
+    if (k.credit - k.stake > 1) {
+      place("pt11");
+      EXPECT_EQ(stake_on("pt11"), 1);
+    }
+  }
+}
+
+TEST_F(American, CancelAndRebetGuards) {
+  // Cancel one with no position touched in this visit does nothing: here the
+  // stakes come from the rebet of a restored round that was lost.
+  launch({{"roulette_total_bet", 5}, {"pt17_value", 5}, {"roulette_time", 50}});
+  until_left(5);
+  answer_win(4, 0);
+  until_left(0);
+  c.t.advance(5000);
+  ASSERT_TRUE(c.visible("roulette_previous_btn"));
+  c.click("roulette_previous_btn");
+  ASSERT_EQ(stake_on("pt17"), 5);
+  EXPECT_EQ(c.m().record.game_balance, 995);
+  c.click("roulette_cancel_spc");
+  EXPECT_EQ(stake_on("pt17"), 5);
+  EXPECT_EQ(c.m().record.game_balance, 995);
+  c.click("roulette_exit_btn");
+
+  // An accepted bet cannot be cancelled.
+  launch();
+  accepted_bet_on_17();
+  c.click("roulette_cancel_spc");
+  c.click("roulette_cancel_bet");
+  EXPECT_EQ(stake_on("pt17"), 5);
+  EXPECT_EQ(c.m().record.game_balance, 995);
+  EXPECT_EQ(g().roulette_total_bet, 5);
+  c.click("roulette_exit_btn");
+
+  // Below 11 seconds a cancel opens no betting.
+  launch({{"roulette_time", 49}});
+  until_left(10);
+  c.click("roulette_cancel_bet");
+  EXPECT_FALSE(g().betting_open);
+  c.click("roulette_exit_btn");
+
+  // Nor while the bet is in flight.
+  launch();
+  place("pt4", 2);
+  c.click("roulette_bet_ok_btn");
+  c.click("roulette_cancel_bet");
+  c.click("roulette_cancel_spc");
+  EXPECT_EQ(stake_on("pt4"), 2);
+  EXPECT_EQ(c.m().record.game_balance, 998);
+  c.click("roulette_exit_btn");
+
+  // Rebet over the balance restores nothing, yet hides itself and lights BET OK.
+  launch({{"credit", 100}, {"pt1_value", 200}, {"roulette_total_bet", 0}});
+  g().roulette_previous_total = 200;
+  c.t.get("screen/roulette_previous_btn")->set_visible(true);
+  c.click("roulette_previous_btn");
+  EXPECT_FALSE(c.visible("roulette_previous_btn"));
+  EXPECT_TRUE(c.t.get_as<Clip>("screen/roulette_bet_ok_btn")->playing());
+  EXPECT_EQ(c.m().record.game_balance, 100);
+  EXPECT_EQ(g().roulette_total_bet, 0);
+}
+
+// ---- the spin ----
+
+TEST_F(American, TheSpinTurns117FramesAndTheViewShrinks2500msAfterTheLanding) {
+  launch();
+  until_left(5);
+  answer_win(0, 0);
+  until_left(1);
+  c.t.advance(999);
+  ASSERT_FALSE(g().spinning());
+  c.t.advance(1);
+  ASSERT_TRUE(g().spinning());
+  // 117 turning frames, then the landing's.
+  int frames = g().roulette_ball_rotationno < 350 ? 1 : 0;
+  auto last = c.t.loop.frame_count();
+  while (g().spinning()) {
+    c.t.advance(1);
+    if (c.t.loop.frame_count() != last) ++frames, last = c.t.loop.frame_count();
+  }
+  EXPECT_EQ(frames, 118);
+  EXPECT_TRUE(c.visible("roulette_table/tip_0"));
+  EXPECT_FALSE(c.visible("roulette_table/tip"));
+  EXPECT_EQ(c.t.position("screen/roulette_table/tip_0"), c.t.position("screen/roulette_table/pt0"));
+  EXPECT_EQ(c.text("hst_0"), "0");
+  EXPECT_EQ(c.t.get_as<orv::TextField>("screen/hst_0")->color(), 0x00CC00u);
+  EXPECT_EQ(c.t.position("screen/container/wheel/ball"), c.t.position("screen/container/wheel/mark0"));
+
+  c.t.advance(1990);
+  EXPECT_EQ(c.t.get("screen/container")->scale_x(), 0.95);
+  c.t.advance(410);
+  EXPECT_TRUE(c.visible("container/roulette_wheel_bg"));
+  c.t.advance(150);
+  EXPECT_FALSE(c.visible("container/roulette_wheel_bg"));
+  EXPECT_EQ(c.t.get("screen/container")->scale_x(), 0.544);
+  EXPECT_EQ(c.text("roulette_info_txt"), "Please Bet to Start Game . Minimum Bet = 1");
 }
 
 // ---- the artwork's geometry ----
