@@ -177,17 +177,11 @@ void european_roulette::take_pressed() {
   set_text("NewRoul_info_txt", "This is Bet Time");
 }
 
-take_verdict european_roulette::read_take_answer(const std::optional<boost::json::object>& answer) {
-  const take_verdict v = round_engine::read_take_answer(answer);
-  if (v == take_verdict::nothing) {
-    // The win stays untaken: what the count-up showed is put back, and TAKE
-    // works again.
-    if (Roultake_timer) Roultake_timer->stop();
-    show_balance();
-    set_text("NewRoul_total_won_txt", two_decimals(NewRoul_won_amount));
-    light(kTake, true);
-  }
-  return v;
+void european_roulette::take_not_taken() {
+  // What the count-up showed is put back, and TAKE works again.
+  show_balance();
+  set_text("NewRoul_total_won_txt", two_decimals(NewRoul_won_amount));
+  light(kTake, true);
 }
 
 void european_roulette::take_accepted(const boost::json::object& o) {
@@ -228,6 +222,9 @@ void european_roulette::closing_screen() {
   if (NewRoul_win_wait) NewRoul_win_wait->stop();
   if (Roultake_timer) Roultake_timer->stop();
   if (Roultimer36) Roultimer36->stop();
+  // A visit leaves no result waiting for a spin (the engine drops a waiting
+  // round end): the next visit starts from its own start answer and result.
+  NewRoul_win_recieved = false;
   m().platform().sounds.stop_all();
 }
 
@@ -250,9 +247,6 @@ void european_roulette::european_roulette_screen_setup() {
   if (auto* c = obj<Clip>("NewRoul_Center")) c->goto_and_stop(1);
   if (auto* x = obj<Clip>("NewRoul_exit_btn")) x->goto_and_stop(1);
   enter_round_screen();
-  // A visit starts from the start answer's round: no spin of an earlier visit
-  // waits for its result.
-  NewRoul_game_rotation_wait = false;
   for (std::size_t i = 0; i < european_board::size; ++i) {
     auto& p = NewRoul_positions_array[i];
     p = NewRoul_position{};

@@ -134,10 +134,10 @@ class european_roulette : public round_engine {
   void add_bet_fields(Params& form) override;
   void restore_round(const boost::json::object& answer) override;
   result_verdict read_result_answer(const std::optional<boost::json::object>& answer) override;
-  take_verdict read_take_answer(const std::optional<boost::json::object>& answer) override;
   double expected_win(const boost::json::object& answer) override;
   void store_result(const boost::json::object& answer) override;
   void take_accepted(const boost::json::object& answer) override;
+  void take_not_taken() override;
   void show_message(const std::string& text) override;
   void tick_display() override;
   void betting_time_over() override;

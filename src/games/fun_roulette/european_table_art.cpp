@@ -477,10 +477,15 @@ Clip* action_button(DisplayObject& root, const std::string& name, const std::str
       .end_fill();
   face->set_mouse_enabled(true);
   text(*b, "label", label, 0, h / 2 - 13, w, 26, 20, kWhite);
-  b->set_frame_look([glow](Clip& c) {
+  // At rest the button is dimmed, so a lit one stands out even between pulses.
+  auto* veil = b->add<DisplayObject>("veil");
+  veil->graphics().no_line().begin_fill(0x000000, 0.42).round_rect(0, 0, w, h, h / 2).end_fill();
+  veil->set_mouse_enabled(false);
+  b->set_frame_look([glow, veil](Clip& c) {
     const int f = c.current_frame();
     glow->set_visible(f > 1);
-    glow->set_alpha(0.35 + 0.65 * std::sin(std::numbers::pi * (f - 1) / (kButtonFrames - 1)));
+    veil->set_visible(f == 1);
+    glow->set_alpha(0.55 + 0.45 * std::sin(std::numbers::pi * (f - 1) / (kButtonFrames - 1)));
   });
   return b;
 }
@@ -598,6 +603,9 @@ void build_screen(DisplayObject& root) {
 Clip* add_stake_chip(DisplayObject& position) {
   auto* chip = position.add<Clip>("coinsss", 1);
   chip->set_mouse_children(false);
+  // The dozens' boxes are wide enough for the chip to stand beside the
+  // label, so both stay readable.
+  if (std::string_view(position.name()).starts_with("twelve_")) chip->set_x(72);
   text(*chip, "txt", "", -14, -7, 28, 14, 10, kWhite);
   return chip;
 }

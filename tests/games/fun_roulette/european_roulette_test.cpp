@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "games/fun_roulette/european_roulette.h"
 #include "games/fun_roulette/european_wheel.h"
 #include "platform/scene/stage.h"
 #include "tests/games/fun_roulette/european_fixture.h"
@@ -129,6 +130,82 @@ TEST_F(European, RoundFromLaunchToTake) {
   EXPECT_EQ(c.http.last("/api/bet").field("game_play"), "9");
 }
 
+TEST_F(European, EveryRequestNamesTheLoginUidWhileALiveTableReplacedTheUid) {
+  // A live table's start-up writes its own uid into the record; this game
+  // keeps naming the player by the uid of the log-in.
+  c.m().record.uid = 9001;
+  launch();
+  EXPECT_EQ(c.http.last("/api/start").field("uid"), "42");
+  answer_start();
+  place("pt11", 2);
+  c.click("NewRoul_bet_ok_btn");
+  EXPECT_EQ(c.http.last("/api/bet").field("uid"), "42");
+  c.http.last("/api/bet").respond(R"({"status":true})");
+  to_seconds_left(5);
+  EXPECT_EQ(c.http.last("/api/win").field("uid"), "42");
+  answer_win(11, 72, {11});
+  seconds(5);
+  finish_spin();
+  c.click("NewRoul_take_btn");
+  EXPECT_EQ(c.http.last("/api/take").field("uid"), "42");
+  for (auto* r : c.http.requests()) {
+    if (r->has_field("uid")) {
+      EXPECT_EQ(r->field("uid"), "42");
+    }
+  }
+  EXPECT_EQ(c.m().record.uid, 9001) << "the game does not write the record's uid back";
+}
+
+TEST_F(European, BetFormCarriesEveryStakeInBoardOrderAndTheReturnsOfAll37Numbers) {
+  enter();
+  struct Stake {
+    const char* position;
+    int chips;  // of 1 point
+  };
+  const Stake placed[] = {{"trio_1", 1},   {"pt0", 2},      {"split_0_3", 1}, {"pt36", 1},  {"corner_1_2_4_5", 3},
+                          {"street_12", 1}, {"line_1", 1},  {"column_2", 1},  {"twelve_3", 1}, {"black", 1},
+                          {"odd", 1},      {"first_19to36", 2}, {"split_35_36", 1}};
+  for (const Stake& s : placed) place(s.position, s.chips);
+  c.click("NewRoul_bet_ok_btn");
+  auto& bet = c.http.last("/api/bet");
+
+  std::vector<std::string> want_stakes(european_board::size, "0");
+  for (const Stake& s : placed) want_stakes[index_of(s.position)] = std::to_string(s.chips);
+  const std::string values = bet.field("bet_values");
+  ASSERT_GE(values.size(), 2u);
+  EXPECT_EQ(values.front(), '[');
+  EXPECT_EQ(values.back(), ']');
+  EXPECT_EQ(split(values.substr(1, values.size() - 2), ','), want_stakes);
+
+  // The returns worked out by hand from the board's rules, stake included.
+  auto black = [](int n) {
+    for (int r : {1, 3, 5, 7, 9, 12, 14, 16, 18, 19, 21, 23, 25, 27, 30, 32, 34, 36})
+      if (n == r) return false;
+    return n != 0;
+  };
+  std::vector<std::string> want_returns;
+  for (int n = 0; n <= 36; ++n) {
+    double r = 0;
+    if (n <= 2) r += 1 * 12;                               // trio_1: 0, 1, 2
+    if (n == 0) r += 2 * 36;                               // pt0
+    if (n == 0 || n == 3) r += 1 * 18;                     // split_0_3
+    if (n == 36) r += 1 * 36;                              // pt36
+    if (n == 1 || n == 2 || n == 4 || n == 5) r += 3 * 9;  // corner_1_2_4_5
+    if (n >= 34) r += 1 * 12;                              // street_12
+    if (n >= 1 && n <= 6) r += 1 * 6;                      // line_1
+    if (n % 3 == 2) r += 1 * 3;                            // column_2
+    if (n >= 25) r += 1 * 3;                               // twelve_3
+    if (black(n)) r += 1 * 2;
+    if (n % 2 == 1) r += 1 * 2;                            // odd
+    if (n >= 19) r += 2 * 2;                               // first_19to36
+    if (n == 35 || n == 36) r += 1 * 18;                   // split_35_36
+    want_returns.push_back(std::to_string(static_cast<int>(r)));
+  }
+  EXPECT_EQ(split(bet.field("roulette_win_values"), ','), want_returns);
+  EXPECT_EQ(bet.field("total_bet"), "17");
+  EXPECT_EQ(bet.field("current_balance"), "983");
+}
+
 // ---- Start answer ------------------------------------------------------------------
 
 TEST_F(European, UnreadableStartAnswerClosesTheLoginSocketAndShowsScreenOne) {
@@ -188,6 +265,50 @@ TEST_F(European, RestoredAcceptedBetStaysClosed) {
   c.t.key(key::enter);
   to_seconds_left(10);
   EXPECT_EQ(c.http.count("/api/bet"), 0u);
+}
+
+TEST_F(European, RestoredStakesAreReadFromEveryPositionsKeyAndGoBackOutInTheSameOrder) {
+  // Every position its own stake, under its name followed by "_value", some
+  // as numeric texts; the sum is the restored accepted total.
+  json::object restored{{"credit", 30000}};
+  double total = 0;
+  std::vector<std::string> want(european_board::size);
+  for (std::size_t i = 0; i < european_board::size; ++i) {
+    const double stake = static_cast<double>(i + 1);
+    const std::string key = std::string(european_board::positions[i].name.view()) + "_value";
+    if (i % 3 == 0) restored[key] = std::to_string(i + 1);
+    else restored[key] = stake;
+    want[i] = std::to_string(i + 1);
+    total += stake;
+  }
+  ASSERT_TRUE(restored.contains("trio_1_value"));
+  ASSERT_TRUE(restored.contains("black_value"));
+  EXPECT_EQ(std::string(european_board::positions.front().name.view()), "trio_1");
+  EXPECT_EQ(std::string(european_board::positions.back().name.view()), "black");
+  restored["roulette_total_bet"] = total;
+  enter(restored);
+  for (std::size_t i = 0; i < european_board::size; ++i) {
+    const std::string name(european_board::positions[i].name.view());
+    EXPECT_EQ(chip(name), want[i]) << name;
+  }
+  EXPECT_EQ(c.text("NewRoul_total_bet_txt"), "12246");
+
+  // The restored bet wins on 17 and is taken; the rebet then sends the
+  // restored stakes back at the same board indexes.
+  auto& g = *c.m().game<games::european_roulette>();
+  to_seconds_left(5);
+  const double win = *games::NewRoul_win_calculation(g.stakes(), 17.0);
+  answer_win(17, win, {17});
+  seconds(5);
+  finish_spin();
+  c.click("NewRoul_take_btn");
+  c.http.last("/api/take").respond_json(json::object{
+      {"status", true}, {"balance", 30000 + win}, {"game_play", 8}, {"winNumber", 17}, {"history", json::array{17}}});
+  ASSERT_TRUE(lit("NewRoul_previous_btn"));
+  c.click("NewRoul_previous_btn");
+  c.click("NewRoul_bet_ok_btn");
+  const std::string values = c.http.last("/api/bet").field("bet_values");
+  EXPECT_EQ(split(values.substr(1, values.size() - 2), ','), want);
 }
 
 TEST_F(European, StartWithPendingWinLightsTakeAndOpensNoBetting) {
@@ -328,6 +449,20 @@ TEST_F(European, RightPressGivesTheStakeBack) {
   EXPECT_FALSE(lit("NewRoul_previous_btn"));
 }
 
+TEST_F(European, RightPressGivesNothingBackOnceTheBetHasGone) {
+  enter();
+  choose_chip(5);
+  place("pt3", 2);
+  c.click("NewRoul_bet_ok_btn");
+  c.t.right_press("screen/pt3");
+  EXPECT_EQ(chip("pt3"), "10");
+  EXPECT_EQ(balance(), 990);
+  c.http.last("/api/bet").respond(R"({"status":true})");
+  c.t.right_press("screen/pt3");
+  EXPECT_EQ(balance(), 990);
+  EXPECT_EQ(c.text("NewRoul_total_bet_txt"), "10");
+}
+
 TEST_F(European, HoverLightsTheCoveredStraights) {
   enter();
   struct Case {
@@ -339,7 +474,13 @@ TEST_F(European, HoverLightsTheCoveredStraights) {
   std::sort(reds.begin(), reds.end());
   for (const Case& k : {Case{"trio_2", {"pt0", "pt2", "pt3"}}, Case{"red", reds}, Case{"pt17", {"pt17"}},
                         Case{"street_12", {"pt34", "pt35", "pt36"}},
-                        Case{"corner_32_33_35_36", {"pt32", "pt33", "pt35", "pt36"}}}) {
+                        Case{"corner_32_33_35_36", {"pt32", "pt33", "pt35", "pt36"}},
+                        Case{"split_0_1", {"pt0", "pt1"}}, Case{"split_14_17", {"pt14", "pt17"}},
+                        Case{"line_1", {"pt1", "pt2", "pt3", "pt4", "pt5", "pt6"}},
+                        Case{"column_2", {"pt11", "pt14", "pt17", "pt2", "pt20", "pt23", "pt26", "pt29", "pt32",
+                                          "pt35", "pt5", "pt8"}},
+                        Case{"twelve_1", {"pt1", "pt10", "pt11", "pt12", "pt2", "pt3", "pt4", "pt5", "pt6", "pt7",
+                                          "pt8", "pt9"}}}) {
     SCOPED_TRACE(k.position);
     c.t.hover("screen/" + std::string(k.position));
     auto got = lit_straights();
@@ -359,6 +500,27 @@ TEST_F(European, HoverOffAfterTheBetGoes) {
   place("pt2");
   c.click("NewRoul_bet_ok_btn");
   c.t.hover("screen/red");
+  EXPECT_TRUE(lit_straights().empty());
+}
+
+TEST_F(European, HoverComesBackWhenTheWheelStopsAndLeavingAnOutsidePositionEmptiesTheMessage) {
+  enter();
+  place("pt2");
+  c.click("NewRoul_bet_ok_btn");
+  c.http.last("/api/bet").respond(R"({"status":true})");
+  c.t.hover("screen/street_1");
+  EXPECT_TRUE(lit_straights().empty()) << "no hover while the bet stands";
+  c.t.move_to({40, 740});
+  to_seconds_left(5);
+  answer_win(4, 0, {4});
+  seconds(5);
+  finish_spin();
+  ASSERT_EQ(c.text("NewRoul_info_txt"), "Game Over Press Prev Bet Button Or Make bet.");
+  c.t.hover("screen/street_1");
+  EXPECT_EQ(lit_straights(), (std::vector<std::string>{"pt1", "pt2", "pt3"}));
+  EXPECT_EQ(c.text("NewRoul_info_txt"), "Game Over Press Prev Bet Button Or Make bet.") << "the hover writes nothing";
+  c.t.move_to({40, 740});
+  EXPECT_EQ(c.text("NewRoul_info_txt"), "");
   EXPECT_TRUE(lit_straights().empty());
 }
 
@@ -434,12 +596,14 @@ TEST_F(European, SpinHidesTheBallForItsFirst17FramesAndLandsOnTheMark) {
     bool shown;
     Point ball;
     double wheel;
+    Point on_wheel;  // the ball in the wheel's coordinates
   };
   std::vector<Shot> frames;
   int key = 0;
   c.t.loop.frame.on(&key, [&] {
+    auto* b = c.t.get("screen/container/wheel/ball");
     frames.push_back({c.t.visible("screen/container/wheel/ball"), ball(),
-                      c.t.get("screen/container/wheel")->rotation()});
+                      c.t.get("screen/container/wheel")->rotation(), {b->x(), b->y()}});
   });
   seconds(5);  // the round end starts the spin
   finish_spin();
@@ -450,6 +614,13 @@ TEST_F(European, SpinHidesTheBallForItsFirst17FramesAndLandsOnTheMark) {
   ASSERT_GE(frames.size() - first, 118u);
   for (std::size_t f = 0; f < 117; ++f) EXPECT_EQ(frames[first + f].shown, f >= 17) << "frame " << f + 1;
   EXPECT_NEAR(frames[first + 116].wheel, -881, 1e-9);
+  // Every moving frame keeps the ball at radius 100 from the wheel's centre,
+  // starting from the start angle of the result.
+  for (std::size_t f = 0; f < 117; ++f)
+    EXPECT_NEAR(std::hypot(frames[first + f].on_wheel.x, frames[first + f].on_wheel.y), 100, 1e-9) << "frame " << f + 1;
+  const double start = games::european_wheel::NewRoul_bankstatus_array[26];
+  EXPECT_NEAR(frames[first].on_wheel.x, std::cos(start) * 100, 1e-9);
+  EXPECT_NEAR(frames[first].on_wheel.y, std::sin(start) * 100, 1e-9);
   // The stop puts the ball on the result's mark, a short move from its last drawn place.
   expect_near(frames[first + 117].ball, mark(26));
   expect_near(ball(), mark(26));
@@ -498,7 +669,9 @@ TEST_F(European, HistoryShowsTenEntries) {
     const char* text;
     int frame;
   };
-  for (const Case& k : {Case{0, "0", 3}, Case{1, "32", 2}, Case{2, "15", 1}, Case{8, "17", 1}, Case{9, "34", 2}}) {
+  for (const Case& k : {Case{0, "0", 3}, Case{1, "32", 2}, Case{2, "15", 1}, Case{3, "19", 2}, Case{4, "4", 1},
+                        Case{5, "21", 2}, Case{6, "2", 1}, Case{7, "25", 2}, Case{8, "17", 1}, Case{9, "34", 2}}) {
+    SCOPED_TRACE(k.index);
     EXPECT_EQ(c.text("Roulhst_" + std::to_string(k.index) + "/txt"), k.text);
     EXPECT_EQ(frame("Roulhst_" + std::to_string(k.index)), k.frame);
   }
@@ -775,6 +948,21 @@ TEST_F(European, TimeCorrection) {
   }
 }
 
+TEST_F(European, ACorrectionNotYetUsedEndsWithTheVisit) {
+  // The start answer of the next visit sets its clock afresh; a correction
+  // measured against the old clock would put the round after it out of step.
+  enter();
+  to_seconds_left(30);
+  c.http.last("/api/time").respond_json(json::object{{"seconds", 22}});
+  c.click("NewRoul_exit_btn");
+  enter({{"roulette_time", 35}});  // 25 seconds left: this round asks no time
+  seconds(20);
+  answer_win(2, 0);
+  seconds(5);  // the round end
+  seconds(1);
+  EXPECT_EQ(c.text("NewRoul_Timer/txt"), "59");
+}
+
 // ---- Closing ---------------------------------------------------------------------------------
 
 TEST_F(European, ClosingStopsEverySound) {
@@ -811,6 +999,84 @@ TEST_F(European, ClosedGameLeavesNothingRunning) {
   EXPECT_EQ(c.screen(), 2);
   c.t.key(key::space);
   c.t.release_at({10, 10});
+}
+
+TEST_F(European, RoundEndOffTheScreenRenewsTheClockButSpinsNothing) {
+  // The result has come, and screen 17 goes away without the closing
+  // operation: the round end that follows has no screen to spin on.
+  auto& g = *c.m().game<games::european_roulette>();
+  enter();
+  to_seconds_left(5);
+  answer_win(3, 0, {3});
+  ASSERT_TRUE(g.NewRoul_win_recieved);
+  c.m().show_screen(4);
+  c.sounds.log.clear();
+  seconds(5);
+  EXPECT_TRUE(c.sounds.log.empty()) << "no wheel sound and no stop of the shown screen's sounds";
+  EXPECT_EQ(g.NewRoul_time_left, 60);
+  ASSERT_TRUE(g.NewRoul_timer);
+  EXPECT_TRUE(g.NewRoul_timer->running());
+  EXPECT_EQ(g.NewRoul_pos_1, 3) << "the result waits, unspun";
+  seconds(60);
+  EXPECT_TRUE(g.NewRoul_timer->running()) << "rounds go on unseen";
+  EXPECT_TRUE(c.sounds.log.empty());
+}
+
+TEST_F(European, ClosingClearsTheWaitingAndTheResultFlags) {
+  auto& g = *c.m().game<games::european_roulette>();
+  // The round ends before its result: the waiting flag is set, then the game closes.
+  enter();
+  to_seconds_left(5);
+  seconds(5);
+  ASSERT_TRUE(g.NewRoul_game_rotation_wait);
+  c.click("NewRoul_exit_btn");
+  EXPECT_FALSE(g.NewRoul_game_rotation_wait);
+
+  // The result arrives before the round end, then the game closes.
+  enter();
+  to_seconds_left(5);
+  answer_win(8, 0, {8});
+  ASSERT_TRUE(g.NewRoul_win_recieved);
+  c.click("NewRoul_exit_btn");
+  EXPECT_FALSE(g.NewRoul_win_recieved);
+
+  // A start answer that finds another screen shown runs its rounds unseen;
+  // with no result held, their ends spin nothing.
+  launch();
+  auto& start = c.http.last("/api/start");
+  c.m().show_screen(4);
+  start.respond_json(start_answer({{"roulette_time", 55}}));
+  c.sounds.log.clear();
+  seconds(6);
+  EXPECT_TRUE(c.sounds.log.empty());
+  EXPECT_TRUE(g.NewRoul_game_rotation_wait) << "the unseen round end waits for a result";
+}
+
+TEST_F(European, ClosingStopsTheOneSecondWaitAndTheTakeCountUp) {
+  auto& g = *c.m().game<games::european_roulette>();
+  enter();
+  to_seconds_left(5);
+  c.http.last("/api/win").respond(R"({"status":"wait"})");
+  ASSERT_TRUE(g.NewRoul_win_wait->running());
+  c.click("NewRoul_exit_btn");
+  EXPECT_FALSE(g.NewRoul_win_wait->running());
+
+  enter();
+  place("pt11", 2);
+  c.click("NewRoul_bet_ok_btn");
+  c.http.last("/api/bet").respond(R"({"status":true})");
+  to_seconds_left(5);
+  answer_win(11, 72, {11});
+  seconds(5);
+  finish_spin();
+  c.click("NewRoul_take_btn");
+  c.t.advance(100);
+  ASSERT_TRUE(g.Roultake_timer && g.Roultake_timer->running());
+  c.click("NewRoul_exit_btn");
+  EXPECT_FALSE(g.Roultake_timer->running());
+  EXPECT_EQ(g.Roultake_timer->current_count(), 2) << "the count-up ends where it was";
+  c.t.advance(1000);
+  EXPECT_EQ(g.Roultake_timer->current_count(), 2);
 }
 
 TEST_F(European, ScreenOneResetsTheRound) {

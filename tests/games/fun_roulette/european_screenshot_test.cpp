@@ -1,5 +1,5 @@
 // Draws screen 17 offscreen as a player sees it mid-round (stakes, a hover,
-// the history) and checks that the picture was made. With ORVANTA_SHOTS set
+// the history) and during a spin, and checks that the pictures were made. With ORVANTA_SHOTS set
 // to a directory the picture is kept there for a look.
 
 #include <gtest/gtest.h>
@@ -7,13 +7,26 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "games/fun_roulette/european_roulette.h"
 #include "platform/media/renderer.h"
 #include "tests/games/fun_roulette/european_fixture.h"
 
 namespace orv::test {
 namespace {
 
-using EuropeanScreenshot = EuropeanFixture;
+class EuropeanScreenshot : public EuropeanFixture {
+ protected:
+  // Renders the stage to <name>.png and checks that a picture was made.
+  void shoot(const std::string& name) {
+    const char* dir = std::getenv("ORVANTA_SHOTS");
+    const std::filesystem::path out = dir ? std::filesystem::path(dir) / (name + ".png")
+                                          : std::filesystem::temp_directory_path() / ("orvanta-" + name + ".png");
+    std::string error;
+    ASSERT_TRUE(render_stage_png(c.t.stage, 1366, 768, out, &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(out), 10000u);
+    if (!dir) std::filesystem::remove(out);
+  }
+};
 
 TEST_F(EuropeanScreenshot, Screen17) {
   enter({{"roulette_history", json::array{0, 32, 15, 19, 4, 21, 2, 25, 17, 34}}, {"win_position", 32}});
@@ -27,15 +40,29 @@ TEST_F(EuropeanScreenshot, Screen17) {
   place("line_7");
   place("twelve_3");
   place("trio_1");
+  place("first_19to36");
   c.t.hover("screen/column_2");
   seconds(12);
-  const char* dir = std::getenv("ORVANTA_SHOTS");
-  const std::filesystem::path out =
-      dir ? std::filesystem::path(dir) / "screen17.png" : std::filesystem::temp_directory_path() / "orvanta-screen17.png";
-  std::string error;
-  ASSERT_TRUE(render_stage_png(c.t.stage, 1366, 768, out, &error)) << error;
-  EXPECT_GT(std::filesystem::file_size(out), 10000u);
-  if (!dir) std::filesystem::remove(out);
+  c.t.advance(400);  // BET OK half-way through its pulse
+  shoot("screen17");
+}
+
+TEST_F(EuropeanScreenshot, Screen17DuringASpin) {
+  enter({{"roulette_history", json::array{0, 32, 15, 19, 4, 21, 2, 25, 17, 34}}, {"win_position", 32}});
+  choose_chip(10);
+  place("pt20");
+  place("split_17_20");
+  place("black");
+  c.click("NewRoul_bet_ok_btn");
+  c.http.last("/api/bet").respond(R"({"status":true})");
+  to_seconds_left(5);
+  auto& g = *c.m().game<games::european_roulette>();
+  answer_win(20, *games::NewRoul_win_calculation(g.stakes(), 20.0), {20, 0, 32, 15, 19, 4, 21, 2, 25, 17});
+  seconds(5);  // the round end starts the spin
+  c.t.advance(1200);  // past the ball's hidden frames, mid-spin
+  ASSERT_TRUE(c.visible("container/wheel/ball"));
+  ASSERT_TRUE(clip("NewRoul_Center")->playing());
+  shoot("screen17_spin");
 }
 
 }  // namespace
