@@ -40,6 +40,7 @@ round_rules european_roulette::european_rules() {
   r.unreadable_start_closes_socket = true;
   r.on_expired = round_rules::expiry::screen1_closing_socket;
   r.round_end_off_screen = true;
+  r.correction_ends_with_visit = false;
   r.win_check_first = true;
   // The European round end writes nothing when it waits with a win untaken.
   r.take_winning_points_text = "";

@@ -418,9 +418,9 @@ void round_engine::completed_timefix_fn(const std::string& answer) {
 
 void round_engine::close_roulette_game_fn() {
   stop_round_clock();
-  // A visit's correction and waiting spin end with it: the next visit starts
-  // from its own start answer.
-  time_fix() = 0;
+  // A visit's waiting spin ends with it, and so does its correction unless the
+  // game carries it: the next visit starts from its own start answer.
+  if (rules_.correction_ends_with_visit) time_fix() = 0;
   roulette_game_rotation_wait = false;
   if (!roulette_bet_accepted && roulette_total_bet > 0 && !roulette_bet_send) {
     main_->record.game_balance += roulette_total_bet;
@@ -434,7 +434,7 @@ void round_engine::close_roulette_game_fn() {
 void round_engine::enter_round_screen() {
   roulette_win_recieved = false;
   roulette_bet_send = false;
-  time_fix() = 0;
+  if (rules_.correction_ends_with_visit) time_fix() = 0;
   roulette_game_rotation_wait = false;
   if (roulette_win_wait) roulette_win_wait->stop();
   roulette_win_wait = std::make_unique<Timer>(main_->platform().loop, 1000, 1);

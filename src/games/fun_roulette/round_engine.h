@@ -42,7 +42,8 @@
 //   access_win_value()                 the result request
 //   close_roulette_game_fn()           the closing operation
 //   enter_round_screen()               the round steps of the screen's set-up (also
-//                                      clears the clock correction and a waiting spin)
+//                                      clears a waiting spin and, unless the game keeps
+//                                      it, the clock correction)
 //   land_round()                       the landing's round steps; true when the round won
 //   startup_round_values()             the screen-1 values of the round state
 //   on_screen(), seconds_left()        helpers
@@ -109,6 +110,10 @@ struct round_rules {
   // A round end while the screen is not shown: do nothing, so the clock stops
   // (American, triple chance), or keep running rounds (European, fun target).
   bool round_end_off_screen = false;
+  // A clock correction not yet used when the game is left ends with the visit
+  // (American, triple chance, fun target), or carries into the round after the
+  // next visit's first round end (European).
+  bool correction_ends_with_visit = true;
   // The win check runs before anything of the result is stored (the
   // roulettes), or after (fun target, triple chance).
   bool win_check_first = true;

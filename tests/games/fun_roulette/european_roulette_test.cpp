@@ -948,9 +948,9 @@ TEST_F(European, TimeCorrection) {
   }
 }
 
-TEST_F(European, ACorrectionNotYetUsedEndsWithTheVisit) {
-  // The start answer of the next visit sets its clock afresh; a correction
-  // measured against the old clock would put the round after it out of step.
+TEST_F(European, ACorrectionNotYetUsedCarriesIntoTheNextVisit) {
+  // It sets the length of the round after the next visit's first round end,
+  // since that first round asks for no correction of its own.
   enter();
   to_seconds_left(30);
   c.http.last("/api/time").respond_json(json::object{{"seconds", 22}});
@@ -960,7 +960,7 @@ TEST_F(European, ACorrectionNotYetUsedEndsWithTheVisit) {
   answer_win(2, 0);
   seconds(5);  // the round end
   seconds(1);
-  EXPECT_EQ(c.text("NewRoul_Timer/txt"), "59");
+  EXPECT_EQ(c.text("NewRoul_Timer/txt"), "67");
 }
 
 // ---- Closing ---------------------------------------------------------------------------------
