@@ -14,6 +14,8 @@ Color shade(Color c, double k) {
   return ch(16) | ch(8) | ch(0);
 }
 
+}  // namespace
+
 TextField* text(DisplayObject& root, const std::string& name, const std::string& value, double x, double y,
                 double w, double h, double size, Color color, TextAlign align, bool bold) {
   auto* t = root.add<TextField>(name, value);
@@ -26,8 +28,6 @@ TextField* text(DisplayObject& root, const std::string& name, const std::string&
   t->set_mouse_enabled(false);
   return t;
 }
-
-}  // namespace
 
 DisplayObject* backdrop(DisplayObject& root, Color top, Color bottom) {
   auto* bg = root.add<DisplayObject>("backdrop");

@@ -10,6 +10,10 @@
 
 namespace orv::app::art {
 
+// A click-through text box at (x, y), w x h, in the given size and colour.
+TextField* text(DisplayObject& root, const std::string& name, const std::string& value, double x, double y,
+                double w, double h, double size, Color color, TextAlign align = TextAlign::center,
+                bool bold = true);
 // A full-stage backdrop, a vertical gradient from `top` to `bottom`.
 DisplayObject* backdrop(DisplayObject& root, Color top, Color bottom);
 // The game's title, centred on x.

@@ -12,6 +12,8 @@ namespace orv::games::american_art {
 
 namespace {
 
+using app::art::text;
+
 constexpr Color kFelt = 0x0d6b3a, kFeltDark = 0x07401f, kGold = 0xd4af37, kGoldLight = 0xf7d774;
 constexpr Color kRed = 0xc0152f, kBlack = 0x151515, kGreen = 0x0a8f43, kWhite = 0xffffff;
 constexpr double kPi = std::numbers::pi;
@@ -26,20 +28,6 @@ Point cell_centre(int n) {
   if (n == 0) return {(kHeadLeft + kLeft) / 2, (kNumbersBottom + (kTop + kNumbersBottom) / 2) / 2};
   if (n == double_zero) return {(kHeadLeft + kLeft) / 2, (kTop + (kTop + kNumbersBottom) / 2) / 2};
   return {cell_x(n), cell_y(n)};
-}
-
-TextField* text(DisplayObject& parent, const std::string& name, const std::string& value, double x, double y,
-                double w, double h, double size, Color color, TextAlign align = TextAlign::center,
-                bool bold = true) {
-  auto* t = parent.add<TextField>(name, value);
-  t->set_position(x, y);
-  t->set_size(w, h);
-  t->set_font_size(size);
-  t->set_color(color);
-  t->set_align(align);
-  t->set_bold(bold);
-  t->set_mouse_enabled(false);
-  return t;
 }
 
 bool red(int n) { return n >= 1 && n <= 36 && board_layout::is_red(n); }

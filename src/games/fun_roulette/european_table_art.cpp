@@ -16,6 +16,8 @@ namespace orv::games::european_art {
 
 namespace {
 
+using app::art::text;
+
 // --- palette ---------------------------------------------------------------
 constexpr Color kFeltLight = 0x1b7a4a;
 constexpr Color kFeltDark = 0x0b3d25;
@@ -42,20 +44,6 @@ double column_of(int n) { return (n - 1) / 3; }
 double row_of(int n) { return (n - 1) % 3; }  // 0 at the bottom
 double cell_left(int n) { return kGridX + column_of(n) * kCellW; }
 double cell_top(int n) { return kGridY + (2 - row_of(n)) * kCellH; }
-
-TextField* text(DisplayObject& parent, const std::string& name, const std::string& value, double x, double y,
-                double w, double h, double size, Color color, TextAlign align = TextAlign::center,
-                bool bold = true) {
-  auto* t = parent.add<TextField>(name, value);
-  t->set_position(x, y);
-  t->set_size(w, h);
-  t->set_font_size(size);
-  t->set_color(color);
-  t->set_align(align);
-  t->set_bold(bold);
-  t->set_mouse_enabled(false);
-  return t;
-}
 
 Color mix(Color a, Color b, double k) {
   auto ch = [&](int shift) {
