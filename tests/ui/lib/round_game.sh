@@ -11,9 +11,6 @@
 # entered with about half a round left: enough to bet, and no full round to
 # wait for.
 #
-# Points are stage units (the window is the 1366 x 768 stage); they are where
-# the games' artwork puts each object.
-#
 # The lobby offers the two roulettes only, so their icons stand side by side.
 #
 # usage: round_game.sh american|european ORVANTA STAND_IN SHOTS_DIR
@@ -35,18 +32,8 @@ case "$game" in
     ;;
   *) echo "usage: $0 american|european ORVANTA STAND_IN SHOTS_DIR"; exit 2 ;;
 esac
-mkdir -p "$shots"
-work=$(mktemp -d /tmp/orvanta-ui.XXXXXX)
-pids=()
-cleanup() {
-  for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done
-  wait 2>/dev/null || true
-  rm -rf "$work"
-}
-trap cleanup EXIT
+source "$(dirname "$0")/session.sh"
 
-fail() { echo "FAIL ($game): $*"; echo "--- client"; cat "$work/client.log" || true; echo "--- stand-in"; tail -n 40 "$work/stand-in.log" || true; exit 1; }
-click() { xdotool mousemove $1 click 1; }
 # Requests of this game in the stand-in's log.
 requests() { grep -E "POST /api/$1\?.* form .*game_id=$game_id" "$work/stand-in.log" | wc -l; }
 wait_for() {  # what tenths-of-a-second [at-least]
@@ -54,47 +41,13 @@ wait_for() {  # what tenths-of-a-second [at-least]
   for _ in $(seq "$tenths"); do [ "$(requests "$what")" -ge "$least" ] && return 0; sleep 0.1; done
   return 1
 }
-shot() { import -window root "$shots/ui_${game}_$1.png"; }
 
-# A display of its own, so no other test's window takes the clicks.
-Xvfb -displayfd 9 -screen 0 1366x768x24 -nolisten tcp 9>"$work/display" 2>/dev/null &
-pids+=($!)
-for _ in $(seq 100); do [ -s "$work/display" ] && break; sleep 0.05; done
-export DISPLAY=":$(head -n1 "$work/display")"
-export SDL_AUDIODRIVER=dummy
-# The software renderer: Mesa's GL driver leaks from a library it unloads,
-# which the leak checker cannot tell from our own.
-export ORV_RENDERER=software
-
-password=$("$stand_in" --make-account "$work/accounts.json" demo --random-password)
-"$stand_in" --accounts "$work/accounts.json" --games fun_rlt_america_on,fun_rlt_europen_on --round-phase 20 \
-  >"$work/stand-in.out" 2>"$work/stand-in.log" &
-pids+=($!)
-for _ in $(seq 100); do grep -q '^client_flags=' "$work/stand-in.out" && break; sleep 0.05; done
-flags=$(sed -n 's/^client_flags=//p' "$work/stand-in.out")
-[ -n "$flags" ] || fail "the stand-in did not start"
-
-# shellcheck disable=SC2086
-ASAN_OPTIONS="${ASAN_OPTIONS:-}:fast_unwind_on_malloc=0" "$client" $flags --windowed --data-dir "$work/data" >"$work/client.log" 2>&1 &
-client_pid=$!
-pids+=($client_pid)
-
-for _ in $(seq 100); do xdotool search --name Orvanta >/dev/null 2>&1 && break; sleep 0.1; done
-xdotool search --name Orvanta >/dev/null 2>&1 || fail "no window"
-window=$(xdotool search --name Orvanta | head -n1)
-xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window" || true
-sleep 1.5
-
-# Log in.
-click "683 280"
-xdotool type --delay 20 demo
-click "683 375"
-xdotool type --delay 20 "$password"
-click "683 512"
-for _ in $(seq 100); do grep -q '/api/credit' "$work/stand-in.log" && break; sleep 0.1; done
-grep -q '/api/credit' "$work/stand-in.log" || fail "the lobby was not reached"
-sleep 0.5
-shot lobby
+ui_begin "$shots" "$game"
+ui_stand_in "$stand_in" --games fun_rlt_america_on,fun_rlt_europen_on --round-phase 20
+ui_client "$client"
+ui_type_log_in
+ui_submit_to_lobby
+shot "ui_${game}_lobby"
 
 # Launch: the start answer shows the table.
 click "$icon_at"
@@ -105,7 +58,7 @@ sleep 1
 if [ -n "$enlarge_at" ]; then click "$enlarge_at"; sleep 0.8; fi
 for at in "${positions[@]}"; do click "$at"; sleep 0.2; done
 sleep 0.3
-shot table
+shot "ui_${game}_table"
 click "$bet_ok_at"
 wait_for bet 50 || fail "BET OK sent no bet"
 grep -E "POST /api/bet\?.* form .*game_id=$game_id.* -> 200" "$work/stand-in.log" >/dev/null || fail "the bet was not answered"
@@ -113,7 +66,7 @@ grep -E "POST /api/bet\?.* form .*game_id=$game_id.* -> 200" "$work/stand-in.log
 # The result is asked for at 5 seconds left; the spin follows at the round's end.
 wait_for win 600 || fail "the result was never asked for"
 sleep 6
-shot spin
+shot "ui_${game}_spin"
 
 # TAKE works only once the spin has landed on the win: press until it goes.
 taken=0
@@ -126,7 +79,7 @@ done
 [ "$taken" -eq 1 ] || fail "the win could not be taken"
 cp "$work/landed.png" "$shots/ui_${game}_landed.png"
 sleep 0.8
-shot taken
+shot "ui_${game}_taken"
 
 # Leave the game for the lobby (which asks for the credit again), then the client.
 credits=$(grep -c '/api/credit' "$work/stand-in.log")
@@ -134,12 +87,7 @@ click "$exit_at"
 for _ in $(seq 50); do [ "$(grep -c '/api/credit' "$work/stand-in.log")" -gt "$credits" ] && break; sleep 0.1; done
 [ "$(grep -c '/api/credit' "$work/stand-in.log")" -gt "$credits" ] || fail "the exit did not lead to the lobby"
 sleep 0.5
-click "1316 50"
-for _ in $(seq 100); do kill -0 "$client_pid" 2>/dev/null || break; sleep 0.05; done
-if kill -0 "$client_pid" 2>/dev/null; then fail "the exit button did not end the client"; fi
-status=0
-wait "$client_pid" || status=$?
-[ "$status" -eq 0 ] || fail "the client ended with status $status"
+ui_exit
 
 for what in start bet win take; do
   [ "$(requests $what)" -ge 1 ] || fail "no $what request"
