@@ -28,6 +28,7 @@ ClientFixture::ClientFixture(bool start) : data_dir(fresh_dir()) {
 
 ClientFixture::~ClientFixture() {
   stop_client();
+  for (const auto& name : sounds.unknown()) ADD_FAILURE() << "a sound that is not packaged: " << name;
   std::error_code ec;
   std::filesystem::remove_all(data_dir, ec);
 }

@@ -15,7 +15,7 @@
 #include <boost/json.hpp>
 
 #include "app/main_screen.h"
-#include "tests/support/logging_sound_bank.h"
+#include "tests/support/recording_sound_bank.h"
 #include "tests/support/recording_http.h"
 #include "tests/support/recording_socket.h"
 #include "tests/support/recording_system.h"
@@ -34,7 +34,8 @@ class ClientFixture {
   RecordingSocketFactory sockets;
   MemorySecretStore secrets;
   RecordingSystem system;
-  LoggingSoundBank sounds;
+  // Every sound the client makes must be a packaged one.
+  RecordingSoundBank sounds{t.loop};
   Settings settings;
   std::filesystem::path data_dir;
   int fits = 0;

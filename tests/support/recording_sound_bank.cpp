@@ -20,6 +20,7 @@ struct RecordingSoundBank::State {
   std::vector<Entry> log;
   std::set<std::string> unknown;
   std::set<RecordingSound*> sounds;
+  int made = 0;
 
   void write(Entry::Kind kind, const std::string& name, int loops = 0) {
     log.push_back({kind, name, loops, loop.now()});
@@ -83,6 +84,7 @@ RecordingSoundBank::~RecordingSoundBank() = default;
 
 std::unique_ptr<Sound> RecordingSoundBank::make(std::string_view name) {
   std::string n(name);
+  ++state_->made;
   if (!state_->listed.count(n)) {
     state_->unknown.insert(n);
   } else if (!state_->lengths.count(n)) {
@@ -106,6 +108,8 @@ int RecordingSoundBank::length_of(const std::string& name) const {
 }
 
 const std::vector<RecordingSoundBank::Entry>& RecordingSoundBank::log() const { return state_->log; }
+
+int RecordingSoundBank::made() const { return state_->made; }
 
 std::vector<std::string> RecordingSoundBank::lines() const {
   std::vector<std::string> out;

@@ -53,6 +53,8 @@ class RecordingSoundBank : public SoundBank {
   int plays(std::string_view name) const;
   // Whether any instance of `name` has a voice now.
   bool playing(std::string_view name) const;
+  // Sound instances made so far.
+  int made() const;
   // Names made that are not packaged sounds (a typo in a game).
   const std::set<std::string>& unknown() const;
 

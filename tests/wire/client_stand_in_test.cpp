@@ -10,7 +10,7 @@
 #include "platform/net/asio_text_socket.h"
 #include "platform/net/beast_http_client.h"
 #include "stand_in/stand_in.h"
-#include "tests/support/logging_sound_bank.h"
+#include "tests/support/recording_sound_bank.h"
 #include "tests/support/recording_system.h"
 #include "tests/support/test_stage.h"
 
@@ -65,7 +65,7 @@ class ClientAgainstStandIn : public ::testing::Test {
   std::unique_ptr<orv::stand_in::StandIn> server;
   orv::test::TestStage t;
   orv::Settings settings;
-  orv::test::LoggingSoundBank sounds;
+  orv::RecordingSoundBank sounds{t.loop};
   orv::test::MemorySecretStore secrets;
   orv::test::RecordingSystem system;
   std::unique_ptr<orv::BeastHttpClient> http;

@@ -14,6 +14,15 @@
 namespace orv::test {
 namespace {
 
+// What the game did to the sounds (plays and stops), without the ends of the
+// sounds that were playing.
+std::vector<std::string> sound_actions(orv::test::ClientFixture& c) {
+  std::vector<std::string> out;
+  for (auto& line : c.sounds.lines())
+    if (line.rfind("complete ", 0) != 0) out.push_back(line);
+  return out;
+}
+
 using European = EuropeanFixture;
 using games::european_board;
 
@@ -968,21 +977,21 @@ TEST_F(European, ACorrectionNotYetUsedCarriesIntoTheNextVisit) {
 TEST_F(European, ClosingStopsEverySound) {
   enter();
   place("pt1");
-  c.sounds.log.clear();
+  c.sounds.clear_log();
   c.click("NewRoul_exit_btn");
   EXPECT_EQ(c.screen(), 2);
-  ASSERT_EQ(c.sounds.log.size(), 2u);
-  EXPECT_EQ(c.sounds.log[0], "stop all");
-  EXPECT_EQ(c.sounds.log[1], "play exit_sound");
+  ASSERT_EQ(c.sounds.lines().size(), 2u);
+  EXPECT_EQ(c.sounds.lines()[0], "stop_all");
+  EXPECT_EQ(c.sounds.lines()[1], "play exit_sound");
 
   // A failure closes the same way, without the exit sound.
   enter();
   to_seconds_left(5);
-  c.sounds.log.clear();
+  c.sounds.clear_log();
   c.http.last("/api/win").respond(R"({"status":false,"msg":"Fail"})");
   EXPECT_EQ(c.screen(), 2);
-  ASSERT_EQ(c.sounds.log.size(), 1u);
-  EXPECT_EQ(c.sounds.log[0], "stop all");
+  ASSERT_EQ(c.sounds.lines().size(), 1u);
+  EXPECT_EQ(c.sounds.lines()[0], "stop_all");
 }
 
 TEST_F(European, ClosedGameLeavesNothingRunning) {
@@ -1010,16 +1019,16 @@ TEST_F(European, RoundEndOffTheScreenRenewsTheClockButSpinsNothing) {
   answer_win(3, 0, {3});
   ASSERT_TRUE(g.NewRoul_win_recieved);
   c.m().show_screen(4);
-  c.sounds.log.clear();
+  c.sounds.clear_log();
   seconds(5);
-  EXPECT_TRUE(c.sounds.log.empty()) << "no wheel sound and no stop of the shown screen's sounds";
+  EXPECT_TRUE(sound_actions(c).empty()) << "no wheel sound and no stop of the shown screen's sounds";
   EXPECT_EQ(g.NewRoul_time_left, 60);
   ASSERT_TRUE(g.NewRoul_timer);
   EXPECT_TRUE(g.NewRoul_timer->running());
   EXPECT_EQ(g.NewRoul_pos_1, 3) << "the result waits, unspun";
   seconds(60);
   EXPECT_TRUE(g.NewRoul_timer->running()) << "rounds go on unseen";
-  EXPECT_TRUE(c.sounds.log.empty());
+  EXPECT_TRUE(sound_actions(c).empty());
 }
 
 TEST_F(European, ClosingClearsTheWaitingAndTheResultFlags) {
@@ -1046,9 +1055,9 @@ TEST_F(European, ClosingClearsTheWaitingAndTheResultFlags) {
   auto& start = c.http.last("/api/start");
   c.m().show_screen(4);
   start.respond_json(start_answer({{"roulette_time", 55}}));
-  c.sounds.log.clear();
+  c.sounds.clear_log();
   seconds(6);
-  EXPECT_TRUE(c.sounds.log.empty());
+  EXPECT_TRUE(sound_actions(c).empty());
   EXPECT_TRUE(g.NewRoul_game_rotation_wait) << "the unseen round end waits for a result";
 }
 
