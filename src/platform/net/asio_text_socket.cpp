@@ -7,6 +7,8 @@
 #include <boost/asio/write.hpp>
 #include <array>
 #include <cctype>
+#include <boost/beast/core/string.hpp>
+
 #include <deque>
 
 #include "platform/system/trace.h"
@@ -15,17 +17,6 @@ namespace orv {
 
 namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
-
-namespace {
-bool iequals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
-}  // namespace
 
 // One connection attempt and its life. The socket object makes a new one for
 // every connect(), so a late handler of an old connection finds itself
@@ -37,7 +28,7 @@ class AsioTextSocket::Connection : public std::enable_shared_from_this<Connectio
 
   void start(const std::string& host, std::uint16_t port) {
     auto self = shared_from_this();
-    if (port == 0 || !iequals(host, config_.allowed_host)) {
+    if (port == 0 || !boost::beast::iequals(host, config_.allowed_host)) {
       asio::post(io_, [self, host, port] {
         self->fail(Kind::security, "connection to " + host + ":" + std::to_string(port) + " refused");
       });

@@ -10,6 +10,8 @@
 #include <charconv>
 #include <optional>
 
+#include <boost/beast/core/string.hpp>
+
 #include "platform/system/trace.h"
 
 namespace orv {
@@ -20,14 +22,6 @@ using tcp = asio::ip::tcp;
 
 namespace {
 
-bool iequals(std::string_view a, std::string_view b) {
-  if (a.size() != b.size()) return false;
-  for (std::size_t i = 0; i < a.size(); ++i) {
-    if (std::tolower(static_cast<unsigned char>(a[i])) != std::tolower(static_cast<unsigned char>(b[i])))
-      return false;
-  }
-  return true;
-}
 
 bool is_path_char(unsigned char c) {
   if (std::isalnum(c)) return true;
@@ -58,7 +52,7 @@ std::string host_header(std::string_view host, std::uint16_t port) {
 std::optional<std::string> http_target(std::string_view path, const Params& query,
                                        std::string_view host, std::uint16_t port) {
   constexpr std::string_view kScheme = "http://";
-  if (path.size() >= kScheme.size() && iequals(path.substr(0, kScheme.size()), kScheme)) {
+  if (path.size() >= kScheme.size() && boost::beast::iequals(path.substr(0, kScheme.size()), kScheme)) {
     std::string_view rest = path.substr(kScheme.size());
     std::size_t slash = rest.find('/');
     std::string_view authority = rest.substr(0, slash);
@@ -75,7 +69,7 @@ std::optional<std::string> http_target(std::string_view path, const Params& quer
       if (ec != std::errc() || end != digits.data() + digits.size()) return std::nullopt;
     }
     if (name.size() >= 2 && name.front() == '[' && name.back() == ']') name = name.substr(1, name.size() - 2);
-    if (!iequals(name, host) || named_port != port) return std::nullopt;
+    if (!boost::beast::iequals(name, host) || named_port != port) return std::nullopt;
   }
   if (!plain_path(path)) return std::nullopt;
   std::string target(path);
