@@ -17,6 +17,8 @@ namespace {
 
 using ::testing::ElementsAreArray;
 using ::testing::UnorderedElementsAreArray;
+using testing::each;
+using testing::four_stakes_returns;
 using testing::numbers_from;
 using board = testing::staked_board<american_board>;
 
@@ -169,20 +171,6 @@ struct returns_case {
   board stakes;
   std::map<int, double> returns;  // the outcomes not listed return 0
 };
-
-std::map<int, double> each(const std::vector<int>& outcomes, double amount) {
-  std::map<int, double> out;
-  for (int n : outcomes) out[n] = amount;
-  return out;
-}
-
-std::map<int, double> four_stakes_returns() {
-  auto out = each(numbers_from(4, 12), 15);
-  out[1] = 165;
-  out[2] = 345;
-  out[3] = 75;
-  return out;
-}
 
 TEST(AmericanBoard, ReturnsForEachOutcome) {
   const returns_case cases[] = {

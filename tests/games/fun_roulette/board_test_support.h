@@ -9,6 +9,7 @@
 #include <initializer_list>
 #include <string_view>
 #include <utility>
+#include <map>
 #include <vector>
 
 namespace orv::games::testing {
@@ -48,6 +49,22 @@ inline const std::vector<int> black_numbers = {2,  4,  6,  8,  10, 11, 13, 15, 1
 inline std::vector<int> numbers_from(int first, int last, int step = 1) {
   std::vector<int> out;
   for (int n = first; n <= last; n += step) out.push_back(n);
+  return out;
+}
+
+// The same return for each of the outcomes.
+inline std::map<int, double> each(const std::vector<int>& outcomes, double amount) {
+  std::map<int, double> out;
+  for (int n : outcomes) out[n] = amount;
+  return out;
+}
+
+// The returns of the four-stake example: 5 on pt2, split_1_2, street_1 and twelve_1.
+inline std::map<int, double> four_stakes_returns() {
+  auto out = each(numbers_from(4, 12), 15);
+  out[1] = 165;
+  out[2] = 345;
+  out[3] = 75;
   return out;
 }
 
