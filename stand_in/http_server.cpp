@@ -1,5 +1,7 @@
 #include "stand_in/http_server.h"
 
+#include "stand_in/acceptor.h"
+
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
@@ -154,12 +156,7 @@ HttpServer::HttpServer(asio::io_context& io, Handler handler)
 HttpServer::~HttpServer() { shutdown(); }
 
 void HttpServer::listen(const asio::ip::address& address, std::uint16_t port) {
-  tcp::endpoint ep(address, port);
-  acceptor_.open(ep.protocol());
-  acceptor_.set_option(asio::socket_base::reuse_address(true));
-  acceptor_.bind(ep);
-  acceptor_.listen();
-  port_ = acceptor_.local_endpoint().port();
+  port_ = open_acceptor(acceptor_, address, port);
   stopped_ = false;
   accept();
 }

@@ -1,5 +1,7 @@
 #include "stand_in/text_socket_server.h"
 
+#include "stand_in/acceptor.h"
+
 #include <algorithm>
 
 #include "stand_in/params.h"
@@ -149,12 +151,7 @@ TextSocketServer::~TextSocketServer() {
 }
 
 void TextSocketServer::listen(const asio::ip::address& address, std::uint16_t port) {
-  tcp::endpoint ep(address, port);
-  acceptor_.open(ep.protocol());
-  acceptor_.set_option(asio::socket_base::reuse_address(true));
-  acceptor_.bind(ep);
-  acceptor_.listen();
-  port_ = acceptor_.local_endpoint().port();
+  port_ = open_acceptor(acceptor_, address, port);
   stopped_ = false;
   accept();
 }
