@@ -123,6 +123,10 @@ void StandIn::begin_shutdown() {
 
 void StandIn::route(std::string path, ApiHandler handler) { routes_[std::move(path)] = std::move(handler); }
 
+void StandIn::route_game(std::string path, std::string game_id, ApiHandler handler) {
+  game_routes_[{std::move(path), std::move(game_id)}] = std::move(handler);
+}
+
 TextSocketServer& StandIn::add_socket_server(const std::string& name, std::string farewell) {
   if (state_ != State::idle) throw std::logic_error("socket servers are added before start()");
   auto& entry = sockets_[name];
@@ -153,6 +157,12 @@ Account* StandIn::account_by_token(std::string_view token) {
   return it == tokens_.end() ? nullptr : it->second;
 }
 
+const ApiHandler* StandIn::find_route(const std::string& path, const std::string& game_id) const {
+  if (auto it = game_routes_.find({path, game_id}); it != game_routes_.end()) return &it->second;
+  if (auto it = routes_.find(path); it != routes_.end()) return &it->second;
+  return nullptr;
+}
+
 HttpReply StandIn::dispatch(const HttpIncoming& in) {
   ReceivedRequest rec{in.method, in.path, in.query, Params::parse(in.query), {}};
   bool form_body = in.content_type.empty() ||
@@ -176,14 +186,14 @@ HttpReply StandIn::dispatch(const HttpIncoming& in) {
     reply.drop = script->io_failure;
     if (script->body) reply.body = *script->body;
     reply.status = script->status.value_or(200);
-  } else if (auto it = routes_.find(in.path); it == routes_.end()) {
+  } else if (const ApiHandler* handler = find_route(in.path, rec.form.get("game_id")); !handler) {
     json_reply(404, {{"status", false}, {"message", "Unknown request"}});
   } else if (in.method != "POST") {
     json_reply(405, {{"status", false}, {"message", "Use POST"}});
   } else {
     std::string token = rec.query.get("api_token");
     ApiRequest req{in.method, in.path, in.query, rec.query, rec.form, token, account_by_token(token), *this};
-    ApiAnswer answer = it->second(req);
+    ApiAnswer answer = (*handler)(req);
     json_reply(answer.status, answer.body);
     if (script && script->status) reply.status = *script->status;
   }

@@ -175,6 +175,9 @@ class StandIn {
   boost::asio::io_context& io() { return io_; }
   // Answers POSTs to `path` ("/api/start"). One handler per path.
   void route(std::string path, ApiHandler handler);
+  // Answers POSTs to `path` whose form names `game_id`, before the path's own
+  // route: several games share "/api/init" and "/api/bet".
+  void route_game(std::string path, std::string game_id, ApiHandler handler);
   // A socket server on the port named `name` in Options::socket_ports, started
   // with the stand-in; `farewell` (if not empty) goes to each of its
   // connections at shutdown. Call before start().
@@ -255,6 +258,7 @@ class StandIn {
 
  private:
   HttpReply dispatch(const HttpIncoming& in);
+  const ApiHandler* find_route(const std::string& path, const std::string& game_id) const;
   void begin_shutdown();
 
   Options options_;
@@ -263,6 +267,7 @@ class StandIn {
   AccountBook accounts_;
   HttpServer http_;
   std::map<std::string, ApiHandler> routes_;
+  std::map<std::pair<std::string, std::string>, ApiHandler> game_routes_;  // (path, game_id)
   struct SocketEntry {
     std::unique_ptr<TextSocketServer> server;
     std::string farewell;

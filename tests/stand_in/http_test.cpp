@@ -183,6 +183,19 @@ TEST_F(StandInTest, RoutesAddedByAServiceSeeFormQueryAndAccount) {
   EXPECT_EQ(post(server->http_port(), "/api/echo", "").json().at("who"), "nobody");
 }
 
+TEST_F(StandInTest, AGamesOwnRouteOfASharedPathComesBeforeThePathsRoute) {
+  server->invoke([&] {
+    server->route("/api/shared", [](ApiRequest&) { return ApiAnswer{200, {{"by", "path"}}}; });
+    server->route_game("/api/shared", "65", [](ApiRequest&) { return ApiAnswer{200, {{"by", "65"}}}; });
+    server->route_game("/api/only_game", "74", [](ApiRequest&) { return ApiAnswer{200, {{"by", "74"}}}; });
+  });
+  EXPECT_EQ(post(server->http_port(), "/api/shared", "game_id=65").json().at("by"), "65");
+  EXPECT_EQ(post(server->http_port(), "/api/shared", "game_id=16").json().at("by"), "path");
+  EXPECT_EQ(post(server->http_port(), "/api/shared", "").json().at("by"), "path");
+  EXPECT_EQ(post(server->http_port(), "/api/only_game", "game_id=74").json().at("by"), "74");
+  EXPECT_EQ(post(server->http_port(), "/api/only_game", "game_id=7").status, 404u);
+}
+
 TEST(StandInOptions, RefusesAHostThatIsNotLoopbackUnlessAllowed) {
   StandIn::Options o;
   o.host = "0.0.0.0";
