@@ -3,6 +3,7 @@
 #include "stand_in/login_service.h"
 #include "stand_in/shell_api.h"
 #include "stand_in/stand_in.h"
+#include "stand_in/ten_number_wheel_service.h"
 
 namespace orv::stand_in {
 
@@ -15,6 +16,8 @@ void install_services(StandIn& s) {
   auto& rounds = s.add_service<RoundGames>(s);
   rounds.add("16", std::make_unique<RouletteRounds>(american_roulette_board()));
   rounds.add("19", std::make_unique<RouletteRounds>(european_roulette_board()));
+  // The live tables.
+  s.add_service<TenNumberWheelService>(s);
 }
 
 }  // namespace orv::stand_in
