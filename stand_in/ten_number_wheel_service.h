@@ -35,9 +35,10 @@ class TenNumberWheelService : public Service {
   explicit TenNumberWheelService(StandIn& stand_in);
 
   // The result comes this long after a round's clock has run out, and the
-  // next round begins this long after it.
+  // next round begins this long after it: time for a client to bring its
+  // wheel to rest (about 6 seconds) and to show a win to its final figures.
   double result_after = 2;
-  double spin_seconds = 11;
+  double spin_seconds = 14;
   double cycle_seconds() const { return kRoundSeconds + spin_seconds; }
 
   // The clock: seconds since the service began (tests may set their own).

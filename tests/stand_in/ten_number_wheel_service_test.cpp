@@ -43,7 +43,7 @@ class TenNumberWheelStandIn : public StandInTest {
 
   std::string token;
   std::int64_t uid = 0;
-  std::atomic<double> clock{51 * 3 + 10};  // 10 seconds into a round
+  std::atomic<double> clock{54 * 3 + 10};  // 10 seconds into a cycle of 54
 };
 
 TEST_F(TenNumberWheelStandIn, InitAnswersForTheTokensOwnUser) {
@@ -71,7 +71,7 @@ TEST_F(TenNumberWheelStandIn, ARoundIsSettledFromTheStakesSent) {
                       {"bet_values", json::array{0, 0, 0, 20, 0, 0, 0, 10, 0, 0}}, {"api_token", token}});
   ASSERT_TRUE(server->wait_until([&] { return *server->credit("alice") == 9970; }));
   server->invoke([&] { wheel()->force_next_result(3, 2); });
-  at(51 * 3 + 42.5);
+  at(54 * 3 + 42.5);
   auto result = next(f);
   EXPECT_EQ(result.at("message"), "angle_no");
   EXPECT_EQ(result.at("win_no").to_number<double>(), 3);
@@ -79,14 +79,14 @@ TEST_F(TenNumberWheelStandIn, ARoundIsSettledFromTheStakesSent) {
   EXPECT_EQ(result.at("win_amount").to_number<double>(), 20 * 9 * 2);
   EXPECT_EQ(credit(), 9970 + 360);
 
-  at(51 * 4 + 0.5);
+  at(54 * 4 + 0.5);
   auto round = next(f);
   EXPECT_EQ(round.at("message"), "Start_game");
   EXPECT_EQ(round.at("history").as_array().back().to_number<double>(), 3);
   EXPECT_EQ(round.at("bonus").as_array().back().to_number<double>(), 2);
   // A round without stakes wins nothing.
   server->invoke([&] { wheel()->force_next_result(3, 2); });
-  at(51 * 4 + 43);
+  at(54 * 4 + 43);
   EXPECT_EQ(next(f).at("win_amount").to_number<double>(), 0);
 }
 
