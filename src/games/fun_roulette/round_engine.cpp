@@ -85,7 +85,7 @@ void round_engine::complete_roulette_login(const std::string& answer) {
     start_round_clock(roulette_time_left);
     if (main_->current_screen() == 2) main_->show_screen(rules_.screen);
   } else if (net::strict_false(status)) {
-    auto message = net::text_at(*obj, "message");
+    auto message = net::shown_text(net::member(*obj, "message"));
     if (message == "Game blocked") {
       main_->lobby().show_status("Could Not Connect To Server");
     } else if (message == "User blocked") {

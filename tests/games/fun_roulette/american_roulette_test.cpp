@@ -437,7 +437,8 @@ TEST_F(American, StartRefusals) {
       {"another status", R"({"status":1,"message":"Come back later"})", 2, "", true},
       {"unreadable", "<html>", 1, "", true},
       {"no message", R"({"status":false})", 2, "", true},
-      {"a message that is not a text", R"({"status":false,"message":5})", 2, "", true},
+      {"a whole number as the message", R"({"status":false,"message":5})", 2, "5", true},
+      {"a fraction as the message", R"({"status":false,"message":2.5})", 2, "2.5", true},
   };
   for (auto& k : cases) {
     SCOPED_TRACE(k.what);
