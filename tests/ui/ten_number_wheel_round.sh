@@ -28,12 +28,15 @@ wait_until() {  # tenths command...
   return 1
 }
 has() { [ "$(count "$1")" -ge "${2:-1}" ]; }
+traced() { [ "$(grep -c "ten-number wheel: $1" "$work/client.log" || true)" -ge "${2:-1}" ]; }
 inits_at_least() { [ "$(inits)" -ge "$1" ]; }
 credits() { grep -c '/api/credit' "$work/stand-in.log" || true; }
 credits_above() { [ "$(credits)" -gt "$1" ]; }
 
 ui_begin "$shots" ten_number_wheel
 ui_stand_in "$stand_in" --games zorbit_on --round-phase 14
+# The client's trace says when betting opens and when the pop-up shows.
+flags="$flags --trace"
 ui_client "$client"
 ui_type_log_in
 ui_submit_to_lobby
@@ -43,12 +46,14 @@ shot ui_ten_number_wheel_lobby
 click "$icon_at"
 wait_until 100 inits_at_least 1 || fail "no balance request of game 74"
 wait_until 100 has '-> .*"message":"Initial_start"' || fail "the table did not answer Initial_start"
-left=$(table_lines '-> .*"message":"Initial_start"' | head -n1 | sed -n 's/.*"time":\([0-9]*\).*/\1/p')
-if [ "${left:-0}" -le 8 ]; then
-  # Too little of this round is left to bet: the next one begins with Start_game.
-  wait_until 600 has '-> .*"message":"Start_game"' || fail "no round began"
+# Betting opens once both are in, or, with too little of this round left,
+# with the next round.
+wait_until 700 traced "betting opens" || fail "betting never opened"
+opened_with=$(grep -m1 "ten-number wheel: betting opens" "$work/client.log" | sed -n 's/.*opens, \([0-9]*\) s left.*/\1/p')
+if [ "${opened_with:-0}" -le 7 ]; then
+  wait_until 600 traced "betting opens" 2 || fail "betting never opened for a whole round"
 fi
-sleep 1
+sleep 0.5
 
 # A chip of 5 on every number.
 click "$odd_at"
@@ -75,9 +80,10 @@ table_lines '-> .*"message":"angle_no"' | tail -n1 | grep -qE '"win_amount":[1-9
 # stop asks the balance again; the pop-up opens when the result sound ends
 # and counts the win up.
 result_at=$SECONDS
-wait_until 300 inits_at_least 2 || fail "the wheel never stopped (no balance request after the spin)"
+wait_until 400 traced "you win" || fail "no you-win pop-up"
 stopped_in=$((SECONDS - result_at))
-sleep 2
+inits_at_least 2 || fail "the stop of the wheel asked no balance"
+sleep 1
 shot ui_ten_number_wheel_youwin
 
 # Back to the lobby, which asks the credit again, then end the client.

@@ -12,6 +12,7 @@
 #include "net/number_text.h"
 #include "net/wire_value.h"
 #include "platform/scene/scroll_pane.h"
+#include "platform/system/trace.h"
 
 namespace orv::games {
 
@@ -569,6 +570,7 @@ void ten_number_wheel::audioComplete() {
   play(sfx_youwin1);
   frame_work(static_cast<bool>(wheel_frames_), true);
   game_started = 0;
+  trace("ten-number wheel: you win " + plain(w));
 }
 
 void ten_number_wheel::you_win_txt_fn() {
@@ -721,6 +723,7 @@ void ten_number_wheel::zbtproTimer_enableEvents_fn() {
     if (auto* p = obj<Clip>(popup_name(b))) p->goto_and_play(11);
   // 9.
   zbtproTimer_displayhistory_fn();
+  trace("ten-number wheel: betting opens, " + plain(zbtproTimer_actual_time) + " s left");
 }
 
 void ten_number_wheel::zbtproTimer_disableAllEvents_fn() {
