@@ -9,7 +9,7 @@
 
 namespace orv::test {
 
-void shoot_stage(Stage& stage, const std::string& name) {
+void shoot_stage(const Stage& stage, const std::string& name) {
   const char* dir = std::getenv("ORVANTA_SHOTS");
   const std::filesystem::path out = dir ? std::filesystem::path(dir) / (name + ".png")
                                         : std::filesystem::temp_directory_path() / ("orvanta-" + name + ".png");

@@ -1,7 +1,7 @@
 #pragma once
-// Renders a test's stage offscreen to <name>.png and checks that a picture was
-// made. With ORVANTA_SHOTS set to a directory the picture is kept there for a
-// look; otherwise it goes to the temporary directory and is removed.
+// Renders the test stage to <name>.png and checks that a picture was made.
+// With ORVANTA_SHOTS set to a directory the picture is kept there for a look;
+// otherwise it goes to the temporary directory and is removed again.
 
 #include <string>
 
@@ -9,6 +9,6 @@
 
 namespace orv::test {
 
-void shoot_stage(Stage& stage, const std::string& name);
+void shoot_stage(const Stage& stage, const std::string& name);
 
 }  // namespace orv::test

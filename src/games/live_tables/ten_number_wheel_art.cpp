@@ -14,6 +14,7 @@ namespace orv::games::ten_number_wheel_art {
 
 namespace {
 
+using app::art::mix;
 using app::art::text;
 
 // --- palette ---------------------------------------------------------------
@@ -31,30 +32,11 @@ constexpr std::array<Color, 6> kBonusColour = {0, 0x5d6d7e, 0x2e86de, 0x28b463, 
 
 constexpr double kWheelR = 236, kRimR = 258, kHubR = 112;
 
-Color mix(Color a, Color b, double k) {
-  auto ch = [&](int shift) {
-    const double va = (a >> shift) & 0xff, vb = (b >> shift) & 0xff;
-    return static_cast<Color>(std::lround(va + (vb - va) * k)) << shift;
-  };
-  return ch(16) | ch(8) | ch(0);
-}
-
-// A point at `degrees` clockwise from the top.
-Point polar(double radius, double degrees) {
-  const double a = (degrees - 90) * std::numbers::pi / 180;
-  return {radius * std::cos(a), radius * std::sin(a)};
-}
+// Angles on the wheel are clockwise from the top.
+Point polar(double radius, double degrees) { return app::art::polar(radius, degrees - 90); }
 
 void ring_slice(Graphics& g, double inner, double outer, double from_deg, double to_deg) {
-  constexpr int steps = 10;
-  for (int i = 0; i <= steps; ++i) {
-    const Point p = polar(outer, from_deg + (to_deg - from_deg) * i / steps);
-    i == 0 ? g.move_to(p.x, p.y) : g.line_to(p.x, p.y);
-  }
-  for (int i = steps; i >= 0; --i) {
-    const Point p = polar(inner, from_deg + (to_deg - from_deg) * i / steps);
-    g.line_to(p.x, p.y);
-  }
+  app::art::ring_slice_path(g, inner, outer, from_deg - 90, to_deg - 90, 10);
 }
 
 // Where number n stands on the wheel, clockwise from the top, at rotation 0:

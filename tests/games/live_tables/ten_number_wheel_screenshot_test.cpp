@@ -5,10 +5,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "platform/media/renderer.h"
+#include "tests/support/stage_shot.h"
 #include "tests/games/live_tables/ten_number_wheel_fixture.h"
 
 namespace orv::test {
@@ -16,15 +13,7 @@ namespace {
 
 class TenNumberWheelScreenshot : public TenNumberWheelFixture {
  protected:
-  void shoot(const std::string& name) {
-    const char* dir = std::getenv("ORVANTA_SHOTS");
-    const std::filesystem::path out = dir ? std::filesystem::path(dir) / (name + ".png")
-                                          : std::filesystem::temp_directory_path() / ("orvanta-" + name + ".png");
-    std::string error;
-    ASSERT_TRUE(render_stage_png(c.t.stage, 1366, 768, out, &error)) << error;
-    EXPECT_GT(std::filesystem::file_size(out), 10000u);
-    if (!dir) std::filesystem::remove(out);
-  }
+  void shoot(const std::string& name) { shoot_stage(c.t.stage, name); }
   // A table with a history, betting open and stakes on four numbers.
   void betting() {
     c.m().record.user_name = "ann";
