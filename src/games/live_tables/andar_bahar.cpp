@@ -464,8 +464,9 @@ void andar_bahar::andar_bahar_timer_complete_fn() {
     // new ones.
     winning_card_no_waiting = true;
   }
-  // 6.
+  // 6. Until its first tick the new clock holds the seconds it starts from.
   ab_tim_fixer1 = ab_tim_fixer;
+  andar_bahar_remaining_timer = kRound + ab_tim_fixer1;
   start_round_clock(static_cast<int>(kRound + ab_tim_fixer1));
 }
 
@@ -495,10 +496,12 @@ void andar_bahar::on_win_values(const json::object& o) {
   }
   // 3.
   if (winning_card_no_waiting && !andar_bahar_take_active && andar_bahar_card_distribution_no == -1) {
+    // The sounds are stopped before the deal, not after it has begun, so
+    // that the first card is heard.
     winning_card_no_waiting = false;
-    start_deal();
     stop_all_sounds();
     loop_background();
+    start_deal();
   }
 }
 
@@ -974,13 +977,15 @@ void andar_bahar::clear_board() {
 void andar_bahar::andar_bahar_clearbetting_fn(const PointerEvent& e) {
   bet_position* p = position_of(e);
   if (!p || !(p->bet > 0)) return;
-  specific_bet = p->index;
-  andar_bahar_cancel_specific_fn();
+  give_back(*p);
 }
 
 void andar_bahar::andar_bahar_cancel_specific_fn() {
   if (!specific_bet || *specific_bet >= andar_bahar_positions.size()) return;
-  auto& p = andar_bahar_positions[*specific_bet];
+  give_back(andar_bahar_positions[*specific_bet]);
+}
+
+void andar_bahar::give_back(bet_position& p) {
   main().record.game_balance += p.bet;
   andar_bahar_total_bet -= p.bet;
   clear_coins_display_fn(p);

@@ -180,6 +180,8 @@ class andar_bahar : public app::game_module {
   void stop_pulse();
   bet_position* position_of(const PointerEvent& e);
   void clear_board();
+  // Gives a position's stake back to the balance and clears it.
+  void give_back(bet_position& p);
 
   bool betting_open_ = false;
   bool pulsing_ = false;

@@ -106,7 +106,7 @@ class AndarBaharFixture : public ::testing::Test {
     table().receive_json(win_values(card, side, mine, std::move(cards)));
   }
   // Lets every card of a deal land (0.3 s each).
-  void deal(int cards) { c.t.advance(320 * cards + 50); }
+  void deal(int cards) { c.t.advance(345 * cards + 50); }
 };
 
 }  // namespace orv::test
