@@ -432,7 +432,7 @@ void dealer(DisplayObject& root) {
 }
 
 void slot_wheel(DisplayObject& root) {
-  constexpr double r = 60;
+  constexpr double r = 50;
   auto* s = root.add<Clip>("andar_bahar_slot_wheel_base", 24);
   s->set_position(683, 410);
   s->set_mouse_enabled(false);
@@ -454,12 +454,10 @@ void slot_wheel(DisplayObject& root) {
         .line_to(0, 0)
         .end_fill();
     const double mid = (a0 + a1) / 2 * k;
-    auto* t = text(*rotor, "", rank_text(i + 1), 0.74 * r * std::cos(mid) - 12, 0.74 * r * std::sin(mid) - 8, 24,
-                   16, 12, kWhite);
-    t->set_rotation(0);
+    text(*rotor, "", rank_text(i + 1), 0.72 * r * std::cos(mid) - 12, 0.72 * r * std::sin(mid) - 8, 24, 16, 11,
+         kWhite);
   }
   rotor->graphics().line_style(2, kGold).begin_fill(kGoldDeep).circle(0, 0, 12).end_fill();
-  s->graphics();
   auto* pointer = s->add<DisplayObject>("pointer");
   pointer->graphics().line_style(1.5, 0x5a3a10).begin_fill(kGoldBright).move_to(-9, -r - 14).line_to(9, -r - 14)
       .line_to(0, -r + 6).end_fill();
