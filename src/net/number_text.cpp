@@ -3,6 +3,7 @@
 #include <charconv>
 #include <cstdio>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <system_error>
 

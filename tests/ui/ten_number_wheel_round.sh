@@ -30,8 +30,6 @@ wait_until() {  # tenths command...
 has() { [ "$(count "$1")" -ge "${2:-1}" ]; }
 traced() { [ "$(grep -c "ten-number wheel: $1" "$work/client.log" || true)" -ge "${2:-1}" ]; }
 inits_at_least() { [ "$(inits)" -ge "$1" ]; }
-credits() { grep -c '/api/credit' "$work/stand-in.log" || true; }
-credits_above() { [ "$(credits)" -gt "$1" ]; }
 
 ui_begin "$shots" ten_number_wheel
 ui_stand_in "$stand_in" --games zorbit_on --round-phase 14
@@ -87,10 +85,7 @@ sleep 1
 shot ui_ten_number_wheel_youwin
 
 # Back to the lobby, which asks the credit again, then end the client.
-before=$(credits)
-click "$close_at"
-wait_until 50 credits_above "$before" || fail "the close button did not lead to the lobby"
-sleep 0.5
+ui_leave_to_lobby "$close_at"
 ui_exit
 echo "played a round of the ten-number wheel in ${SECONDS}s (the wheel stopped about ${stopped_in}s after the result)"
 echo "1 passed, 0 failed"
