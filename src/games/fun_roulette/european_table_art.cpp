@@ -14,37 +14,6 @@
 
 namespace orv::games::european_art {
 
-namespace {
-
-using app::art::text;
-
-// --- palette ---------------------------------------------------------------
-constexpr Color kFeltLight = 0x1b7a4a;
-constexpr Color kFeltDark = 0x0b3d25;
-constexpr Color kGold = 0xe2c275;
-constexpr Color kGoldDeep = 0xa8862e;
-constexpr Color kRed = 0xc0262d;
-constexpr Color kBlack = 0x15181a;
-constexpr Color kGreen = 0x138a3c;
-constexpr Color kWhite = 0xffffff;
-constexpr Color kWood = 0x6b3a1e;
-constexpr Color kWoodDark = 0x3a1d0d;
-
-// --- table geometry (stage units) ------------------------------------------
-// Numbers run left to right in twelve columns of three, 3 at the top and 1 at
-// the bottom of each column, as the table faces a player seated below it.
-constexpr double kCellW = 54, kCellH = 66;
-constexpr double kGridX = 602, kGridY = 150;  // top-left of the column of 1, 2, 3
-constexpr double kZeroX = kGridX - kCellW;
-constexpr double kGridBottom = kGridY + 3 * kCellH;
-constexpr double kGridRight = kGridX + 12 * kCellW;
-constexpr double kOutsideH = 52;
-
-double column_of(int n) { return (n - 1) / 3; }
-double row_of(int n) { return (n - 1) % 3; }  // 0 at the bottom
-double cell_left(int n) { return kGridX + column_of(n) * kCellW; }
-double cell_top(int n) { return kGridY + (2 - row_of(n)) * kCellH; }
-
 Color mix(Color a, Color b, double k) {
   auto ch = [&](int shift) {
     const double va = (a >> shift) & 0xff, vb = (b >> shift) & 0xff;
@@ -76,6 +45,37 @@ void ring_slice(Graphics& g, double inner, double outer, double from_deg, double
 void ring(Graphics& g, double inner, double outer, Color fill) {
   g.begin_fill(fill).circle(0, 0, outer).circle(0, 0, inner).end_fill();
 }
+
+namespace {
+
+using app::art::text;
+
+// --- palette ---------------------------------------------------------------
+constexpr Color kFeltLight = 0x1b7a4a;
+constexpr Color kFeltDark = 0x0b3d25;
+constexpr Color kGold = 0xe2c275;
+constexpr Color kGoldDeep = 0xa8862e;
+constexpr Color kRed = 0xc0262d;
+constexpr Color kBlack = 0x15181a;
+constexpr Color kGreen = 0x138a3c;
+constexpr Color kWhite = 0xffffff;
+constexpr Color kWood = 0x6b3a1e;
+constexpr Color kWoodDark = 0x3a1d0d;
+
+// --- table geometry (stage units) ------------------------------------------
+// Numbers run left to right in twelve columns of three, 3 at the top and 1 at
+// the bottom of each column, as the table faces a player seated below it.
+constexpr double kCellW = 54, kCellH = 66;
+constexpr double kGridX = 602, kGridY = 150;  // top-left of the column of 1, 2, 3
+constexpr double kZeroX = kGridX - kCellW;
+constexpr double kGridBottom = kGridY + 3 * kCellH;
+constexpr double kGridRight = kGridX + 12 * kCellW;
+constexpr double kOutsideH = 52;
+
+double column_of(int n) { return (n - 1) / 3; }
+double row_of(int n) { return (n - 1) % 3; }  // 0 at the bottom
+double cell_left(int n) { return kGridX + column_of(n) * kCellW; }
+double cell_top(int n) { return kGridY + (2 - row_of(n)) * kCellH; }
 
 // --- positions -------------------------------------------------------------
 
@@ -191,6 +191,8 @@ void line_spot(DisplayObject& root, std::string_view name, double cx, double cy,
   lit_spot(*pos);
 }
 
+}  // namespace
+
 void build_board(DisplayObject& root) {
   // Felt of the layout with its gold trim.
   auto* felt = root.add<DisplayObject>("board_felt");
@@ -255,13 +257,9 @@ void build_board(DisplayObject& root) {
   // The trios where the zero meets the lines between 1, 2 and 3.
   line_spot(root, "trio_1", kGridX, cell_top(1), 18, 18);
   line_spot(root, "trio_2", kGridX, cell_top(2), 18, 18);
-
-  // The European board marks no winning number: the marker stays hidden.
-  auto* tip = root.add<DisplayObject>("winTip");
-  tip->graphics().begin_fill(kWhite, 0.9).circle(0, 0, 9).end_fill();
-  tip->set_visible(false);
-  tip->set_mouse_enabled(false);
 }
+
+namespace {
 
 // --- wheel -----------------------------------------------------------------
 
@@ -409,6 +407,8 @@ constexpr std::array<chip_style, 8> kChips = {{{1, 0xf2f2f2, 0x1a1a1a},
                                                {500, 0x7b3fb5, kWhite},
                                                {1000, 0xe5b73b, 0x1a1a1a}}};
 
+}  // namespace
+
 void draw_chip(Graphics& g, double r, Color face) {
   const Color edge = mix(face, 0x000000, 0.25);
   g.no_line().begin_fill(0x000000, 0.4).circle(1.5, 2.5, r).end_fill();
@@ -422,6 +422,8 @@ void draw_chip(Graphics& g, double r, Color face) {
   g.line_style(1, kWhite, 0.8).begin_fill(face).circle(0, 0, r * 0.7).end_fill();
   g.no_line();
 }
+
+namespace {
 
 std::string chip_label(double v) { return v >= 1000 ? std::to_string(static_cast<int>(v / 1000)) + "K" : net::shortest_decimal(v); }
 
@@ -573,6 +575,11 @@ void build_screen(DisplayObject& root) {
   build_centre(root);
   build_history(root);
   build_board(root);
+  // The European board marks no winning number: the marker stays hidden.
+  auto* tip = root.add<DisplayObject>("winTip");
+  tip->graphics().begin_fill(kWhite, 0.9).circle(0, 0, 9).end_fill();
+  tip->set_visible(false);
+  tip->set_mouse_enabled(false);
   build_chips(root);
 
   action_button(root, "NewRoul_previous_btn", "REBET", 640, 566, 180, 56, 0x2c6fb5);

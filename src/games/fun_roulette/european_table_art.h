@@ -23,6 +23,18 @@ inline constexpr int kCentreFrames = 12;
 // The pocket marks stand at this radius of the wheel (the ball runs at 100).
 inline constexpr double kMarkRadius = 72;
 
+// The 156 positions of the single-zero layout on its felt, as named clips of
+// `root` (frame 1 unlit, frame 2 lit), numbers in twelve columns of three from
+// x 548 to 1304 and y 136 to 500; the live roulette tables stand on it too.
+void build_board(orv::DisplayObject& root);
+// A casino chip of radius r in the face colour, centred on (0, 0).
+void draw_chip(orv::Graphics& g, double r, orv::Color face);
+// Drawing helpers of the roulette artwork.
+orv::Color mix(orv::Color a, orv::Color b, double k);
+orv::Point polar(double radius, double degrees);
+void ring_slice(orv::Graphics& g, double inner, double outer, double from_deg, double to_deg, orv::Color fill);
+void ring(orv::Graphics& g, double inner, double outer, orv::Color fill);
+
 // Builds every named object of the screen under `root`.
 void build_screen(orv::DisplayObject& root);
 
