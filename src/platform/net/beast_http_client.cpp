@@ -12,6 +12,7 @@
 
 #include <boost/beast/core/string.hpp>
 
+#include "platform/net/bounded_read.h"
 #include "platform/system/trace.h"
 
 namespace orv {
@@ -152,15 +153,17 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
     if (ec) return fail_io("send failed: " + ec.message());
     parser_.emplace();
     parser_->body_limit(config_.answer_limit);
-    auto self = shared_from_this();
-    http::async_read(socket_, buffer_, *parser_, [self](boost::system::error_code ec, std::size_t) {
-      self->on_read(ec);
-    });
+    // The deadline set at start still covers the read; the limit covers every
+    // byte of it, framing included.
+    async_read_bounded(socket_, buffer_, *parser_, config_.answer_limit + kHttpFramingAllowance,
+                       [self = shared_from_this()](boost::system::error_code ec) { self->on_read(ec); });
   }
 
   void on_read(boost::system::error_code ec) {
     if (!owner_) return;
-    if (ec == http::error::body_limit) return fail_io("answer over the size limit");
+    if (ec == http::error::body_limit || ec == http::error::header_limit ||
+        ec == http::error::buffer_overflow)
+      return fail_io("answer over the size limit");
     if (ec) return fail_io("receive failed: " + ec.message());
     auto& res = parser_->get();
     unsigned status = res.result_int();
@@ -185,7 +188,7 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
   tcp::resolver resolver_;
   tcp::socket socket_;
   asio::steady_timer timer_;
-  boost::beast::flat_buffer buffer_;
+  boost::beast::flat_buffer buffer_{kHttpFramingAllowance};
   http::request<http::string_body> request_;
   std::optional<http::response_parser<http::string_body>> parser_;
   BeastRequest* owner_ = nullptr;
