@@ -13,19 +13,6 @@ namespace orv::games {
 
 namespace json = boost::json;
 
-namespace {
-
-// A refusal's message as it is shown: a text as it came, a number as its
-// shortest decimal form; anything else is no message.
-std::optional<std::string> message_text(const json::value* v) {
-  if (!v) return std::nullopt;
-  if (v->is_string()) return std::string(v->get_string());
-  if (v->is_number()) return net::shortest_decimal(net::to_number(*v));
-  return std::nullopt;
-}
-
-}  // namespace
-
 std::string two_decimals(double v) {
   if (!std::isfinite(v)) return net::form_number(v);
   char buf[64];
@@ -113,7 +100,7 @@ void round_engine::complete_roulette_login(const std::string& answer) {
     start_round_clock(roulette_time_left);
     if (main_->current_screen() == 2) main_->show_screen(rules_.screen);
   } else if (net::strict_false(status)) {
-    auto message = message_text(net::member(*obj, "message"));
+    auto message = net::to_text(net::member(*obj, "message"));
     if (message == "Game blocked") {
       main_->lobby().show_status("Could Not Connect To Server");
     } else if (message == "User blocked") {

@@ -41,14 +41,14 @@ bool plain_path(std::string_view p) {
   return true;
 }
 
-std::string host_header(std::string_view host, std::uint16_t port) {
+}  // namespace
+
+std::string http_authority(std::string_view host, std::uint16_t port) {
   std::string h(host);
   if (h.find(':') != std::string::npos && h.front() != '[') h = "[" + h + "]";
   if (port != 80) h += ":" + std::to_string(port);
   return h;
 }
-
-}  // namespace
 
 std::optional<std::string> http_target(std::string_view path, const Params& query,
                                        std::string_view host, std::uint16_t port) {
@@ -97,7 +97,7 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
     request_.method(http::verb::post);
     request_.target(target);
     request_.version(11);
-    request_.set(http::field::host, host_header(config_.host, config_.port));
+    request_.set(http::field::host, http_authority(config_.host, config_.port));
     request_.set(http::field::user_agent, "orvanta");
     request_.set(http::field::content_type, "application/x-www-form-urlencoded");
     request_.set(http::field::accept, "application/json, text/plain, */*");

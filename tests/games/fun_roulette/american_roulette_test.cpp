@@ -439,6 +439,7 @@ TEST_F(American, StartRefusals) {
       {"no message", R"({"status":false})", 2, "", true},
       {"a number for a message", R"({"status":false,"message":5})", 2, "5", true},
       {"a message that is neither", R"({"status":false,"message":[1]})", 2, "", true},
+      {"a fraction for a message", R"({"status":false,"message":2.5})", 2, "2.5", true},
   };
   for (auto& k : cases) {
     SCOPED_TRACE(k.what);
