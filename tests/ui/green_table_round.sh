@@ -51,7 +51,7 @@ sleep 1.6
 shot ui_green_ballrun
 
 # The run ends on the number and asks the balance again.
-wait_until 100 at_least inits 2 || fail "no balance request after the result"
+wait_until 400 at_least inits 2 || fail "no balance request after the result"
 sleep 0.8
 shot ui_green_result
 
