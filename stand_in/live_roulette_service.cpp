@@ -6,17 +6,13 @@
 #include "games/fun_roulette/european_board.h"
 #include "games/live_roulette/live_board.h"
 #include "stand_in/json_util.h"
+#include "stand_in/steady_seconds.h"
 
 namespace orv::stand_in {
 
 namespace json = boost::json;
 
 namespace {
-
-double steady_seconds() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
 
 // A wire number: a JSON number, or a text that reads as one.
 std::optional<double> number_of(const json::value* v) {

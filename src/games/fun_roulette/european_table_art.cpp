@@ -480,20 +480,6 @@ Clip* action_button(DisplayObject& root, const std::string& name, const std::str
   return b;
 }
 
-// A small box with a caption over a value text.
-TextField* stat_box(DisplayObject& root, const std::string& name, const std::string& caption, double x, double y,
-                    double w) {
-  auto* box = root.add<DisplayObject>("");
-  box->graphics()
-      .line_style(2, kGoldDeep)
-      .begin_fill(0x000000, 0.45)
-      .round_rect(x, y, w, 56, 10)
-      .end_fill();
-  box->set_mouse_enabled(false);
-  text(root, "", caption, x, y + 4, w, 18, 13, kGold);
-  return text(root, name, "0", x, y + 22, w, 30, 22, kWhite);
-}
-
 void build_timer(DisplayObject& root) {
   auto* timer = root.add<Clip>("NewRoul_Timer", kTimerFrames);
   timer->set_position(1190, 48);
@@ -541,11 +527,10 @@ void build_history(DisplayObject& root) {
 
 }  // namespace
 
-void build_screen(DisplayObject& root) {
-  // The room: deep green felt under a soft light.
+DisplayObject* room(DisplayObject& root, Color top, Color bottom, Color bar) {
   auto* room = root.add<DisplayObject>("room");
   room->graphics()
-      .begin_linear_gradient({0, 0}, {0, Stage::kHeight}, {{0x14603a, 1, 0}, {kFeltDark, 1, 1}})
+      .begin_linear_gradient({0, 0}, {0, Stage::kHeight}, {{top, 1, 0}, {bottom, 1, 1}})
       .rect(0, 0, Stage::kWidth, Stage::kHeight)
       .end_fill();
   room->graphics().line_style(1, 0xffffff, 0.03);
@@ -554,13 +539,33 @@ void build_screen(DisplayObject& root) {
   // The top bar.
   room->graphics()
       .no_line()
-      .begin_linear_gradient({0, 0}, {0, 96}, {{0x0a2016, 0.95, 0}, {0x0a2016, 0.6, 1}})
+      .begin_linear_gradient({0, 0}, {0, 96}, {{bar, 0.95, 0}, {bar, 0.6, 1}})
       .rect(0, 0, Stage::kWidth, 96)
       .end_fill()
       .line_style(2, kGoldDeep)
       .move_to(0, 96)
       .line_to(Stage::kWidth, 96);
   room->set_mouse_enabled(false);
+  return room;
+}
+
+// A small box with a caption over a value text.
+TextField* stat_box(DisplayObject& root, const std::string& name, const std::string& caption, double x, double y,
+                    double w) {
+  auto* box = root.add<DisplayObject>("");
+  box->graphics()
+      .line_style(2, kGoldDeep)
+      .begin_fill(0x000000, 0.45)
+      .round_rect(x, y, w, 56, 10)
+      .end_fill();
+  box->set_mouse_enabled(false);
+  text(root, "", caption, x, y + 4, w, 18, 13, kGold);
+  return text(root, name, "0", x, y + 22, w, 30, 22, kWhite);
+}
+
+void build_screen(DisplayObject& root) {
+  // The room: deep green felt under a soft light.
+  room(root, 0x14603a, kFeltDark, 0x0a2016);
 
   text(root, "", "EUROPEAN ROULETTE", 28, 16, 460, 40, 32, kGold, TextAlign::left);
   text(root, "", "Single Zero  ·  For Amusement Only. No Cash Value", 30, 58, 480, 22, 14, 0xd5e8dd,

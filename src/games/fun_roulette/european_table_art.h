@@ -35,6 +35,13 @@ orv::Point polar(double radius, double degrees);
 void ring_slice(orv::Graphics& g, double inner, double outer, double from_deg, double to_deg, orv::Color fill);
 void ring(orv::Graphics& g, double inner, double outer, orv::Color fill);
 
+// The room behind a roulette screen: felt from `top` to `bottom` under a
+// fine weave, and a top bar of `bar`; click-through.
+orv::DisplayObject* room(orv::DisplayObject& root, orv::Color top, orv::Color bottom, orv::Color bar);
+// A small box with a caption over a value text (which it returns).
+orv::TextField* stat_box(orv::DisplayObject& root, const std::string& name, const std::string& caption, double x,
+                         double y, double w);
+
 // Builds every named object of the screen under `root`.
 void build_screen(orv::DisplayObject& root);
 

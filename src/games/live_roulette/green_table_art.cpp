@@ -16,38 +16,13 @@ constexpr Color kGoldDeep = 0xa8862e;
 constexpr Color kWhite = 0xffffff;
 
 void room(DisplayObject& root) {
-  auto* room = root.add<DisplayObject>("room");
-  room->graphics()
-      .begin_linear_gradient({0, 0}, {0, Stage::kHeight}, {{0x188a4c, 1, 0}, {0x0a3b22, 1, 1}})
-      .rect(0, 0, Stage::kWidth, Stage::kHeight)
-      .end_fill();
-  room->graphics().line_style(1, 0xffffff, 0.03);
-  for (double x = -Stage::kHeight; x < Stage::kWidth; x += 22)
-    room->graphics().move_to(x, Stage::kHeight).line_to(x + Stage::kHeight, 0);
-  room->graphics()
-      .no_line()
-      .begin_linear_gradient({0, 0}, {0, 96}, {{0x08210f, 0.95, 0}, {0x08210f, 0.6, 1}})
-      .rect(0, 0, Stage::kWidth, 96)
-      .end_fill()
-      .line_style(2, kGoldDeep)
-      .move_to(0, 96)
-      .line_to(Stage::kWidth, 96);
+  auto* room = european_art::room(root, 0x188a4c, 0x0a3b22, 0x08210f);
   // The left column's table: the clock and the result on a dark inlay.
   room->graphics()
       .line_style(2, kGoldDeep)
       .begin_fill(0x000000, 0.3)
       .round_rect(24, 116, 476, 356, 20)
       .end_fill();
-  room->set_mouse_enabled(false);
-}
-
-TextField* stat_box(DisplayObject& root, const std::string& name, const std::string& caption, double x, double y,
-                    double w) {
-  auto* box = root.add<DisplayObject>("");
-  box->graphics().line_style(2, kGoldDeep).begin_fill(0x000000, 0.45).round_rect(x, y, w, 56, 10).end_fill();
-  box->set_mouse_enabled(false);
-  text(root, "", caption, x, y + 4, w, 18, 13, kGold);
-  return text(root, name, "", x, y + 22, w, 30, 21, kWhite);
 }
 
 void refund_notice(DisplayObject& root) {
@@ -79,10 +54,10 @@ void build_screen(DisplayObject& root) {
   text(root, "", "GREEN 60", 28, 14, 300, 42, 34, kGold, TextAlign::left);
   text(root, "", "Live Roulette  ·  Single Zero  ·  60-second rounds", 30, 58, 480, 22, 14, 0xd5e8dd,
        TextAlign::left);
-  stat_box(root, "balance_txt", "BALANCE", 540, 20, 190);
-  stat_box(root, "total_bets_text", "TOTAL BET", 744, 20, 150);
-  stat_box(root, "Total_won_txt", "WON", 908, 20, 150);
-  stat_box(root, "hand_id", "HAND", 1072, 20, 150);
+  european_art::stat_box(root, "balance_txt", "BALANCE", 540, 20, 190);
+  european_art::stat_box(root, "total_bets_text", "TOTAL BET", 744, 20, 150);
+  european_art::stat_box(root, "Total_won_txt", "WON", 908, 20, 150);
+  european_art::stat_box(root, "hand_id", "HAND", 1072, 20, 150);
   live_art::button(root, "home_btn", "LOBBY", 1238, 28, 108, 42, 0x2c6fb5);
 
   // The clock and the result.

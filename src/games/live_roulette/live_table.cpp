@@ -643,9 +643,9 @@ void live_table::redraw_stack(std::size_t index) {
   Clip* clip = p.clip.get();
   if (!clip) return;
   for (double d : live_board::chip_stack(p.value)) {
-    const double k = static_cast<double>(p.array.size());
-    DisplayObject* chip = live_art::make_chip(*clip, d);
-    chip->set_y(-(k + 0.01));
+    const std::size_t k = p.array.size();
+    DisplayObject* chip = live_art::make_chip(*clip, d, k);
+    chip->set_y(-(static_cast<double>(k) + 0.01));
     p.array.push_back(chip->ref());
   }
 }

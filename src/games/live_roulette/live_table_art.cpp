@@ -48,26 +48,41 @@ const chip_style& style_of(double value) {
   return kChips.front();
 }
 
-// Where a number's pocket lies on the wheel, in degrees: where the ball run
-// that starts at the number's angle last shows.
-double pocket_degrees(int n) {
-  const double a = live_board::start_angle_table[static_cast<std::size_t>(n)] - live_board::kRunAngleDrop;
-  double deg = std::fmod(a, 2 * std::numbers::pi) * 180 / std::numbers::pi;
-  return deg < 0 ? deg + 360 : deg;
+constexpr double kSlice = 360.0 / 37;
+
+// Each number's slice centre in degrees, in wheel order: the pockets sorted by
+// where the ball run that starts at the number's angle last shows, laid in
+// equal slices from the turn that is on average closest to those angles.
+std::array<std::pair<double, int>, 37> pocket_slices() {
+  std::array<std::pair<double, int>, 37> order{};
+  for (int n = 0; n < 37; ++n) {
+    const double a = live_board::start_angle_table[static_cast<std::size_t>(n)] - live_board::kRunAngleDrop;
+    order[static_cast<std::size_t>(n)] = {a * 180 / std::numbers::pi, n};
+  }
+  std::sort(order.begin(), order.end());
+  double base = 0;
+  for (std::size_t i = 0; i < order.size(); ++i) base += order[i].first - static_cast<double>(i) * kSlice;
+  base /= static_cast<double>(order.size());
+  for (std::size_t i = 0; i < order.size(); ++i) order[i].first = base + static_cast<double>(i) * kSlice;
+  return order;
 }
 
 }  // namespace
 
-DisplayObject* make_chip(DisplayObject& parent, double value) {
+DisplayObject* make_chip(DisplayObject& parent, double value, std::size_t k) {
   const auto& s = style_of(value);
   auto* chip = parent.add<DisplayObject>("Coin" + net::shortest_decimal(value));
-  auto& g = chip->graphics();
-  // The chip's edge shows below its face, so a pile reads as a stack.
-  constexpr double r = 13;
-  g.no_line().begin_fill(0x000000, 0.35).ellipse(-r + 1, -r + 4, 2 * r, 2 * r).end_fill();
-  g.begin_fill(mix(s.face, 0x000000, 0.45)).ellipse(-r, -r + 2.5, 2 * r, 2 * r).end_fill();
+  // Up to twelve chips rise; a taller pile keeps its top where the twelfth stands.
+  constexpr double r = 13, rise = 2.6;
+  auto* face = chip->add<DisplayObject>("face");
+  face->set_y(-rise * static_cast<double>(std::min<std::size_t>(k, 12)));
+  auto& g = face->graphics();
+  // The chip's edge shows below its face.
+  if (k == 0) g.no_line().begin_fill(0x000000, 0.35).ellipse(-r + 1.5, -r + 4.5, 2 * r, 2 * r).end_fill();
+  g.no_line().begin_fill(mix(s.face, 0x000000, 0.5)).ellipse(-r, -r + 3, 2 * r, 2 * r).end_fill();
+  g.begin_fill(mix(s.face, 0xffffff, 0.25)).rect(-r, -0.5, 2 * r, 1.2).end_fill();
   european_art::draw_chip(g, r, s.face);
-  text(*chip, "", s.label, -r, -6, 2 * r, 12, value >= 100 ? 8 : 9.5, s.ink);
+  text(*face, "", s.label, -r, -6, 2 * r, 12, value >= 100 ? 8 : 9.5, s.ink);
   chip->set_mouse_children(false);
   return chip;
 }
@@ -116,19 +131,13 @@ DisplayObject* wheel(DisplayObject& parent, double x, double y, double scale) {
   auto* wheel = container->add<Clip>("wheel", 1);
   auto& g = wheel->graphics();
   ring(g, 104, 108, kGold);
-  std::array<std::pair<double, int>, live_board::kNumbers> order{};
-  for (int n = 0; n < 37; ++n) order[static_cast<std::size_t>(n)] = {pocket_degrees(n), n};
-  std::sort(order.begin(), order.end());
-  auto gap = [&](std::size_t i, int dir) {
-    const std::size_t j = (i + order.size() + dir) % order.size();
-    double d = order[j].first - order[i].first;
-    if (dir > 0 && d < 0) d += 360;
-    if (dir < 0 && d > 0) d -= 360;
-    return d / 2;
-  };
-  for (std::size_t i = 0; i < order.size(); ++i) {
-    const auto [deg, n] = order[i];
-    const double from = deg + gap(i, -1), to = deg + gap(i, +1);
+  // The pockets in wheel order, as the run's end angles sort them; they are
+  // drawn in equal slices turned to fit those angles best, and each mark
+  // stands in the middle of its slice (at most a few degrees from where the
+  // ball last shows moving).
+  const auto order = pocket_slices();
+  for (const auto& [deg, n] : order) {
+    const double from = deg - kSlice / 2, to = deg + kSlice / 2;
     const Color c = n == 0 ? kGreen : board_layout::is_red(n) ? kRed : kBlack;
     ring_slice(g, 86, 104, from, to, c);
     ring_slice(g, 66, 86, from, to, mix(c, 0x000000, 0.35));

@@ -17,8 +17,10 @@ namespace orv::games::live_art {
 inline constexpr double kMarkRadius = 78;
 
 // A new chip graphic of that value ("Coin2" .. "Coin3000") on top of `parent`
-// at its origin.
-DisplayObject* make_chip(DisplayObject& parent, double value);
+// at its origin, drawn as the chip `k` places up a stack (0 at the bottom):
+// each chip's face stands a little higher than the one below, so a pile reads
+// as a pile while the chips themselves stand one unit apart.
+DisplayObject* make_chip(DisplayObject& parent, double value, std::size_t k = 0);
 
 // The eight chip buttons `<prefix>coin01`, `coin11` .. `coin17` in a row from
 // (x, y), dx apart, and the chip marker `arrw` under the first.

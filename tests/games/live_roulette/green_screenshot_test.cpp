@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "platform/media/renderer.h"
+#include "tests/support/screenshot.h"
 #include "tests/games/live_roulette/green_fixture.h"
 
 namespace orv::test {
@@ -16,15 +16,7 @@ namespace {
 
 class GreenScreenshot : public GreenFixture {
  protected:
-  void shoot(const std::string& name) {
-    const char* dir = std::getenv("ORVANTA_SHOTS");
-    const std::filesystem::path out = dir ? std::filesystem::path(dir) / (name + ".png")
-                                          : std::filesystem::temp_directory_path() / ("orvanta-" + name + ".png");
-    std::string error;
-    ASSERT_TRUE(render_stage_png(c.t.stage, 1366, 768, out, &error)) << error;
-    EXPECT_GT(std::filesystem::file_size(out), 10000u);
-    if (!dir) std::filesystem::remove(out);
-  }
+  void shoot(const std::string& name) { shoot_stage(c.t.stage, name); }
   void bet_a_board() {
     enter_betting(20000);
     receive({{"messsage", "history"}, {"history", json::array{0, 32, 15, 19, 4, 21, 2, 25, 17, 34}}});
