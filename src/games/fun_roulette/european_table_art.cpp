@@ -14,40 +14,10 @@
 
 namespace orv::games::european_art {
 
-Color mix(Color a, Color b, double k) {
-  auto ch = [&](int shift) {
-    const double va = (a >> shift) & 0xff, vb = (b >> shift) & 0xff;
-    return static_cast<Color>(std::lround(va + (vb - va) * k)) << shift;
-  };
-  return ch(16) | ch(8) | ch(0);
-}
-
-Point polar(double radius, double degrees) {
-  const double a = degrees * std::numbers::pi / 180;
-  return {radius * std::cos(a), radius * std::sin(a)};
-}
-
-// A filled ring slice between two radii and two angles.
-void ring_slice(Graphics& g, double inner, double outer, double from_deg, double to_deg, Color fill) {
-  constexpr int steps = 6;
-  g.begin_fill(fill);
-  for (int i = 0; i <= steps; ++i) {
-    const Point p = polar(outer, from_deg + (to_deg - from_deg) * i / steps);
-    i == 0 ? g.move_to(p.x, p.y) : g.line_to(p.x, p.y);
-  }
-  for (int i = steps; i >= 0; --i) {
-    const Point p = polar(inner, from_deg + (to_deg - from_deg) * i / steps);
-    g.line_to(p.x, p.y);
-  }
-  g.end_fill();
-}
-
-void ring(Graphics& g, double inner, double outer, Color fill) {
-  g.begin_fill(fill).circle(0, 0, outer).circle(0, 0, inner).end_fill();
-}
-
 namespace {
 
+using app::art::mix;
+using app::art::polar;
 using app::art::text;
 
 // --- palette ---------------------------------------------------------------
@@ -76,6 +46,21 @@ double column_of(int n) { return (n - 1) / 3; }
 double row_of(int n) { return (n - 1) % 3; }  // 0 at the bottom
 double cell_left(int n) { return kGridX + column_of(n) * kCellW; }
 double cell_top(int n) { return kGridY + (2 - row_of(n)) * kCellH; }
+
+}  // namespace
+
+// A filled ring slice between two radii and two angles.
+void ring_slice(Graphics& g, double inner, double outer, double from_deg, double to_deg, Color fill) {
+  g.begin_fill(fill);
+  app::art::ring_slice_path(g, inner, outer, from_deg, to_deg);
+  g.end_fill();
+}
+
+void ring(Graphics& g, double inner, double outer, Color fill) {
+  g.begin_fill(fill).circle(0, 0, outer).circle(0, 0, inner).end_fill();
+}
+
+namespace {
 
 // --- positions -------------------------------------------------------------
 
@@ -480,6 +465,24 @@ Clip* action_button(DisplayObject& root, const std::string& name, const std::str
   return b;
 }
 
+}  // namespace
+
+// A small box with a caption over a value text.
+TextField* stat_box(DisplayObject& root, const std::string& name, const std::string& caption, double x, double y,
+                    double w) {
+  auto* box = root.add<DisplayObject>("");
+  box->graphics()
+      .line_style(2, kGoldDeep)
+      .begin_fill(0x000000, 0.45)
+      .round_rect(x, y, w, 56, 10)
+      .end_fill();
+  box->set_mouse_enabled(false);
+  text(root, "", caption, x, y + 4, w, 18, 13, kGold);
+  return text(root, name, "0", x, y + 22, w, 30, 22, kWhite);
+}
+
+namespace {
+
 void build_timer(DisplayObject& root) {
   auto* timer = root.add<Clip>("NewRoul_Timer", kTimerFrames);
   timer->set_position(1190, 48);
@@ -547,20 +550,6 @@ DisplayObject* room(DisplayObject& root, Color top, Color bottom, Color bar) {
       .line_to(Stage::kWidth, 96);
   room->set_mouse_enabled(false);
   return room;
-}
-
-// A small box with a caption over a value text.
-TextField* stat_box(DisplayObject& root, const std::string& name, const std::string& caption, double x, double y,
-                    double w) {
-  auto* box = root.add<DisplayObject>("");
-  box->graphics()
-      .line_style(2, kGoldDeep)
-      .begin_fill(0x000000, 0.45)
-      .round_rect(x, y, w, 56, 10)
-      .end_fill();
-  box->set_mouse_enabled(false);
-  text(root, "", caption, x, y + 4, w, 18, 13, kGold);
-  return text(root, name, "0", x, y + 22, w, 30, 22, kWhite);
 }
 
 void build_screen(DisplayObject& root) {

@@ -29,9 +29,7 @@ inline constexpr double kMarkRadius = 72;
 void build_board(orv::DisplayObject& root);
 // A casino chip of radius r in the face colour, centred on (0, 0).
 void draw_chip(orv::Graphics& g, double r, orv::Color face);
-// Drawing helpers of the roulette artwork.
-orv::Color mix(orv::Color a, orv::Color b, double k);
-orv::Point polar(double radius, double degrees);
+// A filled ring slice between two radii and two angles, and a filled ring.
 void ring_slice(orv::Graphics& g, double inner, double outer, double from_deg, double to_deg, orv::Color fill);
 void ring(orv::Graphics& g, double inner, double outer, orv::Color fill);
 

@@ -17,8 +17,8 @@ namespace orv::games::live_art {
 namespace {
 
 using app::art::text;
-using european_art::mix;
-using european_art::polar;
+using app::art::mix;
+using app::art::polar;
 
 constexpr Color kGold = 0xe2c275;
 constexpr Color kGoldDeep = 0xa8862e;

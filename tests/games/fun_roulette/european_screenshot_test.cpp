@@ -4,11 +4,8 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "games/fun_roulette/european_roulette.h"
-#include "tests/support/screenshot.h"
+#include "tests/support/stage_shot.h"
 #include "tests/games/fun_roulette/european_fixture.h"
 
 namespace orv::test {

@@ -8,7 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 
-#include "tests/support/screenshot.h"
+#include "tests/support/stage_shot.h"
 #include "tests/games/live_roulette/green_fixture.h"
 
 namespace orv::test {

@@ -1,19 +1,15 @@
-#pragma once
-// Screenshot tests: the test stage drawn offscreen into <name>.png, kept in
-// the folder ORVANTA_SHOTS names (for a look), else made and removed.
+#include "tests/support/stage_shot.h"
 
 #include <gtest/gtest.h>
 
 #include <cstdlib>
 #include <filesystem>
-#include <string>
 
 #include "platform/media/renderer.h"
-#include "platform/scene/stage.h"
 
 namespace orv::test {
 
-inline void shoot_stage(Stage& stage, const std::string& name) {
+void shoot_stage(const Stage& stage, const std::string& name) {
   const char* dir = std::getenv("ORVANTA_SHOTS");
   const std::filesystem::path out = dir ? std::filesystem::path(dir) / (name + ".png")
                                         : std::filesystem::temp_directory_path() / ("orvanta-" + name + ".png");
