@@ -56,11 +56,7 @@ sleep 0.8
 shot ui_green_result
 
 # Back to the lobby through the home button, then out.
-credits=$(grep -c '/api/credit' "$work/stand-in.log")
-click "1292 49"
-for _ in $(seq 50); do [ "$(grep -c '/api/credit' "$work/stand-in.log")" -gt "$credits" ] && break; sleep 0.1; done
-[ "$(grep -c '/api/credit' "$work/stand-in.log")" -gt "$credits" ] || fail "the home button did not lead to the lobby"
-sleep 0.5
+ui_leave_to_lobby "1292 49"
 ui_exit
 echo "played a round of the green table in ${SECONDS}s: $(inits) balance request(s)"
 echo "1 passed, 0 failed"
