@@ -25,8 +25,8 @@
 // Stage frames fall on a fixed grid of 30 per second from the loop's start:
 // frame k is due at start + floor(k * 1000 / 30) ms. A late loop emits one
 // frame and skips the frames it missed (animations counted in frames slow down
-// rather than jump). Frames are scheduled only while `frame` has handlers and
-// the frame demand, if one is set, holds: an idle stage asks for none.
+// rather than jump). Frames are scheduled only while `frame` has handlers that
+// need them: an idle stage asks for none (see set_frame_demand).
 //
 // At one instant the order is the turn's order: a timer and a frame both due at
 // 1000 ms run the timer first, then the frame.
@@ -78,8 +78,12 @@ class Loop {
 
   // Emitted at every stage frame.
   Event<> frame;
-  // Frames are due only while `fn` says they are wanted (null: always).
-  void set_frame_demand(std::function<bool()> fn) { frame_demand_ = std::move(fn); }
+  // The `frame` handler wired under `key` needs frames only while `fn` holds
+  // (null: always); any other handler needs them all the time.
+  void set_frame_demand(HandlerKey key, std::function<bool()> fn) {
+    demand_key_ = key;
+    frame_demand_ = std::move(fn);
+  }
   // Stage frames emitted so far.
   std::uint64_t frame_count() const { return frames_emitted_; }
 
@@ -117,7 +121,11 @@ class Loop {
   void run_timers();
   void run_frame();
   Timer* earliest_due_timer(Ms now) const;
-  bool frames_wanted() const { return !frame.empty() && (!frame_demand_ || frame_demand_()); }
+  bool frames_wanted() const {
+    if (frame.empty()) return false;
+    if (!frame_demand_ || frame.size() > (frame.wired(demand_key_) ? 1u : 0u)) return true;
+    return frame_demand_();
+  }
 
   void add_timer(Timer* t) { timers_.push_back(t); }
   void remove_timer(Timer* t);
@@ -132,6 +140,7 @@ class Loop {
   std::function<void()> render_hook_;
   std::function<bool()> input_pending_;
   std::function<bool()> frame_demand_;
+  HandlerKey demand_key_;
   std::chrono::steady_clock::time_point io_budget_end_{};
   int io_budget_handlers_ = 0;
   Ms epoch_;

@@ -10,7 +10,7 @@ Stage::Stage(Loop& loop) : DisplayObject("stage"), loop_(loop) {
   is_stage_ = true;
   loop_.frame.on(this, &Stage::run_frame);
   // A still stage needs no frames, so an idle loop sleeps.
-  loop_.set_frame_demand([this] { return wants_frames(); });
+  loop_.set_frame_demand(HandlerKey::member(this, &Stage::run_frame), [this] { return wants_frames(); });
 }
 
 bool Stage::wants_frames() const {
@@ -25,7 +25,7 @@ bool Stage::wants_frames() const {
 
 Stage::~Stage() {
   loop_.frame.off(this, &Stage::run_frame);
-  loop_.set_frame_demand(nullptr);
+  loop_.set_frame_demand({}, nullptr);
   // Children die while the stage is still a stage, so nothing they do finds a half-built root.
   remove_children();
 }
