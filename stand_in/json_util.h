@@ -33,7 +33,8 @@ inline std::string_view text_at(const boost::json::object& o, std::string_view k
 }
 
 // A number as a client sends it: a JSON number, or a text that reads as one
-// whole; anything else (and a missing value) is none.
+// finite number whole ("nan" and "inf" are none); anything else (and a
+// missing value) is none.
 inline std::optional<double> number_of(const boost::json::value* v) {
   if (!v) return std::nullopt;
   if (v->is_number()) return v->to_number<double>();
@@ -42,7 +43,7 @@ inline std::optional<double> number_of(const boost::json::value* v) {
       std::size_t used = 0;
       const std::string s(v->get_string());
       const double d = std::stod(s, &used);
-      if (used == s.size()) return d;
+      if (used == s.size() && std::isfinite(d)) return d;
     } catch (...) {
     }
   }

@@ -16,22 +16,6 @@ double steady_seconds() {
   return duration<double>(steady_clock::now().time_since_epoch()).count();
 }
 
-// A number of a message, JSON number or text; nothing for anything else.
-std::optional<double> number_of(const json::value* v) {
-  if (!v) return std::nullopt;
-  if (v->is_number()) return v->to_number<double>();
-  if (v->is_string()) {
-    try {
-      std::size_t used = 0;
-      const std::string s(v->get_string());
-      const double d = std::stod(s, &used);
-      if (used == s.size() && std::isfinite(d)) return d;
-    } catch (const std::exception&) {
-    }
-  }
-  return std::nullopt;
-}
-
 json::array to_array(const std::vector<int>& v) {
   json::array a;
   for (int n : v) a.push_back(n);

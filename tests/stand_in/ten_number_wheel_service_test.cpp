@@ -64,9 +64,12 @@ TEST_F(TenNumberWheelStandIn, ARoundIsSettledFromTheStakesSent) {
   EXPECT_EQ(start.at("history").as_array().size(), 10u);
   EXPECT_EQ(start.at("bonus").as_array().size(), 10u);
 
-  // A total that is not the stakes' sum is refused; a good one is taken.
+  // A total that is not the stakes' sum, or a stake that is no finite
+  // number, is refused; a good one is taken.
   f.send(json::object{{"action", "Bet_values"}, {"unique_id", 1}, {"current_balance", 9970}, {"total_bet", 25},
                       {"bet_values", json::array{0, 0, 0, 20, 0, 0, 0, 10, 0, 0}}, {"api_token", token}});
+  f.send(json::object{{"action", "Bet_values"}, {"unique_id", 1}, {"current_balance", 9970}, {"total_bet", "nan"},
+                      {"bet_values", json::array{0, 0, 0, "nan", 0, 0, 0, 10, 0, 0}}, {"api_token", token}});
   f.send(json::object{{"action", "Bet_values"}, {"unique_id", 1}, {"current_balance", 9970}, {"total_bet", 30},
                       {"bet_values", json::array{0, 0, 0, 20, 0, 0, 0, 10, 0, 0}}, {"api_token", token}});
   ASSERT_TRUE(server->wait_until([&] { return *server->credit("alice") == 9970; }));
