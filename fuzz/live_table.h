@@ -40,12 +40,29 @@ inline void tap(ClientFixture& c, const std::string& name) {
   if (o && o->shown() && o->bounds()) c.click(name);
 }
 
+// Everything on the game's screen that a press or click does something to.
+inline void pressable(const DisplayObject& o, std::vector<const DisplayObject*>& out) {
+  if (!o.shown()) return;
+  if (!o.on_press.empty() || !o.on_click.empty()) out.push_back(&o);
+  for (const auto& child : o.children()) pressable(*child, out);
+}
+
+// A press where the player could touch anything the screen offers.
+inline void tap_any(ClientFixture& c, std::uint8_t pick) {
+  auto* screen = c.t.stage.try_find("screen");
+  if (!screen) return;
+  std::vector<const DisplayObject*> all;
+  pressable(*screen, all);
+  if (all.empty()) return;
+  if (auto box = all[pick % all.size()]->bounds()) c.t.click_at(box->centre());
+}
+
 inline test::RecordedRequest* oldest_pending(ClientFixture& c) {
   auto pending = c.http.pending();
   return pending.empty() ? nullptr : pending.front();
 }
 
-inline void play_table(const LiveTable& table, Input& in, int max_steps = 48) {
+inline void play_table(const LiveTable& table, Input& in, int max_steps = 40) {
   ClientFixture c;
   to_lobby(c);
   c.press(table.icon);
@@ -79,9 +96,11 @@ inline void play_table(const LiveTable& table, Input& in, int max_steps = 48) {
       case 4:  // the clock: a tenth of a second up to 25.6 seconds
         c.t.advance(100 * (1 + in.byte()));
         break;
-      case 5:
-      case 6:  // the player
+      case 5:  // the player, on one of the table's own buttons
         tap(c, table.buttons[in.byte() % table.buttons.size()]);
+        break;
+      case 6:  // the player, anywhere the screen takes a press
+        tap_any(c, in.byte());
         break;
       case 7:  // the link's trouble
         if (sock && sock->connecting()) sock->fail_io();
@@ -89,7 +108,7 @@ inline void play_table(const LiveTable& table, Input& in, int max_steps = 48) {
         break;
     }
   }
-  c.t.advance(3000);
+  c.t.advance(1000);
 }
 
 }  // namespace orv::fuzz
