@@ -16,7 +16,7 @@ namespace orv::fuzz {
 
 struct LiveTable {
   const char* icon;
-  std::uint16_t Settings::*port;  // the table's socket
+  std::uint16_t Settings::*port;  // the table's socket; null for a table without one
   // A good answer for each request the table makes (path, text).
   std::vector<std::pair<std::string, std::string>> answers;
   // A good message of each kind the table handles; the first is its state.
@@ -67,7 +67,7 @@ inline void play_table(const LiveTable& table, Input& in, int max_steps = 40) {
   to_lobby(c);
   c.press(table.icon);
   for (int step = 0; step < max_steps && !in.empty(); ++step) {
-    auto* sock = table_socket(c, c.settings.*table.port);
+    auto* sock = table.port ? table_socket(c, c.settings.*table.port) : nullptr;
     const int op = in.byte() % 8;
     if (op != 7 && sock && sock->connecting()) sock->connect_ok();
     switch (op) {
@@ -77,8 +77,9 @@ inline void play_table(const LiveTable& table, Input& in, int max_steps = 40) {
         break;
       }
       case 1: {  // a good table message of a chosen kind
-        const auto& m = table.messages[in.byte() % table.messages.size()];
-        if (sock && sock->connected()) sock->receive(m);
+        const std::uint8_t pick = in.byte();
+        if (sock && sock->connected() && !table.messages.empty())
+          sock->receive(table.messages[pick % table.messages.size()]);
         break;
       }
       case 2: {  // an answer to the oldest request
