@@ -52,7 +52,6 @@ const std::vector<RoundGame>& games() {
        [](fuzz::ClientFixture& c) {
          c.click("fortune_coin_10");
          c.click("fortune_bet4");
-         c.click("fortune_bet4");
          c.click("fortune_bet_ok_btn");
        },
        "fortune_won_amount", "fortune_take_btn"},
