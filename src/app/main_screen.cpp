@@ -4,6 +4,7 @@
 #include "games/fun_roulette/american_roulette.h"
 #include "games/fun_roulette/european_roulette.h"
 #include "games/fun_wheels/fun_target.h"
+#include "games/live_roulette/green_60_table.h"
 #include "games/live_tables/andar_bahar.h"
 #include "lobby/lobby_screen.h"
 #include "lobby/login_link.h"
@@ -34,6 +35,7 @@ void main_screen::add_games() {
   add_game(std::make_unique<games::european_roulette>(*this));
   // Triple chance's place.
   add_game(std::make_unique<games::andar_bahar>(*this));
+  add_game(std::make_unique<games::green_60_table>(*this));
 }
 
 main_screen::~main_screen() {
