@@ -50,7 +50,7 @@ const std::vector<RoundGame>& games() {
         {"fortune_won_amount", 0}, {"win_position", 4}, {"fortune_joker", 8},
         {"fortune_history", json::array{5, 0, 9}}, {"fortune_time", 0}},
        [](fuzz::ClientFixture& c) {
-         c.click("fortune_coin_5");
+         c.click("fortune_coin_10");
          c.click("fortune_bet4");
          c.click("fortune_bet_ok_btn");
        },
