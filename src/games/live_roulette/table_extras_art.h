@@ -1,0 +1,47 @@
+#pragma once
+// Artwork of the pieces that the "Mini Timer" table, the roulette spin and the
+// blue table have beside the shared live board: the result clip, the rules
+// panels, the "Mini Timer" results board and its insufficient-balance box.
+//
+// What the tables expect of them (names, frames, children) is fixed here; how
+// they look is this file's business alone.
+
+#include <string>
+#include <vector>
+
+#include "platform/scene/clip.h"
+#include "platform/scene/data_grid.h"
+#include "platform/scene/text_field.h"
+
+namespace orv::games::live_art {
+
+// The result clip (`score`, `Mivra_40_score`): 111 frames; frame (n + 1) x 3
+// shows number n in its colour, the frames between flicker through the
+// numbers while it plays, frames 1 and 2 show the table's emblem. Centred on
+// (x, y), stopped at frame 1.
+Clip* score_clip(DisplayObject& parent, const std::string& name, double x, double y);
+inline constexpr int kScoreFrames = 111;
+
+// A rules panel: a framed sheet with a title, the lines of text and a close
+// button `close_btn`. Centred on the stage, hidden.
+Clip* rules_panel(DisplayObject& parent, const std::string& name, const std::string& title,
+                  const std::vector<std::string>& lines);
+
+// The "Mini Timer" results board `Mivra40_historyBoard`: the grid
+// `gameHistory_grid`, the notice with `gameName/txt`, `playerName/txt` and
+// `gameID/txt`, and the close button `closse`. Hidden.
+Clip* results_board(DisplayObject& parent, const std::string& name, double x, double y);
+
+// The "Mini Timer" insufficient-balance box `msgBox` with its button `okBtn`. Hidden.
+Clip* message_box(DisplayObject& parent, const std::string& name, double x, double y);
+
+// A small round-cornered button with a label, in the tables' panel style.
+Button* panel_button(DisplayObject& parent, const std::string& name, const std::string& label, double x,
+                     double y, double w, double h, Color fill);
+
+// The rules texts of the three tables.
+std::vector<std::string> mini_timer_rules();
+std::vector<std::string> blue_table_rules();
+std::vector<std::string> roulette_spin_rules();
+
+}  // namespace orv::games::live_art
