@@ -11,6 +11,7 @@ namespace {
 using app::art::text;
 
 constexpr Color kGold = 0xe2c275;
+constexpr Color kGoldDeep = 0xa8862e;
 constexpr Color kInk = 0xf4ecd6;
 constexpr Color kSheetTop = 0x1c2a4a;
 constexpr Color kSheetBottom = 0x0d1528;
@@ -136,6 +137,57 @@ Clip* message_box(DisplayObject& parent, const std::string& name, double x, doub
   panel_button(*box, "okBtn", "OK", (w - 110) / 2, 108, 110, 42, 0x1f7a4d);
   box->set_visible(false);
   return box;
+}
+
+void room(DisplayObject& root, const room_style& style) {
+  auto* room = root.add<DisplayObject>("room");
+  auto& g = room->graphics();
+  g.begin_linear_gradient({0, 0}, {0, Stage::kHeight}, {{style.top, 1, 0}, {style.bottom, 1, 1}})
+      .rect(0, 0, Stage::kWidth, Stage::kHeight)
+      .end_fill();
+  g.line_style(1, 0xffffff, 0.03);
+  for (double x = -Stage::kHeight; x < Stage::kWidth; x += 22) g.move_to(x, Stage::kHeight).line_to(x + Stage::kHeight, 0);
+  g.no_line()
+      .begin_linear_gradient({0, 0}, {0, 96}, {{style.bar, 0.95, 0}, {style.bar, 0.6, 1}})
+      .rect(0, 0, Stage::kWidth, 96)
+      .end_fill()
+      .line_style(2, kGoldDeep)
+      .move_to(0, 96)
+      .line_to(Stage::kWidth, 96);
+  g.line_style(2, kGoldDeep)
+      .begin_fill(0x000000, 0.3)
+      .round_rect(24, 116, 476, style.inlay_bottom - 116, 20)
+      .end_fill();
+  room->set_mouse_enabled(false);
+  text(root, "", style.title, 28, 14, 480, 42, 34, kGold, TextAlign::left);
+  text(root, "", style.subtitle, 30, 58, 480, 22, 14, 0xd5e0ee, TextAlign::left, false);
+}
+
+TextField* stat_box(DisplayObject& root, const std::string& name, const std::string& caption, double x, double y,
+                    double w) {
+  auto* box = root.add<DisplayObject>("");
+  box->graphics().line_style(2, kGoldDeep).begin_fill(0x000000, 0.45).round_rect(x, y, w, 56, 10).end_fill();
+  box->set_mouse_enabled(false);
+  text(root, "", caption, x, y + 4, w, 18, 13, kGold);
+  return text(root, name, "", x, y + 22, w, 30, 21, 0xffffff);
+}
+
+TextField* info_line(DisplayObject& root, const std::string& name) {
+  auto* bg = root.add<DisplayObject>("");
+  bg->graphics().line_style(1.5, kGoldDeep).begin_fill(0x000000, 0.4).round_rect(548, 670, 770, 44, 12).end_fill();
+  bg->set_mouse_enabled(false);
+  return text(root, name, "", 548, 678, 770, 28, 19, 0xfff2b0);
+}
+
+DisplayObject* refund_notice(DisplayObject& root, const std::string& name) {
+  auto* r = root.add<DisplayObject>(name);
+  r->graphics().line_style(3, kGold).begin_fill(0x3a0d0d, 0.92).round_rect(44, 226, 436, 120, 16).end_fill();
+  text(*r, "", "NO RESULT THIS ROUND", 44, 248, 436, 32, 24, kGold);
+  text(*r, "", "The table named no number: your stakes are refunded.", 54, 292, 416, 24, 14, 0xffffff);
+  r->set_mouse_enabled(false);
+  r->set_mouse_children(false);
+  r->set_visible(false);
+  return r;
 }
 
 std::vector<std::string> mini_timer_rules() {

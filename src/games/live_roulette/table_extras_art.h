@@ -39,6 +39,23 @@ Clip* message_box(DisplayObject& parent, const std::string& name, double x, doub
 Button* panel_button(DisplayObject& parent, const std::string& name, const std::string& label, double x,
                      double y, double w, double h, Color fill);
 
+// The room of a live table's screen: a felt backdrop in the table's colours,
+// the top bar with the title and a line under it, and a dark inlay behind the
+// left column (x 24 to 500, y 116 to `inlay_bottom`).
+struct room_style {
+  Color top, bottom, bar;
+  std::string title, subtitle;
+  double inlay_bottom = 740;
+};
+void room(DisplayObject& root, const room_style& style);
+// A caption over a figure in a dark box; returns the figure's text field.
+TextField* stat_box(DisplayObject& root, const std::string& name, const std::string& caption, double x, double y,
+                    double w);
+// The message line under the chips.
+TextField* info_line(DisplayObject& root, const std::string& name);
+// The notice of a round that named no number, over the left column. Hidden.
+DisplayObject* refund_notice(DisplayObject& root, const std::string& name);
+
 // The rules texts of the three tables.
 std::vector<std::string> mini_timer_rules();
 std::vector<std::string> blue_table_rules();

@@ -1,0 +1,66 @@
+#include "games/live_roulette/roulette_spin_art.h"
+
+#include "app/art.h"
+#include "games/fun_roulette/european_table_art.h"
+#include "games/live_roulette/live_table_art.h"
+#include "games/live_roulette/table_extras_art.h"
+#include "platform/scene/stage.h"
+
+namespace orv::games::roulette_spin_art {
+
+namespace {
+
+using app::art::text;
+
+constexpr Color kGold = 0xe2c275;
+constexpr Color kGoldDeep = 0xa8862e;
+
+}  // namespace
+
+void build_screen(DisplayObject& root) {
+  live_art::room(root, {.top = 0x7a1f33,
+                        .bottom = 0x2e0a14,
+                        .bar = 0x1e060c,
+                        .title = "ROULETTE SPIN",
+                        .subtitle = "Single Zero  ·  your own spin, whenever you like"});
+  live_art::stat_box(root, "rltSpin_balance_txt", "BALANCE", 540, 20, 190);
+  live_art::stat_box(root, "totalBets_text", "TOTAL BET", 744, 20, 150);
+  live_art::stat_box(root, "Total_won_txt", "WON", 908, 20, 150);
+  live_art::stat_box(root, "hand_id", "HAND", 1072, 20, 150);
+  live_art::button(root, "home_btn", "LOBBY", 1238, 28, 108, 42, 0x2c6fb5);
+  text(root, "", "PLAYER", 300, 16, 200, 16, 12, kGold, TextAlign::right, false);
+  text(root, "rltSpin_userName", "", 300, 32, 200, 24, 18, 0xffffff, TextAlign::right);
+
+  // The wheel always shows; the result clip and number beside it.
+  live_art::wheel(root, 250, 318, 1.0);
+  live_art::score_clip(root, "score", 448, 164);
+  auto* result = root.add<DisplayObject>("");
+  result->graphics().line_style(2, kGoldDeep).begin_fill(0x000000, 0.5).round_rect(40, 130, 84, 64, 12).end_fill();
+  result->set_mouse_enabled(false);
+  text(root, "winval_timer_txt", "", 40, 138, 84, 50, 40, 0xffffff);
+
+  text(root, "", "LAST 10", 44, 500, 420, 20, 14, kGold);
+  live_art::history_strip(root, "hst_", 64, 546, 44);
+  live_art::button(root, "gamerules", "RULES", 40, 610, 140, 46, 0x6b4a8c);
+
+  european_art::build_board(root);
+  live_art::board_marker(root, "tip");
+
+  live_art::chip_buttons(root, "", 592, 548, 84);
+  live_art::button(root, "rltSpin_clearAll_btn", "CLEAR ALL", 548, 604, 176, 50, 0xa33b2a);
+  live_art::button(root, "rltSpin_rebet_btn", "REBET", 740, 604, 176, 50, 0x2c6fb5);
+  live_art::button(root, "rltSpin_doubleUp_btn", "DOUBLE", 932, 604, 176, 50, 0x2e9e4f);
+  live_art::button(root, "rltSpin_spin_btn", "SPIN", 1124, 604, 176, 50, 0xd08a12);
+  live_art::info_line(root, "info_txt");
+  app::art::amusement_line(root, Stage::kWidth / 2, 744);
+
+  live_art::refund_notice(root, "refund");
+  live_art::value_tip(root, "value_tip");
+  live_art::rules_panel(root, "rules", "Game Rules", live_art::roulette_spin_rules());
+  live_art::panel(root, "roulette_networkerror", "NETWORK ERROR", "The connection to the game was lost.",
+                  "BACK TO LOBBY");
+  live_art::panel(root, "gameunavailable", "GAME UNAVAILABLE", "The roulette spin cannot be played just now.",
+                  "BACK TO LOBBY");
+}
+
+}  // namespace orv::games::roulette_spin_art
