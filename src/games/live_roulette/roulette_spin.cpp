@@ -34,6 +34,7 @@ table_profile roulette_spin::spin_profile() {
   n.wheel = "container/wheel";
   n.ball = "container/wheel/ball";
   n.stand = "";
+  n.history_prefix = "history/hst_";
   return p;
 }
 

@@ -22,7 +22,8 @@ void build_screen(DisplayObject& root) {
                         .bottom = 0x2e0a14,
                         .bar = 0x1e060c,
                         .title = "ROULETTE SPIN",
-                        .subtitle = "Single Zero  ·  your own spin, whenever you like"});
+                        .subtitle = "Single Zero  ·  your own spin, whenever you like",
+                        .inlay_bottom = 712});
   live_art::stat_box(root, "rltSpin_balance_txt", "BALANCE", 540, 20, 190);
   live_art::stat_box(root, "totalBets_text", "TOTAL BET", 744, 20, 150);
   live_art::stat_box(root, "Total_won_txt", "WON", 908, 20, 150);
@@ -32,16 +33,14 @@ void build_screen(DisplayObject& root) {
   text(root, "rltSpin_userName", "", 300, 32, 200, 24, 18, 0xffffff, TextAlign::right);
 
   // The wheel always shows; the result clip and number beside it.
-  live_art::wheel(root, 250, 318, 1.0);
-  live_art::score_clip(root, "score", 448, 164);
+  live_art::wheel(root, 212, 372, 0.95);
+  live_art::score_clip(root, "score", 448, 166);
   auto* result = root.add<DisplayObject>("");
-  result->graphics().line_style(2, kGoldDeep).begin_fill(0x000000, 0.5).round_rect(40, 130, 84, 64, 12).end_fill();
+  result->graphics().line_style(2, kGoldDeep).begin_fill(0x000000, 0.5).round_rect(40, 128, 84, 64, 12).end_fill();
   result->set_mouse_enabled(false);
-  text(root, "winval_timer_txt", "", 40, 138, 84, 50, 40, 0xffffff);
-
-  text(root, "", "LAST 10", 44, 500, 420, 20, 14, kGold);
-  live_art::history_strip(root, "hst_", 64, 546, 44);
-  live_art::button(root, "gamerules", "RULES", 40, 610, 140, 46, 0x6b4a8c);
+  text(root, "winval_timer_txt", "", 40, 136, 84, 50, 40, 0xffffff);
+  live_art::history_column(root, "history", "hst_", 370, 226, 80);
+  live_art::button(root, "gamerules", "RULES", 40, 640, 150, 46, 0x6b4a8c);
 
   european_art::build_board(root);
   live_art::board_marker(root, "tip");

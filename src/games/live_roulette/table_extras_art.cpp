@@ -190,6 +190,28 @@ DisplayObject* refund_notice(DisplayObject& root, const std::string& name) {
   return r;
 }
 
+void history_column(DisplayObject& root, const std::string& name, const std::string& prefix, double x, double y,
+                    double red_x) {
+  auto* panel = root.add<DisplayObject>(name);
+  panel->set_position(x, y);
+  const double w = red_x + 44, h = 34 + 10 * kHistoryRow + 8;
+  panel->graphics()
+      .line_style(1.5, kGoldDeep)
+      .begin_fill(0x000000, 0.45)
+      .round_rect(0, 0, w, h, 10)
+      .end_fill()
+      .no_line()
+      .begin_fill(kGold, 0.18)
+      .round_rect(4, 32, w - 8, kHistoryRow, 6)
+      .end_fill();
+  panel->set_mouse_enabled(false);
+  text(*panel, "", "LAST 10", 0, 8, w, 18, 12, kGold);
+  for (int i = 0; i < 10; ++i) {
+    const double row_y = 34 + (9 - i) * kHistoryRow;
+    text(*panel, prefix + std::to_string(i), "", 35, row_y, 36, kHistoryRow - 2, i == 9 ? 19 : 16, 0xffffff);
+  }
+}
+
 std::vector<std::string> mini_timer_rules() {
   return {
       "A round lasts 40 seconds; betting closes 30 seconds into it.",

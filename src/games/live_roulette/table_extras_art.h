@@ -56,6 +56,14 @@ TextField* info_line(DisplayObject& root, const std::string& name);
 // The notice of a round that named no number, over the left column. Hidden.
 DisplayObject* refund_notice(DisplayObject& root, const std::string& name);
 
+// The history of the tables whose history puts red numbers and zero in one
+// column and black numbers in another: a panel `name` at (x, y) holding the
+// ten texts `<prefix>0` .. `<prefix>9`, the newest (9) at the top; the table
+// sets each text's x, 35 or `red_x`, in the panel's units.
+void history_column(DisplayObject& root, const std::string& name, const std::string& prefix, double x, double y,
+                    double red_x);
+inline constexpr double kHistoryRow = 26;
+
 // The rules texts of the three tables.
 std::vector<std::string> mini_timer_rules();
 std::vector<std::string> blue_table_rules();

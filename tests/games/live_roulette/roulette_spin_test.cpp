@@ -117,7 +117,8 @@ TEST_F(RouletteSpinTest, TheNumberComesTheBallRunsAndTheResultShows) {
   EXPECT_EQ(c.text("Total_won_txt"), std::to_string(350 + 175 + 20));
   EXPECT_EQ(frame("score"), 54);
   EXPECT_FALSE(clip("score")->playing());
-  EXPECT_EQ(c.text("hst_9"), "17");
+  EXPECT_EQ(c.text("history/hst_9"), "17");
+  EXPECT_EQ(c.t.get("screen/history/hst_9")->x(), 35) << "black numbers stand in their own column";
   EXPECT_EQ(sounds_played().back(), "sound_17");
   // The three winning stacks wait on the screen; the board is empty.
   EXPECT_EQ(chips_on_screen(), 3u);

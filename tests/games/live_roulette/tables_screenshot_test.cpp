@@ -1,0 +1,54 @@
+// Draws the roulette spin, the "Mini Timer" and the blue table offscreen as a
+// player sees them: stakes on the board with a hover, and the result of a
+// spin. With ORVANTA_SHOTS set to a directory the pictures are kept there.
+
+#include <cstdlib>
+#include <filesystem>
+
+#include "platform/media/renderer.h"
+#include "tests/games/live_roulette/lifting_fixture.h"
+
+namespace orv::test {
+namespace {
+
+class TablesScreenshot : public LiftingFixture {
+ protected:
+  void shoot(const std::string& name) {
+    const char* dir = std::getenv("ORVANTA_SHOTS");
+    const std::filesystem::path out = dir ? std::filesystem::path(dir) / (name + ".png")
+                                          : std::filesystem::temp_directory_path() / ("orvanta-" + name + ".png");
+    std::string error;
+    ASSERT_TRUE(render_stage_png(c.t.stage, 1366, 768, out, &error)) << error;
+    EXPECT_GT(std::filesystem::file_size(out), 10000u);
+    if (!dir) std::filesystem::remove(out);
+  }
+  void some_stakes(const std::string& prefix = "") {
+    choose_chip(10, prefix);
+    place("pt17");
+    place("split_17_20", 2);
+    place("corner_13_14_16_17");
+    choose_chip(100, prefix);
+    place("red");
+    place("column_2");
+    choose_chip(500, prefix);
+    place("twelve_1");
+  }
+};
+
+TEST_F(TablesScreenshot, Screen12) {
+  c.press("rouletteSpin_icon");
+  answer_init(5000);
+  some_stakes();
+  c.t.hover("screen/split_17_20");
+  shoot("screen12");
+  c.t.move_to({10, 760});
+  c.press("rltSpin_spin_btn");
+  seconds(0.5);
+  shoot("screen12-waiting");
+  c.http.last("/api/bet").respond(R"({"status":true,"win_position":17})");
+  finish_run();
+  shoot("screen12-result");
+}
+
+}  // namespace
+}  // namespace orv::test
