@@ -39,8 +39,8 @@ class lifting_table : public live_table {
   void display_rules();
   void close_rules();
   // The buttons of the roulette spin and the blue table.
-  void clear_all_button();
-  void rebet_button();
+  virtual void clear_all_button();
+  virtual void rebet_button();
   void double_button();
   // Offers rebet when the balance covers the rebet memory and that memory is
   // at least `least` (above 0 on the spin and blue table, at least 1 on the
