@@ -3,6 +3,7 @@
 #include "app/decorations.h"
 #include "games/fun_roulette/american_roulette.h"
 #include "games/fun_roulette/european_roulette.h"
+#include "games/live_roulette/blue_60_table.h"
 #include "games/live_roulette/mini_timer_table.h"
 #include "games/live_roulette/roulette_spin.h"
 #include "lobby/lobby_screen.h"
@@ -34,6 +35,7 @@ void main_screen::add_games() {
   add_game(std::make_unique<games::european_roulette>(*this));
   add_game(std::make_unique<games::mini_timer_table>(*this));
   add_game(std::make_unique<games::roulette_spin>(*this));
+  add_game(std::make_unique<games::blue_60_table>(*this));
 }
 
 main_screen::~main_screen() {

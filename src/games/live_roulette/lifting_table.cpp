@@ -50,7 +50,9 @@ void lifting_table::play_score() {
 // ---- Rules -------------------------------------------------------------------------
 
 void lifting_table::display_rules() {
-  if (betting_open) show(extras_.rules_panel, true);
+  if (!betting_open) return;
+  show(extras_.rules_panel, true);
+  if (auto* panel = obj(extras_.rules_panel)) panel->bring_to_front();
 }
 
 void lifting_table::close_rules() { show(extras_.rules_panel, false); }

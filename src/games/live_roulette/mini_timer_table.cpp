@@ -195,6 +195,8 @@ void mini_timer_table::gameHistory_boardVisiblefN() {
   if (!grid) return;
   grid->remove_all();
   show(kBoard, true);
+  // Above the winning chips that may still be flying off.
+  if (auto* board = obj(kBoard)) board->bring_to_front();
   set_text(std::string(kBoard) + "/notice/gameName/txt", game_name);
   set_text(std::string(kBoard) + "/notice/playerName/txt", player_name);
   set_text(std::string(kBoard) + "/notice/gameID/txt", handId);
