@@ -28,7 +28,7 @@ void build_screen(DisplayObject& root) {
   live_art::stat_box(root, "rltBlue_40_balance_txt", "BALANCE", 540, 20, 190);
   live_art::stat_box(root, "totalBets_text", "TOTAL BET", 744, 20, 150);
   live_art::stat_box(root, "Total_won_txt", "WON", 908, 20, 150);
-  live_art::stat_box(root, "hand_id", "HAND", 1072, 20, 150);
+  live_art::stat_box(root, "hand_id", "HAND", 1072, 20, 150)->set_font_size(16);
   live_art::button(root, "home_btn", "LOBBY", 1238, 28, 108, 42, 0x2c6fb5);
   text(root, "", "PLAYER", 300, 16, 200, 16, 12, kGold, TextAlign::right, false);
   text(root, "rltBlue_40_userName", "", 300, 32, 200, 24, 18, 0xffffff, TextAlign::right);

@@ -26,7 +26,7 @@ void build_screen(DisplayObject& root) {
   live_art::stat_box(root, "Mivra40_balance_txt", "BALANCE", 540, 20, 190);
   live_art::stat_box(root, "Mivra40_total_bets_text", "TOTAL BET", 744, 20, 150);
   live_art::stat_box(root, "Mivra40_Total_won_txt", "WON", 908, 20, 150);
-  live_art::stat_box(root, "hand_id", "HAND", 1072, 20, 150);
+  live_art::stat_box(root, "hand_id", "HAND", 1072, 20, 150)->set_font_size(16);
   live_art::button(root, "mivra40_home_btn", "LOBBY", 1238, 28, 108, 42, 0x2c6fb5);
 
   // The result, the clock and the result clip over the wheel.
