@@ -44,11 +44,7 @@ wait_for init 300 2 || fail "the result asked no /api/init"
 sleep 0.8
 shot ui_roulette_spin_result
 
-credits=$(grep -c '/api/credit' "$work/stand-in.log")
-click "1292 49"  # LOBBY
-for _ in $(seq 50); do [ "$(grep -c '/api/credit' "$work/stand-in.log")" -gt "$credits" ] && break; sleep 0.1; done
-[ "$(grep -c '/api/credit' "$work/stand-in.log")" -gt "$credits" ] || fail "the home button did not lead to the lobby"
-sleep 0.5
+ui_home_to_lobby "1292 49"
 ui_exit
 echo "played a spin in ${SECONDS}s"
 echo "1 passed, 0 failed"

@@ -9,14 +9,7 @@
 
 namespace orv::games::blue_art {
 
-namespace {
-
 using app::art::text;
-
-constexpr Color kGold = 0xe2c275;
-constexpr Color kGoldDeep = 0xa8862e;
-
-}  // namespace
 
 void build_screen(DisplayObject& root) {
   live_art::room(root, {.top = 0x1d4f9c,
@@ -25,18 +18,9 @@ void build_screen(DisplayObject& root) {
                         .title = "BLUE 60",
                         .subtitle = "Live Roulette  ·  Single Zero  ·  60-second rounds",
                         .inlay_bottom = 712});
-  live_art::stat_box(root, "rltBlue_40_balance_txt", "BALANCE", 540, 20, 190);
-  live_art::stat_box(root, "totalBets_text", "TOTAL BET", 744, 20, 150);
-  live_art::stat_box(root, "Total_won_txt", "WON", 908, 20, 150);
-  live_art::stat_box(root, "hand_id", "HAND", 1072, 20, 150)->set_font_size(16);
-  live_art::button(root, "home_btn", "LOBBY", 1238, 28, 108, 42, 0x2c6fb5);
-  text(root, "", "PLAYER", 300, 16, 200, 16, 12, kGold, TextAlign::right, false);
-  text(root, "rltBlue_40_userName", "", 300, 32, 200, 24, 18, 0xffffff, TextAlign::right);
-
-  auto* result = root.add<DisplayObject>("");
-  result->graphics().line_style(2, kGoldDeep).begin_fill(0x000000, 0.5).round_rect(40, 128, 84, 64, 12).end_fill();
-  result->set_mouse_enabled(false);
-  text(root, "winval_timer_txt", "", 40, 136, 84, 50, 40, 0xffffff);
+  live_art::top_bar(root, {.balance = "rltBlue_40_balance_txt", .total = "totalBets_text",
+                           .won = "Total_won_txt", .home = "home_btn", .player = "rltBlue_40_userName"});
+  live_art::result_box(root, "winval_timer_txt");
   live_art::clock(root, "needle", 196, 176, 53);
   text(root, "display_txt", "", 136, 240, 120, 22, 15, 0xffffff);
   live_art::score_clip(root, "score", 448, 166);

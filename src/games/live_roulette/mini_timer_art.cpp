@@ -8,13 +8,7 @@
 
 namespace orv::games::mini_timer_art {
 
-namespace {
-
 using app::art::text;
-
-constexpr Color kGoldDeep = 0xa8862e;
-
-}  // namespace
 
 void build_screen(DisplayObject& root) {
   live_art::room(root, {.top = 0x0f6e6a,
@@ -23,17 +17,10 @@ void build_screen(DisplayObject& root) {
                         .title = "MINI TIMER",
                         .subtitle = "Live Roulette  ·  Single Zero  ·  40-second rounds",
                         .inlay_bottom = 712});
-  live_art::stat_box(root, "Mivra40_balance_txt", "BALANCE", 540, 20, 190);
-  live_art::stat_box(root, "Mivra40_total_bets_text", "TOTAL BET", 744, 20, 150);
-  live_art::stat_box(root, "Mivra40_Total_won_txt", "WON", 908, 20, 150);
-  live_art::stat_box(root, "hand_id", "HAND", 1072, 20, 150)->set_font_size(16);
-  live_art::button(root, "mivra40_home_btn", "LOBBY", 1238, 28, 108, 42, 0x2c6fb5);
-
+  live_art::top_bar(root, {.balance = "Mivra40_balance_txt", .total = "Mivra40_total_bets_text",
+                           .won = "Mivra40_Total_won_txt", .home = "mivra40_home_btn", .player = ""});
   // The result, the clock and the result clip over the wheel.
-  auto* result = root.add<DisplayObject>("");
-  result->graphics().line_style(2, kGoldDeep).begin_fill(0x000000, 0.5).round_rect(40, 128, 84, 64, 12).end_fill();
-  result->set_mouse_enabled(false);
-  text(root, "Mivra40_winval_timer_txt", "", 40, 136, 84, 50, 40, 0xffffff);
+  live_art::result_box(root, "Mivra40_winval_timer_txt");
   live_art::clock(root, "Mivra_40_needle", 190, 168, 37);
   text(root, "Mivra40_display_txt", "", 240, 154, 130, 28, 17, 0xffffff, TextAlign::left);
   live_art::score_clip(root, "Mivra_40_score", 448, 166);

@@ -2,6 +2,7 @@
 
 #include "app/art.h"
 #include "games/fun_roulette/board_layout.h"
+#include "games/live_roulette/live_table_art.h"
 #include "platform/scene/stage.h"
 
 namespace orv::games::live_art {
@@ -170,6 +171,24 @@ TextField* stat_box(DisplayObject& root, const std::string& name, const std::str
   box->set_mouse_enabled(false);
   text(root, "", caption, x, y + 4, w, 18, 13, kGold);
   return text(root, name, "", x, y + 22, w, 30, 21, 0xffffff);
+}
+
+void top_bar(DisplayObject& root, const top_bar_names& names) {
+  stat_box(root, names.balance, "BALANCE", 540, 20, 190);
+  stat_box(root, names.total, "TOTAL BET", 744, 20, 150);
+  stat_box(root, names.won, "WON", 908, 20, 150);
+  stat_box(root, "hand_id", "HAND", 1072, 20, 150)->set_font_size(16);
+  button(root, names.home, "LOBBY", 1238, 28, 108, 42, 0x2c6fb5);
+  if (names.player.empty()) return;
+  text(root, "", "PLAYER", 300, 16, 200, 16, 12, kGold, TextAlign::right, false);
+  text(root, names.player, "", 300, 32, 200, 24, 18, 0xffffff, TextAlign::right);
+}
+
+TextField* result_box(DisplayObject& root, const std::string& name) {
+  auto* box = root.add<DisplayObject>("");
+  box->graphics().line_style(2, kGoldDeep).begin_fill(0x000000, 0.5).round_rect(40, 128, 84, 64, 12).end_fill();
+  box->set_mouse_enabled(false);
+  return text(root, name, "", 40, 136, 84, 50, 40, 0xffffff);
 }
 
 TextField* info_line(DisplayObject& root, const std::string& name) {

@@ -51,6 +51,14 @@ void room(DisplayObject& root, const room_style& style);
 // A caption over a figure in a dark box; returns the figure's text field.
 TextField* stat_box(DisplayObject& root, const std::string& name, const std::string& caption, double x, double y,
                     double w);
+// The top bar's figures: the balance, total stake, win and hand id boxes, the
+// home button `home` and, unless `player` is empty, the player's name.
+struct top_bar_names {
+  std::string balance, total, won, home, player;
+};
+void top_bar(DisplayObject& root, const top_bar_names& names);
+// The result number `name` in a box at the top left of the left column.
+TextField* result_box(DisplayObject& root, const std::string& name);
 // The message line under the chips.
 TextField* info_line(DisplayObject& root, const std::string& name);
 // The notice of a round that named no number, over the left column. Hidden.

@@ -55,11 +55,7 @@ sleep 0.8
 shot "ui_${table}_result"
 grep -qE "^$socket #[0-9]+ -> .*roll_no" "$work/stand-in.log" || fail "no number was rolled"
 
-credits=$(grep -c '/api/credit' "$work/stand-in.log")
-click "1292 49"  # LOBBY
-for _ in $(seq 50); do [ "$(grep -c '/api/credit' "$work/stand-in.log")" -gt "$credits" ] && break; sleep 0.1; done
-[ "$(grep -c '/api/credit' "$work/stand-in.log")" -gt "$credits" ] || fail "the home button did not lead to the lobby"
-sleep 0.5
+ui_home_to_lobby "1292 49"
 ui_exit
 echo "played a round of the $table table in ${SECONDS}s"
 echo "1 passed, 0 failed"

@@ -82,6 +82,15 @@ ui_submit_to_lobby() {
   sleep 0.5
 }
 
+ui_home_to_lobby() {  # X Y of a game's home button: the lobby's credit request follows
+  local credits
+  credits=$(grep -c '/api/credit' "$work/stand-in.log")
+  click "$1"
+  for _ in $(seq 50); do [ "$(grep -c '/api/credit' "$work/stand-in.log")" -gt "$credits" ] && break; sleep 0.1; done
+  [ "$(grep -c '/api/credit' "$work/stand-in.log")" -gt "$credits" ] || fail "the home button did not lead to the lobby"
+  sleep 0.5
+}
+
 ui_exit() {  # the lobby's (or log-in screen's) exit button ends the client at once, cleanly
   click "1316 50"
   for _ in $(seq 100); do kill -0 "$client_pid" 2>/dev/null || break; sleep 0.05; done
