@@ -70,7 +70,8 @@ RouletteRounds::player& RouletteRounds::of(const Account& a) {
   // A round that ended without its result being asked for is settled now.
   if (p.stake_round != -1 && p.stake_round != round_) {
     if (p.settled_round != p.stake_round) {
-      p.untaken += board_.settle(p.stakes, result_of(p.stake_round).number);
+      const result r = result_of(p.stake_round);
+      p.untaken += board_.settle(p.stakes, r.number, r.joker);
       p.settled_round = p.stake_round;
       p.game_play += 1;
     }
@@ -81,35 +82,51 @@ RouletteRounds::player& RouletteRounds::of(const Account& a) {
   return p;
 }
 
-const RouletteRounds::result& RouletteRounds::result_of(long long round) {
+RouletteRounds::result RouletteRounds::result_of(long long round) {
   auto it = results_.find(round);
   if (it != results_.end()) return it->second;
   int number = forced_ ? *forced_ : std::uniform_int_distribution<int>(0, board_.outcomes - 1)(random_);
   forced_.reset();
   if (number < 0 || number >= board_.outcomes) number = 0;
   const double rotation = std::uniform_int_distribution<int>(0, 359)(random_);
-  history_.insert(history_.begin(), number);
-  if (history_.size() > 10) history_.resize(10);
-  return results_.emplace(round, result{number, rotation}).first->second;
+  int joker = 0;
+  if (board_.jokers > 0) {
+    joker = forced_joker_ ? *forced_joker_ : std::uniform_int_distribution<int>(1, board_.jokers)(random_);
+    if (joker < 1 || joker > board_.jokers) joker = 1;
+  }
+  forced_joker_.reset();
+  const result r{number, rotation, joker};
+  // A round's result may be drawn late (a round settled after it ended): it
+  // takes its place among the rounds by its number, not at the front.
+  results_.emplace(round, r);
+  while (results_.size() > kHistory) results_.erase(results_.begin());
+  return r;
 }
 
 json::array RouletteRounds::history() const {
   json::array h;
-  for (int n : history_) h.push_back(n);
+  for (auto it = results_.rbegin(); it != results_.rend(); ++it) h.push_back(it->second.number);
   return h;
+}
+
+std::optional<RouletteRounds::result> RouletteRounds::last_result() const {
+  if (results_.empty()) return std::nullopt;
+  return results_.rbegin()->second;
 }
 
 ApiAnswer RouletteRounds::start(ApiRequest&, Account& a, double passed) {
   player& p = of(a);
+  const auto last = last_result();
   json::object o{{"status", true},
                  {"credit", json_number(a.credit)},
-                 {"roulette_total_bet", json_number(p.total)},
+                 {board_.total_key, json_number(p.total)},
                  {"game_play", json_number(p.game_play)},
-                 {"roulette_won_amount", json_number(p.untaken)},
-                 {"win_position", history_.empty() ? 0 : history_.front()},
-                 {"bot_rotation_value", 0},
+                 {board_.won_key, json_number(p.untaken)},
+                 {"win_position", last ? last->number : 0},
                  {history_key_, history()},
-                 {"roulette_time", json_number(passed)}};
+                 {board_.time_key, json_number(passed)}};
+  if (board_.wheel_angles) o["bot_rotation_value"] = json_number(last ? last->rotation : 0);
+  if (board_.jokers > 0) o[board_.joker_key] = last ? last->joker : 1;
   for (std::size_t i = 0; i < board_.wire_keys.size(); ++i) o[board_.wire_keys[i]] = json_number(p.stakes[i]);
   return {200, std::move(o)};
 }
@@ -143,19 +160,20 @@ ApiAnswer RouletteRounds::bet(ApiRequest& r, Account& a, double passed) {
 ApiAnswer RouletteRounds::win(ApiRequest&, Account& a, double passed) {
   player& p = of(a);
   if (passed < result_after) return {200, {{"status", "wait"}}};
-  const result& res = result_of(round_);
-  const double amount = p.stake_round == round_ ? board_.settle(p.stakes, res.number) : 0;
+  const result res = result_of(round_);
+  const double amount = p.stake_round == round_ ? board_.settle(p.stakes, res.number, res.joker) : 0;
   if (p.settled_round != round_) {
     p.settled_round = round_;
     p.untaken += amount;
     p.game_play += 1;
   }
-  return {200,
-          {{"status", true},
-           {"winNumber", res.number},
-           {"winAmount", json_number(amount)},
-           {"roulette_bot_rotation", json_number(res.rotation)},
-           {"history", history()}}};
+  json::object o{{"status", true},
+                 {"winNumber", res.number},
+                 {"winAmount", json_number(amount)},
+                 {"history", history()}};
+  if (board_.wheel_angles) o["roulette_bot_rotation"] = json_number(res.rotation);
+  if (board_.jokers > 0) o[board_.joker_key] = res.joker;
+  return {200, std::move(o)};
 }
 
 ApiAnswer RouletteRounds::take(ApiRequest&, Account& a, double) {
@@ -167,12 +185,14 @@ ApiAnswer RouletteRounds::take(ApiRequest&, Account& a, double) {
   p.total = 0;
   p.stakes.assign(p.stakes.size(), 0);
   p.stake_round = -1;
-  return {200,
-          {{"status", true},
-           {"balance", json_number(a.credit)},
-           {"game_play", json_number(p.game_play)},
-           {"winNumber", history_.empty() ? 0 : history_.front()},
-           {"history", history()}}};
+  const auto last = last_result();
+  json::object o{{"status", true},
+                 {"balance", json_number(a.credit)},
+                 {"game_play", json_number(p.game_play)},
+                 {"winNumber", last ? last->number : 0},
+                 {"history", history()}};
+  if (board_.jokers > 0) o[board_.joker_key] = last ? last->joker : 1;
+  return {200, std::move(o)};
 }
 
 // ---- the American board ----
@@ -182,7 +202,7 @@ RouletteBoard american_roulette_board() {
   RouletteBoard b;
   for (const auto& p : board::positions) b.wire_keys.emplace_back(p.wire_key.view());
   b.outcomes = 38;
-  b.settle = [](const std::vector<double>& stakes, int outcome) {
+  b.settle = [](const std::vector<double>& stakes, int outcome, int) {
     double sum = 0;
     for (auto p : board::winner_lists[static_cast<std::size_t>(outcome)]) sum += stakes[p] * board::factors[p];
     return sum;

@@ -1,5 +1,6 @@
 #include "stand_in/european_roulette_service.h"
 #include "stand_in/fun_roulette_service.h"
+#include "stand_in/fun_target_service.h"
 #include "stand_in/login_service.h"
 #include "stand_in/roulette_spin_service.h"
 #include "stand_in/shell_api.h"
@@ -16,6 +17,7 @@ void install_services(StandIn& s) {
   auto& rounds = s.add_service<RoundGames>(s);
   rounds.add("16", std::make_unique<RouletteRounds>(american_roulette_board()));
   rounds.add("19", std::make_unique<RouletteRounds>(european_roulette_board()));
+  rounds.add("18", std::make_unique<RouletteRounds>(fun_target_board(), "fortune_history"));
   // The roulette spin: its /api/init and /api/bet, game_id "65".
   s.add_service<RouletteSpin>(s);
 }

@@ -3,6 +3,7 @@
 #include "app/decorations.h"
 #include "games/fun_roulette/american_roulette.h"
 #include "games/fun_roulette/european_roulette.h"
+#include "games/fun_wheels/fun_target.h"
 #include "games/live_roulette/blue_60_table.h"
 #include "games/live_roulette/mini_timer_table.h"
 #include "games/live_roulette/roulette_spin.h"
@@ -31,7 +32,7 @@ void main_screen::add_games() {
   // the log-in screen: the American fun roulette, fun target, the European fun
   // roulette, triple chance, then andar bahar; the other tables after them.
   add_game(std::make_unique<games::american_roulette>(*this));
-  // Fun target's place.
+  add_game(std::make_unique<games::fun_target>(*this));
   add_game(std::make_unique<games::european_roulette>(*this));
   add_game(std::make_unique<games::mini_timer_table>(*this));
   add_game(std::make_unique<games::roulette_spin>(*this));
