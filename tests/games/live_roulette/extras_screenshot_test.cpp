@@ -5,29 +5,17 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
 
 #include "app/art.h"
 #include "games/live_roulette/blue_table_racetrack_art.h"
 #include "games/live_roulette/mini_timer_results.h"
 #include "games/live_roulette/racetrack.h"
 #include "games/live_roulette/table_extras_art.h"
-#include "platform/media/renderer.h"
+#include "tests/support/stage_shot.h"
 #include "tests/support/test_stage.h"
 
 namespace orv::games {
 namespace {
-
-void shoot(test::TestStage& t, const std::string& name) {
-  const char* dir = std::getenv("ORVANTA_SHOTS");
-  const std::filesystem::path out = dir ? std::filesystem::path(dir) / (name + ".png")
-                                        : std::filesystem::temp_directory_path() / ("orvanta-" + name + ".png");
-  std::string error;
-  ASSERT_TRUE(render_stage_png(t.stage, 1366, 768, out, &error)) << error;
-  EXPECT_GT(std::filesystem::file_size(out), 10000u);
-  if (!dir) std::filesystem::remove(out);
-}
 
 TEST(LiveExtrasArt, RacetrackResultClipAndPanels) {
   test::TestStage t;
@@ -52,10 +40,10 @@ TEST(LiveExtrasArt, RacetrackResultClipAndPanels) {
   t.get_as<TextField>("screen/Mivra40_historyBoard/notice/playerName/txt")->set_text("demo");
   t.get_as<TextField>("screen/Mivra40_historyBoard/notice/gameID/txt")->set_text("17RT6252");
   live_art::message_box(*root, "msgBox", 200, 400)->set_visible(true);
-  shoot(t, "live-extras");
+  test::shoot_stage(t.stage, "live-extras");
   board->set_visible(false);
   live_art::rules_panel(*root, "rltBlue_40_rules", "Game Rules", live_art::blue_table_rules())->set_visible(true);
-  shoot(t, "live-extras-rules");
+  test::shoot_stage(t.stage, "live-extras-rules");
 }
 
 }  // namespace

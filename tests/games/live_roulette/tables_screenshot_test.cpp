@@ -2,10 +2,8 @@
 // player sees them: stakes on the board with a hover, and the result of a
 // spin. With ORVANTA_SHOTS set to a directory the pictures are kept there.
 
-#include <cstdlib>
-#include <filesystem>
 
-#include "platform/media/renderer.h"
+#include "tests/support/stage_shot.h"
 #include "tests/games/live_roulette/lifting_fixture.h"
 
 namespace orv::test {
@@ -13,15 +11,7 @@ namespace {
 
 class TablesScreenshot : public LiftingFixture {
  protected:
-  void shoot(const std::string& name) {
-    const char* dir = std::getenv("ORVANTA_SHOTS");
-    const std::filesystem::path out = dir ? std::filesystem::path(dir) / (name + ".png")
-                                          : std::filesystem::temp_directory_path() / ("orvanta-" + name + ".png");
-    std::string error;
-    ASSERT_TRUE(render_stage_png(c.t.stage, 1366, 768, out, &error)) << error;
-    EXPECT_GT(std::filesystem::file_size(out), 10000u);
-    if (!dir) std::filesystem::remove(out);
-  }
+  void shoot(const std::string& name) { shoot_stage(c.t.stage, name); }
   void some_stakes(const std::string& prefix = "") {
     choose_chip(10, prefix);
     place("pt17");

@@ -8,14 +8,16 @@
 # result's /api/init, leave for the lobby. Screenshots of the table with
 # chips, the run and the result are saved.
 #
-# The lobby offers the one table, so its icon stands in the middle.
+# The lobby offers the one table, so its icon stands in the middle. The
+# stand-in's clocks start part way into a round, so the table is joined with
+# some seconds of betting left and no full round to wait for.
 #
 # usage: live_round.sh mini_timer|blue ORVANTA STAND_IN SHOTS_DIR
 set -euo pipefail
 table=$1 client=$2 stand_in=$3 shots=$4
 case "$table" in
-  mini_timer) flag=rlt_miniTime_on socket=mini_timer game_id=15 round=40 close=30 ;;
-  blue) flag=rltBlue_60_on socket=blue60 game_id=92 round=60 close=50 ;;
+  mini_timer) flag=rlt_miniTime_on socket=mini_timer game_id=15 round=40 close=30 phase=5 ;;
+  blue) flag=rltBlue_60_on socket=blue60 game_id=92 round=60 close=50 phase=30 ;;
   *) echo "usage: $0 mini_timer|blue ORVANTA STAND_IN SHOTS_DIR"; exit 2 ;;
 esac
 source "$(dirname "$0")/session.sh"
@@ -25,7 +27,7 @@ inits() { grep -E "POST /api/init\?.* form game_id=$game_id" "$work/stand-in.log
 staked_values() { grep -E "^$socket #[0-9]+ <- .*\"hello\":\"values\"" "$work/stand-in.log" | grep -vc '"total_bet":0[,}]' || true; }
 
 ui_begin "$shots" "$table"
-ui_stand_in "$stand_in" --games "$flag"
+ui_stand_in "$stand_in" --games "$flag" --round-phase "$phase"
 ui_client "$client"
 ui_type_log_in
 ui_submit_to_lobby
