@@ -4,7 +4,6 @@
 
 #include <gtest/gtest.h>
 
-
 #include "tests/support/stage_shot.h"
 #include "tests/games/fun_wheels/fun_target_fixture.h"
 
