@@ -44,7 +44,7 @@ wait_for init 300 2 || fail "the result asked no /api/init"
 sleep 0.8
 shot ui_roulette_spin_result
 
-ui_home_to_lobby "1292 49"
+ui_leave_to_lobby "1292 49"
 ui_exit
 echo "played a spin in ${SECONDS}s"
 echo "1 passed, 0 failed"

@@ -57,7 +57,7 @@ sleep 0.8
 shot "ui_${table}_result"
 grep -qE "^$socket #[0-9]+ -> .*roll_no" "$work/stand-in.log" || fail "no number was rolled"
 
-ui_home_to_lobby "1292 49"
+ui_leave_to_lobby "1292 49"
 ui_exit
 echo "played a round of the $table table in ${SECONDS}s"
 echo "1 passed, 0 failed"

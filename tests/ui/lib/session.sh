@@ -82,12 +82,12 @@ ui_submit_to_lobby() {
   sleep 0.5
 }
 
-ui_home_to_lobby() {  # X Y of a game's home button: the lobby's credit request follows
+ui_leave_to_lobby() {  # EXIT_AT: a game's close button; the lobby shown asks for the credit again
   local credits
   credits=$(grep -c '/api/credit' "$work/stand-in.log")
   click "$1"
   for _ in $(seq 50); do [ "$(grep -c '/api/credit' "$work/stand-in.log")" -gt "$credits" ] && break; sleep 0.1; done
-  [ "$(grep -c '/api/credit' "$work/stand-in.log")" -gt "$credits" ] || fail "the home button did not lead to the lobby"
+  [ "$(grep -c '/api/credit' "$work/stand-in.log")" -gt "$credits" ] || fail "the exit did not lead to the lobby"
   sleep 0.5
 }
 
