@@ -1,8 +1,35 @@
 #include "app/art.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "platform/scene/stage.h"
 
 namespace orv::app::art {
+
+Color mix(Color a, Color b, double k) {
+  auto ch = [&](int shift) {
+    const double va = (a >> shift) & 0xff, vb = (b >> shift) & 0xff;
+    return static_cast<Color>(std::lround(va + (vb - va) * k)) << shift;
+  };
+  return ch(16) | ch(8) | ch(0);
+}
+
+Point polar(double radius, double degrees) {
+  const double a = degrees * std::numbers::pi / 180;
+  return {radius * std::cos(a), radius * std::sin(a)};
+}
+
+void ring_slice_path(Graphics& g, double inner, double outer, double from_deg, double to_deg, int steps) {
+  for (int i = 0; i <= steps; ++i) {
+    const Point p = polar(outer, from_deg + (to_deg - from_deg) * i / steps);
+    i == 0 ? g.move_to(p.x, p.y) : g.line_to(p.x, p.y);
+  }
+  for (int i = steps; i >= 0; --i) {
+    const Point p = polar(inner, from_deg + (to_deg - from_deg) * i / steps);
+    g.line_to(p.x, p.y);
+  }
+}
 
 namespace {
 

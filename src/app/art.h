@@ -10,6 +10,14 @@
 
 namespace orv::app::art {
 
+// The colour k of the way from a to b (0: a, 1: b).
+Color mix(Color a, Color b, double k);
+// The point at `radius` and `degrees` from the origin (clockwise from +x, y down).
+Point polar(double radius, double degrees);
+// The outline of a ring slice between two radii and two angles, as a path
+// (the caller fills it); `steps` segments along each arc.
+void ring_slice_path(Graphics& g, double inner, double outer, double from_deg, double to_deg, int steps = 6);
+
 // A click-through text box at (x, y), w x h, in the given size and colour.
 TextField* text(DisplayObject& root, const std::string& name, const std::string& value, double x, double y,
                 double w, double h, double size, Color color, TextAlign align = TextAlign::center,

@@ -7,6 +7,7 @@
 #include "games/live_roulette/blue_60_table.h"
 #include "games/live_roulette/mini_timer_table.h"
 #include "games/live_roulette/roulette_spin.h"
+#include "games/live_tables/andar_bahar.h"
 #include "lobby/lobby_screen.h"
 #include "lobby/login_link.h"
 #include "lobby/login_screen.h"
@@ -34,6 +35,8 @@ void main_screen::add_games() {
   add_game(std::make_unique<games::american_roulette>(*this));
   add_game(std::make_unique<games::fun_target>(*this));
   add_game(std::make_unique<games::european_roulette>(*this));
+  // Triple chance's place.
+  add_game(std::make_unique<games::andar_bahar>(*this));
   add_game(std::make_unique<games::mini_timer_table>(*this));
   add_game(std::make_unique<games::roulette_spin>(*this));
   add_game(std::make_unique<games::blue_60_table>(*this));

@@ -6,7 +6,6 @@
 #include <filesystem>
 
 #include "platform/media/renderer.h"
-#include "platform/scene/stage.h"
 
 namespace orv::test {
 

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# One round of a fun roulette played end to end: the real client against the
+# One round of a round game played end to end: the real client against the
 # real stand-in under a private X server. Log in, launch the game from the
 # lobby, lay chips on positions that between them cover every result (so the
 # round always wins), BET OK, wait for the result and the spin, TAKE, leave.
@@ -11,11 +11,13 @@
 # entered with about half a round left: enough to bet, and no full round to
 # wait for.
 #
-# The lobby offers the two roulettes only, so their icons stand side by side.
+# The lobby offers the two roulettes only, so their icons stand side by side;
+# fun target is offered alone, its icon in the middle.
 #
-# usage: round_game.sh american|european ORVANTA STAND_IN SHOTS_DIR
+# usage: round_game.sh american|european|fun_target ORVANTA STAND_IN SHOTS_DIR
 set -euo pipefail
 game=$1 client=$2 stand_in=$3 shots=$4
+offered=fun_rlt_america_on,fun_rlt_europen_on
 case "$game" in
   american)
     game_id=16 icon_at="795 400"
@@ -30,7 +32,14 @@ case "$game" in
     positions=("872 426" "980 426" "575 249")  # red, black, 0
     bet_ok_at="957 596" take_at="1183 596" exit_at="1318 48"
     ;;
-  *) echo "usage: $0 american|european ORVANTA STAND_IN SHOTS_DIR"; exit 2 ;;
+  fun_target)
+    game_id=18 icon_at="683 400" offered=funtarget_on
+    enlarge_at=""
+    positions=("674 194" "820 194" "966 194" "1112 194" "1258 194"
+               "674 336" "820 336" "966 336" "1112 336" "1258 336")  # the ten spots
+    bet_ok_at="1116 569" take_at="1262 569" exit_at="1318 48"
+    ;;
+  *) echo "usage: $0 american|european|fun_target ORVANTA STAND_IN SHOTS_DIR"; exit 2 ;;
 esac
 source "$(dirname "$0")/session.sh"
 
@@ -43,7 +52,7 @@ wait_for() {  # what tenths-of-a-second [at-least]
 }
 
 ui_begin "$shots" "$game"
-ui_stand_in "$stand_in" --games fun_rlt_america_on,fun_rlt_europen_on --round-phase 20
+ui_stand_in "$stand_in" --games "$offered" --round-phase 20
 ui_client "$client"
 ui_type_log_in
 ui_submit_to_lobby
@@ -82,11 +91,7 @@ sleep 0.8
 shot "ui_${game}_taken"
 
 # Leave the game for the lobby (which asks for the credit again), then the client.
-credits=$(grep -c '/api/credit' "$work/stand-in.log")
-click "$exit_at"
-for _ in $(seq 50); do [ "$(grep -c '/api/credit' "$work/stand-in.log")" -gt "$credits" ] && break; sleep 0.1; done
-[ "$(grep -c '/api/credit' "$work/stand-in.log")" -gt "$credits" ] || fail "the exit did not lead to the lobby"
-sleep 0.5
+ui_leave_to_lobby "$exit_at"
 ui_exit
 
 for what in start bet win take; do
