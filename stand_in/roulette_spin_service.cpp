@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "games/fun_roulette/european_board.h"
+#include "games/live_roulette/live_board.h"
 #include "stand_in/json_util.h"
 
 namespace orv::stand_in {
@@ -22,18 +23,6 @@ std::optional<double> read_number(std::string_view text) {
   return v;
 }
 
-// The payout factor of a live-table position, by board index: the whole
-// amount one unit of stake brings, the stake not included.
-double live_factor(std::size_t index) {
-  if (index <= 1) return 12;
-  if (index <= 38) return 35;
-  if (index <= 98) return 17.5;
-  if (index <= 120) return 8.75;
-  if (index <= 132) return 12;
-  if (index <= 143) return 6;
-  if (index <= 149) return 3;
-  return 2;
-}
 
 }  // namespace
 
@@ -46,7 +35,7 @@ double RouletteSpin::settle(const std::vector<double>& stakes, int number) {
   using board = games::european_board;
   double sum = 0;
   for (auto p : board::Roul_winArr[static_cast<std::size_t>(number)])
-    if (p < stakes.size()) sum += stakes[p] * live_factor(p);
+    if (p < stakes.size()) sum += stakes[p] * games::live_board::betVal[p];
   return sum;
 }
 

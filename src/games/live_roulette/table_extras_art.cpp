@@ -2,6 +2,7 @@
 
 #include "app/art.h"
 #include "games/fun_roulette/board_layout.h"
+#include "games/fun_roulette/european_table_art.h"
 #include "games/live_roulette/live_table_art.h"
 #include "platform/scene/stage.h"
 
@@ -141,43 +142,21 @@ Clip* message_box(DisplayObject& parent, const std::string& name, double x, doub
 }
 
 void room(DisplayObject& root, const room_style& style) {
-  auto* room = root.add<DisplayObject>("room");
-  auto& g = room->graphics();
-  g.begin_linear_gradient({0, 0}, {0, Stage::kHeight}, {{style.top, 1, 0}, {style.bottom, 1, 1}})
-      .rect(0, 0, Stage::kWidth, Stage::kHeight)
-      .end_fill();
-  g.line_style(1, 0xffffff, 0.03);
-  for (double x = -Stage::kHeight; x < Stage::kWidth; x += 22) g.move_to(x, Stage::kHeight).line_to(x + Stage::kHeight, 0);
-  g.no_line()
-      .begin_linear_gradient({0, 0}, {0, 96}, {{style.bar, 0.95, 0}, {style.bar, 0.6, 1}})
-      .rect(0, 0, Stage::kWidth, 96)
-      .end_fill()
+  auto* room = european_art::room(root, style.top, style.bottom, style.bar);
+  room->graphics()
       .line_style(2, kGoldDeep)
-      .move_to(0, 96)
-      .line_to(Stage::kWidth, 96);
-  g.line_style(2, kGoldDeep)
       .begin_fill(0x000000, 0.3)
       .round_rect(24, 116, 476, style.inlay_bottom - 116, 20)
       .end_fill();
-  room->set_mouse_enabled(false);
   text(root, "", style.title, 28, 14, 480, 42, 34, kGold, TextAlign::left);
   text(root, "", style.subtitle, 30, 58, 480, 22, 14, 0xd5e0ee, TextAlign::left, false);
 }
 
-TextField* stat_box(DisplayObject& root, const std::string& name, const std::string& caption, double x, double y,
-                    double w) {
-  auto* box = root.add<DisplayObject>("");
-  box->graphics().line_style(2, kGoldDeep).begin_fill(0x000000, 0.45).round_rect(x, y, w, 56, 10).end_fill();
-  box->set_mouse_enabled(false);
-  text(root, "", caption, x, y + 4, w, 18, 13, kGold);
-  return text(root, name, "", x, y + 22, w, 30, 21, 0xffffff);
-}
-
 void top_bar(DisplayObject& root, const top_bar_names& names) {
-  stat_box(root, names.balance, "BALANCE", 540, 20, 190);
-  stat_box(root, names.total, "TOTAL BET", 744, 20, 150);
-  stat_box(root, names.won, "WON", 908, 20, 150);
-  stat_box(root, "hand_id", "HAND", 1072, 20, 150)->set_font_size(16);
+  european_art::stat_box(root, names.balance, "BALANCE", 540, 20, 190);
+  european_art::stat_box(root, names.total, "TOTAL BET", 744, 20, 150);
+  european_art::stat_box(root, names.won, "WON", 908, 20, 150);
+  european_art::stat_box(root, "hand_id", "HAND", 1072, 20, 150)->set_font_size(16);
   button(root, names.home, "LOBBY", 1238, 28, 108, 42, 0x2c6fb5);
   if (names.player.empty()) return;
   text(root, "", "PLAYER", 300, 16, 200, 16, 12, kGold, TextAlign::right, false);

@@ -39,18 +39,15 @@ Clip* message_box(DisplayObject& parent, const std::string& name, double x, doub
 Button* panel_button(DisplayObject& parent, const std::string& name, const std::string& label, double x,
                      double y, double w, double h, Color fill);
 
-// The room of a live table's screen: a felt backdrop in the table's colours,
-// the top bar with the title and a line under it, and a dark inlay behind the
-// left column (x 24 to 500, y 116 to `inlay_bottom`).
+// The room of a live table's screen: the roulette room in the table's
+// colours, the title and a line under it in the top bar, and a dark inlay
+// behind the left column (x 24 to 500, y 116 to `inlay_bottom`).
 struct room_style {
   Color top, bottom, bar;
   std::string title, subtitle;
   double inlay_bottom = 740;
 };
 void room(DisplayObject& root, const room_style& style);
-// A caption over a figure in a dark box; returns the figure's text field.
-TextField* stat_box(DisplayObject& root, const std::string& name, const std::string& caption, double x, double y,
-                    double w);
 // The top bar's figures: the balance, total stake, win and hand id boxes, the
 // home button `home` and, unless `player` is empty, the player's name.
 struct top_bar_names {
