@@ -155,15 +155,17 @@ TEST_F(LiveTableService, TheMiniTimerAndBlueTablesRunTheirOwnRounds) {
         return 0;
       });
     };
-    step(round + 5);
+    // A round and its break after it make one cycle of the table's clock.
+    const double cycle = round + LiveTableConfig{}.break_seconds;
+    step(cycle + 5);
     Framed f(server->socket_port(socket));
     f.send(json::object{{"hello", "initial_start"}, {"api", token}});
     auto joined = next(f);
     EXPECT_EQ(joined.at("time_left"), 5);
     EXPECT_EQ(next(f).at("messsage"), "history");
-    step(round + bet_close + 2);
+    step(cycle + bet_close + 2);
     EXPECT_EQ(next(f).at("messsage"), "roll_no");
-    step(2 * round);
+    step(2 * cycle);
     EXPECT_EQ(next(f).at("messsage"), "start_timer");
     auto init = post(server->http_port(), "/api/init?api_token=" + token, std::string("game_id=") + game_id);
     EXPECT_EQ(init.json().at("status"), true);
