@@ -13,28 +13,6 @@ namespace orv::stand_in {
 
 namespace json = boost::json;
 
-namespace {
-
-// A wire number: a JSON number, or a text that reads as one.
-std::optional<double> number_of(const json::value* v) {
-  if (!v) return std::nullopt;
-  if (v->is_int64()) return static_cast<double>(v->get_int64());
-  if (v->is_uint64()) return static_cast<double>(v->get_uint64());
-  if (v->is_double()) return v->get_double();
-  if (v->is_string()) {
-    try {
-      std::size_t used = 0;
-      const std::string s(v->get_string());
-      const double d = std::stod(s, &used);
-      if (used == s.size()) return d;
-    } catch (...) {
-    }
-  }
-  return std::nullopt;
-}
-
-}  // namespace
-
 // ---- one table ----
 
 LiveRouletteTable::LiveRouletteTable(StandIn& stand_in, LiveTableConfig config)
