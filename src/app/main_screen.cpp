@@ -3,6 +3,7 @@
 #include "app/decorations.h"
 #include "games/fun_roulette/american_roulette.h"
 #include "games/fun_roulette/european_roulette.h"
+#include "games/fun_wheels/triple_chance.h"
 #include "lobby/lobby_screen.h"
 #include "lobby/login_link.h"
 #include "lobby/login_screen.h"
@@ -30,6 +31,7 @@ void main_screen::add_games() {
   add_game(std::make_unique<games::american_roulette>(*this));
   // Fun target's place.
   add_game(std::make_unique<games::european_roulette>(*this));
+  add_game(std::make_unique<games::triple_chance>(*this));
 }
 
 main_screen::~main_screen() {
