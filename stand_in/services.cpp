@@ -3,6 +3,7 @@
 #include "stand_in/login_service.h"
 #include "stand_in/shell_api.h"
 #include "stand_in/stand_in.h"
+#include "stand_in/triple_chance_service.h"
 
 namespace orv::stand_in {
 
@@ -15,6 +16,7 @@ void install_services(StandIn& s) {
   auto& rounds = s.add_service<RoundGames>(s);
   rounds.add("16", std::make_unique<RouletteRounds>(american_roulette_board()));
   rounds.add("19", std::make_unique<RouletteRounds>(european_roulette_board()));
+  rounds.add("17", std::make_unique<TripleChanceRounds>());
 }
 
 }  // namespace orv::stand_in
