@@ -63,19 +63,20 @@ Account* AccountBook::find_uid(std::int64_t uid) {
   return nullptr;
 }
 
-Account* AccountBook::check(std::string_view username, std::string_view password) {
-  Account* a = find(username);
+PasswordHash AccountBook::hash_to_check(std::string_view username) const {
+  if (const Account* a = find(username)) return a->password;
   // An unknown name costs a hash too, so the answer's timing does not tell
-  // which names exist.
-  if (!a) {
-    static const PasswordHash decoy = PasswordHash::make("", 1);
-    PasswordHash probe = decoy;
-    probe.iterations = accounts_.empty() ? PasswordHash::kDefaultIterations
-                                         : accounts_.begin()->second.password.iterations;
-    (void)probe.matches(password);
-    return nullptr;
-  }
-  return a->password.matches(password) ? a : nullptr;
+  // which names exist; nothing matches the decoy at another iteration count.
+  static const PasswordHash decoy = PasswordHash::make("", 1);
+  PasswordHash probe = decoy;
+  probe.iterations = accounts_.empty() ? PasswordHash::kDefaultIterations
+                                       : accounts_.begin()->second.password.iterations;
+  return probe;
+}
+
+Account* AccountBook::check(std::string_view username, std::string_view password) {
+  bool ok = hash_to_check(username).matches(password);
+  return ok ? find(username) : nullptr;
 }
 
 json::value AccountBook::to_json() const {

@@ -73,6 +73,10 @@ class AccountBook {
   Account* find_uid(std::int64_t uid);
   // The account whose name and password both match, else null.
   Account* check(std::string_view username, std::string_view password);
+  // The hash a password for `username` is checked against: the account's, or
+  // a decoy that costs the same and matches nothing. Lets the check itself run
+  // on another thread.
+  PasswordHash hash_to_check(std::string_view username) const;
 
   std::map<std::string, Account, std::less<>>& accounts() { return accounts_; }
   const std::map<std::string, Account, std::less<>>& accounts() const { return accounts_; }

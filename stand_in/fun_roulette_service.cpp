@@ -83,33 +83,42 @@ RouletteRounds::player& RouletteRounds::of(const Account& a) {
   return p;
 }
 
-const RouletteRounds::result& RouletteRounds::result_of(long long round) {
+RouletteRounds::result RouletteRounds::result_of(long long round) {
   auto it = results_.find(round);
   if (it != results_.end()) return it->second;
   int number = forced_ ? *forced_ : std::uniform_int_distribution<int>(0, board_.outcomes - 1)(random_);
   forced_.reset();
   if (number < 0 || number >= board_.outcomes) number = 0;
   const double rotation = std::uniform_int_distribution<int>(0, 359)(random_);
-  history_.insert(history_.begin(), number);
-  if (history_.size() > 10) history_.resize(10);
-  return results_.emplace(round, result{number, rotation}).first->second;
+  const result r{number, rotation};
+  // A round's result may be drawn late (a round settled after it ended): it
+  // takes its place among the rounds by its number, not at the front.
+  results_.emplace(round, r);
+  while (results_.size() > kHistory) results_.erase(results_.begin());
+  return r;
 }
 
 json::array RouletteRounds::history() const {
   json::array h;
-  for (int n : history_) h.push_back(n);
+  for (auto it = results_.rbegin(); it != results_.rend(); ++it) h.push_back(it->second.number);
   return h;
+}
+
+std::optional<RouletteRounds::result> RouletteRounds::last_result() const {
+  if (results_.empty()) return std::nullopt;
+  return results_.rbegin()->second;
 }
 
 ApiAnswer RouletteRounds::start(ApiRequest&, Account& a, double passed) {
   player& p = of(a);
+  const auto last = last_result();
   json::object o{{"status", true},
                  {"credit", json_number(a.credit)},
                  {"roulette_total_bet", json_number(p.total)},
                  {"game_play", json_number(p.game_play)},
                  {"roulette_won_amount", json_number(p.untaken)},
-                 {"win_position", history_.empty() ? 0 : history_.front()},
-                 {"bot_rotation_value", 0},
+                 {"win_position", last ? last->number : 0},
+                 {"bot_rotation_value", json_number(last ? last->rotation : 0)},
                  {history_key_, history()},
                  {"roulette_time", json_number(passed)}};
   for (std::size_t i = 0; i < board_.wire_keys.size(); ++i) o[board_.wire_keys[i]] = json_number(p.stakes[i]);
@@ -145,7 +154,7 @@ ApiAnswer RouletteRounds::bet(ApiRequest& r, Account& a, double passed) {
 ApiAnswer RouletteRounds::win(ApiRequest&, Account& a, double passed) {
   player& p = of(a);
   if (passed < result_after) return {200, {{"status", "wait"}}};
-  const result& res = result_of(round_);
+  const result res = result_of(round_);
   const double amount = p.stake_round == round_ ? board_.settle(p.stakes, res.number) : 0;
   if (p.settled_round != round_) {
     p.settled_round = round_;
@@ -173,7 +182,7 @@ ApiAnswer RouletteRounds::take(ApiRequest&, Account& a, double) {
           {{"status", true},
            {"balance", json_number(a.credit)},
            {"game_play", json_number(p.game_play)},
-           {"winNumber", history_.empty() ? 0 : history_.front()},
+           {"winNumber", last_result() ? last_result()->number : 0},
            {"history", history()}}};
 }
 

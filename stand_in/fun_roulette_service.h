@@ -104,14 +104,16 @@ class RouletteRounds : public RoundGame {
     double rotation;
   };
   player& of(const Account& a);
-  const result& result_of(long long round);
+  result result_of(long long round);
+  // The newest rounds' results, newest first.
   boost::json::array history() const;
+  std::optional<result> last_result() const;
+  static constexpr std::size_t kHistory = 10;
 
   RouletteBoard board_;
   std::string history_key_;
   long long round_ = 0;
-  std::map<long long, result> results_;
-  std::vector<int> history_;  // newest first
+  std::map<long long, result> results_;  // by round, the newest kHistory
   std::optional<int> forced_;
   std::mt19937 random_{std::random_device{}()};
   std::map<std::string, player> players_;

@@ -2,6 +2,8 @@
 
 #include "stand_in/acceptor.h"
 
+#include "platform/net/bounded_read.h"
+
 #include <boost/beast/core.hpp>
 #include <boost/beast/http.hpp>
 
@@ -36,12 +38,10 @@ class HttpServer::Session : public std::enable_shared_from_this<Session> {
   void read() {
     parser_.emplace();
     parser_->body_limit(kMaxBody);
-    parser_->header_limit(64 * 1024);
+    parser_->header_limit(kHttpFramingAllowance);
     stream_.expires_after(std::chrono::seconds(60));
-    http::async_read(stream_, buffer_, *parser_,
-                     [self = shared_from_this()](error_code ec, std::size_t) {
-                       self->on_read(ec);
-                     });
+    async_read_bounded(stream_, buffer_, *parser_, kMaxBody + kHttpFramingAllowance,
+                       [self = shared_from_this()](error_code ec) { self->on_read(ec); });
   }
 
   void on_read(error_code ec) {
@@ -51,7 +51,8 @@ class HttpServer::Session : public std::enable_shared_from_this<Session> {
       stop();
       return;
     }
-    if (ec == http::error::body_limit || ec == http::error::header_limit) {
+    if (ec == http::error::body_limit || ec == http::error::header_limit ||
+        ec == http::error::buffer_overflow) {
       HttpReply r;
       r.status = 413;
       r.body = R"({"status":false,"message":"Request too large"})";
@@ -72,6 +73,9 @@ class HttpServer::Session : public std::enable_shared_from_this<Session> {
     if (q != std::string::npos) in.query = in.target.substr(q + 1);
     in.content_type = std::string(req[http::field::content_type]);
     in.body = std::move(req.body());
+    error_code peer_ec;
+    auto peer = stream_.socket().remote_endpoint(peer_ec);
+    if (!peer_ec) in.peer = peer.address().to_string();
     keep_alive_ = req.keep_alive();
     version_ = req.version();
 
@@ -83,6 +87,17 @@ class HttpServer::Session : public std::enable_shared_from_this<Session> {
       reply.status = 500;
       reply.body = R"({"status":false,"message":"Server error"})";
     }
+    if (reply.later) {
+      auto later = std::move(reply.later);
+      later([self = shared_from_this()](HttpReply r) {
+        if (!self->stopped_) self->deliver(std::move(r));
+      });
+      return;
+    }
+    deliver(std::move(reply));
+  }
+
+  void deliver(HttpReply reply) {
     if (reply.delay.count() > 0) {
       stream_.expires_never();
       timer_.expires_after(reply.delay);
@@ -118,31 +133,32 @@ class HttpServer::Session : public std::enable_shared_from_this<Session> {
       if (ec || !self->keep_alive_) {
         error_code ignored;
         self->stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
-        // Let the client read the answer; its close (or the timeout) ends us.
-        self->drain();
+        // Let the client read the answer; its close, the deadline or a
+        // bounded amount of what it still sends ends us.
+        self->stream_.expires_after(std::chrono::seconds(5));
+        self->drain(kMaxBody);
         return;
       }
       self->read();
     });
   }
 
-  void drain() {
-    stream_.expires_after(std::chrono::seconds(5));
-    stream_.async_read_some(asio::buffer(sink_), [self = shared_from_this()](error_code ec,
-                                                                              std::size_t) {
+  void drain(std::size_t left) {
+    stream_.async_read_some(asio::buffer(sink_), [self = shared_from_this(), left](error_code ec,
+                                                                                    std::size_t n) {
       if (self->stopped_) return;
-      if (ec) {
+      if (ec || n >= left) {
         self->stop();
         return;
       }
-      self->drain();
+      self->drain(left - n);
     });
   }
 
   beast::tcp_stream stream_;
   asio::steady_timer timer_;
   const Handler& handler_;
-  beast::flat_buffer buffer_;
+  beast::flat_buffer buffer_{kHttpFramingAllowance};
   std::optional<http::request_parser<http::string_body>> parser_;
   std::array<char, 4096> sink_{};
   bool keep_alive_ = true;
@@ -151,7 +167,7 @@ class HttpServer::Session : public std::enable_shared_from_this<Session> {
 };
 
 HttpServer::HttpServer(asio::io_context& io, Handler handler)
-    : io_(io), handler_(std::move(handler)), acceptor_(io) {}
+    : io_(io), handler_(std::move(handler)), acceptor_(io), accept_pause_(io) {}
 
 HttpServer::~HttpServer() { shutdown(); }
 
@@ -171,6 +187,13 @@ void HttpServer::accept() {
       std::erase_if(sessions_, [](auto& w) { return w.expired(); });
       sessions_.push_back(s);
       s->start();
+    } else if (ec != asio::error::operation_aborted) {
+      // At the open-file limit every accept fails at once: pause rather than spin.
+      accept_pause_.expires_after(accept_backoff);
+      accept_pause_.async_wait([this](error_code ec) {
+        if (!ec) accept();
+      });
+      return;
     }
     accept();
   });
@@ -180,6 +203,7 @@ void HttpServer::shutdown() {
   stopped_ = true;
   error_code ec;
   acceptor_.close(ec);
+  accept_pause_.cancel();
   for (auto& w : sessions_)
     if (auto s = w.lock()) s->stop();
   sessions_.clear();

@@ -22,6 +22,7 @@ struct HttpIncoming {
   std::string query;   // after '?', not decoded
   std::string content_type;
   std::string body;
+  std::string peer;  // the client's address
 };
 
 struct HttpReply {
@@ -30,6 +31,9 @@ struct HttpReply {
   std::string body;
   std::chrono::milliseconds delay{0};  // wait this long before answering
   bool drop = false;                   // close the connection instead of answering
+  // Set when the answer comes later: called with the function that takes it,
+  // which must be called on the server's thread. The rest is then unused.
+  std::function<void(std::function<void(HttpReply)>)> later;
 };
 
 class HttpServer {
@@ -46,6 +50,8 @@ class HttpServer {
 
   void listen(const boost::asio::ip::address& address, std::uint16_t port);
   std::uint16_t port() const { return port_; }
+  // How long accepting pauses after a failed accept.
+  std::chrono::milliseconds accept_backoff{100};
   // Stops accepting and closes every connection, answered or not.
   void shutdown();
 
@@ -57,6 +63,7 @@ class HttpServer {
   boost::asio::io_context& io_;
   Handler handler_;
   boost::asio::ip::tcp::acceptor acceptor_;
+  boost::asio::steady_timer accept_pause_;
   std::uint16_t port_ = 0;
   bool stopped_ = false;
   std::vector<std::weak_ptr<Session>> sessions_;

@@ -29,8 +29,7 @@ void LoginService::on_connected(TextSocketServer::Connection& c) {
 void LoginService::on_closed(TextSocketServer::Connection& c) { peers_[c.id()].open = false; }
 
 void LoginService::on_message(TextSocketServer::Connection& c, const std::string& text) {
-  messages_.push_back({c.id(), text});
-  if (messages_.size() > kKeptMessages) messages_.erase(messages_.begin());
+  messages_.push({c.id(), text});
   auto& peer = peers_[c.id()];
   auto msg = parse_object(text);
   if (!msg) return;

@@ -11,7 +11,7 @@ class LoginService : public Service {
  public:
   explicit LoginService(StandIn& stand_in);
 
-  const std::vector<LoginMessage>& messages() const { return messages_; }
+  std::vector<LoginMessage> messages() const { return messages_.all(); }
   std::vector<LoginConnectionInfo> connections() const;
   std::size_t send(const LoginPeer& to, const std::string& text);
   std::size_t close(const LoginPeer& to);
@@ -25,8 +25,7 @@ class LoginService : public Service {
   StandIn& stand_in_;
   TextSocketServer& server_;
   std::map<std::uint64_t, LoginConnectionInfo> peers_;  // kept after close, for tests
-  static constexpr std::size_t kKeptMessages = 10000;
-  std::vector<LoginMessage> messages_;
+  BoundedLog<LoginMessage, LoginMessage::Size> messages_{kKeptEntries, kKeptBytes};
 };
 
 }  // namespace orv::stand_in

@@ -1,5 +1,7 @@
 #include "stand_in/params.h"
 
+#include "platform/system/trace.h"
+
 #include <boost/json.hpp>
 
 namespace orv::stand_in {
@@ -59,9 +61,8 @@ std::string Params::get(std::string_view name, std::string_view fallback) const 
   return v ? *v : std::string(fallback);
 }
 
-bool is_secret_name(std::string_view name) {
-  return name == "password" || name == "api_token" || name == "token" || name == "api";
-}
+// The client's trace and the stand-in's log blank the same keys, in any case.
+bool is_secret_name(std::string_view name) { return is_secret_key(name); }
 
 std::string Params::redacted() const {
   std::string out;

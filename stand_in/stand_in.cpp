@@ -168,8 +168,7 @@ HttpReply StandIn::dispatch(const HttpIncoming& in) {
   bool form_body = in.content_type.empty() ||
                    in.content_type.starts_with("application/x-www-form-urlencoded");
   if (form_body) rec.form = Params::parse(in.body);
-  requests_.push_back(rec);
-  if (requests_.size() > kKeptRequests) requests_.pop_front();
+  requests_.push(rec);
 
   std::optional<ScriptedAnswer> script;
   if (auto it = scripts_.find(in.path); it != scripts_.end() && !it->second.empty()) {
@@ -177,34 +176,46 @@ HttpReply StandIn::dispatch(const HttpIncoming& in) {
     it->second.pop_front();
   }
 
-  HttpReply reply;
-  auto json_reply = [&](unsigned status, const json::object& body) {
-    reply.status = status;
-    reply.body = json::serialize(body);
-  };
-  if (script && (script->io_failure || script->body)) {
-    reply.drop = script->io_failure;
-    if (script->body) reply.body = *script->body;
-    reply.status = script->status.value_or(200);
-  } else if (const ApiHandler* handler = find_route(in.path, rec.form.get("game_id")); !handler) {
-    json_reply(404, {{"status", false}, {"message", "Unknown request"}});
-  } else if (in.method != "POST") {
-    json_reply(405, {{"status", false}, {"message", "Use POST"}});
-  } else {
-    std::string token = rec.query.get("api_token");
-    ApiRequest req{in.method, in.path, in.query, rec.query, rec.form, token, account_by_token(token), *this};
-    ApiAnswer answer = (*handler)(req);
-    json_reply(answer.status, answer.body);
-    if (script && script->status) reply.status = *script->status;
-  }
-  if (script) reply.delay = script->delay;
-
   std::string line = "http " + in.method + " " + in.path;
   if (!rec.query.empty()) line += "?" + rec.query.redacted();
   if (!rec.form.empty()) line += " form " + rec.form.redacted();
-  line += reply.drop ? std::string(" -> closed unanswered") : " -> " + std::to_string(reply.status);
-  if (script) line += " (scripted)";
-  log(line);
+  const std::string scripted = script ? " (scripted)" : "";
+  const auto delay = script ? script->delay : std::chrono::milliseconds(0);
+
+  if (script && (script->io_failure || script->body)) {
+    HttpReply reply;
+    reply.drop = script->io_failure;
+    if (script->body) reply.body = *script->body;
+    reply.status = script->status.value_or(200);
+    reply.delay = delay;
+    log(line + (reply.drop ? std::string(" -> closed unanswered") : " -> " + std::to_string(reply.status)) +
+        scripted);
+    return reply;
+  }
+  // A route's answer, now or later, with a script's status and delay.
+  auto reply_of = [this, line, scripted, delay](unsigned status, const json::object& body) {
+    HttpReply reply;
+    reply.status = status;
+    reply.body = json::serialize(body);
+    reply.delay = delay;
+    log(line + " -> " + std::to_string(status) + scripted);
+    return reply;
+  };
+  const ApiHandler* handler = find_route(in.path, rec.form.get("game_id"));
+  if (!handler) return reply_of(404, {{"status", false}, {"message", "Unknown request"}});
+  if (in.method != "POST") return reply_of(405, {{"status", false}, {"message", "Use POST"}});
+
+  std::string token = rec.query.get("api_token");
+  ApiRequest req{in.method, in.path, in.query, rec.query, rec.form, token, account_by_token(token), *this, in.peer};
+  ApiAnswer answer = (*handler)(req);
+  std::optional<unsigned> forced = script ? script->status : std::nullopt;
+  if (!answer.later) return reply_of(forced.value_or(answer.status), answer.body);
+  HttpReply reply;
+  reply.later = [later = std::move(answer.later), reply_of, forced](std::function<void(HttpReply)> done) {
+    later([reply_of, forced, done = std::move(done)](ApiAnswer a) {
+      done(reply_of(forced.value_or(a.status), a.body));
+    });
+  };
   return reply;
 }
 
@@ -228,13 +239,13 @@ void StandIn::clear_scripts() {
 
 std::vector<ReceivedRequest> StandIn::requests() const {
   return const_cast<StandIn*>(this)->invoke(
-      [&] { return std::vector<ReceivedRequest>(requests_.begin(), requests_.end()); });
+      [&] { return requests_.all(); });
 }
 
 std::vector<ReceivedRequest> StandIn::requests(const std::string& path) const {
   return const_cast<StandIn*>(this)->invoke([&] {
     std::vector<ReceivedRequest> out;
-    for (auto& r : requests_)
+    for (auto& r : requests_.entries())
       if (r.path == path) out.push_back(r);
     return out;
   });

@@ -30,6 +30,7 @@
 
 #include "platform/loop/event.h"
 #include "stand_in/accounts.h"
+#include "stand_in/bounded_log.h"
 #include "stand_in/http_server.h"
 #include "stand_in/params.h"
 #include "stand_in/text_socket_server.h"
@@ -48,12 +49,16 @@ struct ApiRequest {
   std::string token;       // the query's api_token, if any
   Account* account;        // the account that token was issued to, else null
   StandIn& stand_in;
+  std::string peer = {};   // the client's address
 };
 
 // What a route answers: a JSON object, 200 unless said otherwise.
 struct ApiAnswer {
   unsigned status = 200;
   boost::json::object body;
+  // Set for an answer that comes later (work done off the I/O thread): it is
+  // called with the function to give the answer to, on the stand-in's thread.
+  std::function<void(std::function<void(ApiAnswer)>)> later = {};
 };
 
 using ApiHandler = std::function<ApiAnswer(ApiRequest&)>;
@@ -96,6 +101,15 @@ struct ReceivedRequest {
   std::string query_text;
   Params query;
   Params form;
+
+  struct Size {
+    std::size_t operator()(const ReceivedRequest& r) const {
+      std::size_t n = r.method.size() + r.path.size() + r.query_text.size();
+      for (auto* p : {&r.query, &r.form})
+        for (auto& [k, v] : p->items()) n += k.size() + v.size();
+      return n;
+    }
+  };
 };
 
 // Which login connections a control call acts on.
@@ -120,7 +134,15 @@ struct LoginConnectionInfo {
 struct LoginMessage {
   std::uint64_t connection = 0;
   std::string text;
+
+  struct Size {
+    std::size_t operator()(const LoginMessage& m) const { return m.text.size(); }
+  };
 };
+
+// How much of its traffic the stand-in keeps for tests, each kind apart.
+inline constexpr std::size_t kKeptEntries = 10000;
+inline constexpr std::size_t kKeptBytes = 16u << 20;
 
 // A part of the stand-in with state of its own (the shell's requests, the
 // login socket, each game). Services are made by install_services() and live
@@ -276,9 +298,7 @@ class StandIn {
   std::vector<std::pair<std::type_index, std::unique_ptr<Service>>> services_;
   std::map<std::string, Account*> tokens_;
   std::map<std::string, std::deque<ScriptedAnswer>> scripts_;
-  // Bounded so a long demo run does not grow without end.
-  static constexpr std::size_t kKeptRequests = 10000;
-  std::deque<ReceivedRequest> requests_;
+  BoundedLog<ReceivedRequest, ReceivedRequest::Size> requests_{kKeptEntries, kKeptBytes};
 
   enum class State { idle, started, stopping, stopped };
   State state_ = State::idle;

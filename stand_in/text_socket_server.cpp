@@ -14,14 +14,31 @@ using error_code = boost::system::error_code;
 
 TextSocketServer::Connection::Connection(TextSocketServer& server, tcp::socket socket,
                                          std::uint64_t id)
-    : server_(&server), socket_(std::move(socket)), linger_(socket_.get_executor()), id_(id) {
+    : server_(&server),
+      socket_(std::move(socket)),
+      linger_(socket_.get_executor()),
+      idle_(socket_.get_executor()),
+      id_(id) {
   error_code ec;
   auto ep = socket_.remote_endpoint(ec);
   peer_ = ec ? "?" : ep.address().to_string() + ":" + std::to_string(ep.port());
   socket_.set_option(tcp::no_delay(true), ec);
 }
 
-void TextSocketServer::Connection::start() { read(); }
+void TextSocketServer::Connection::start() {
+  arm_idle();
+  read();
+}
+
+void TextSocketServer::Connection::arm_idle() {
+  if (!server_) return;
+  idle_.expires_after(server_->idle_timeout);
+  idle_.async_wait([self = shared_from_this()](const error_code& ec) {
+    if (ec || !self->open_) return;
+    if (self->server_) self->server_->describe("#" + std::to_string(self->id_) + " idle, closed");
+    self->abort();
+  });
+}
 
 void TextSocketServer::Connection::read() {
   socket_.async_read_some(asio::buffer(buf_),
@@ -41,6 +58,7 @@ void TextSocketServer::Connection::on_read(const error_code& ec, std::size_t n) 
     read();
     return;
   }
+  arm_idle();
   pending_.append(buf_.data(), n);
   std::size_t start = 0;
   for (;;) {
@@ -74,7 +92,13 @@ void TextSocketServer::Connection::send(std::string text) {
   if (!open()) return;
   if (server_) server_->describe("#" + std::to_string(id_) + " -> " + redact_json_text(text));
   text.push_back('\0');
+  queued_ += text.size();
   out_.push_back(std::move(text));
+  if (queued_ > kMaxQueued) {
+    if (server_) server_->describe("#" + std::to_string(id_) + " not reading, dropped");
+    abort();
+    return;
+  }
   if (!writing_) write();
 }
 
@@ -92,6 +116,7 @@ void TextSocketServer::Connection::write() {
                         self->end();
                         return;
                       }
+                      self->queued_ -= self->out_.front().size();
                       self->out_.pop_front();
                       self->write();
                     });
@@ -118,6 +143,7 @@ void TextSocketServer::Connection::finish_send_side() {
 void TextSocketServer::Connection::abort() {
   if (!open_) return;
   out_.clear();
+  queued_ = 0;
   end();
 }
 
@@ -126,6 +152,7 @@ void TextSocketServer::Connection::end() {
   open_ = false;
   error_code ec;
   linger_.cancel();
+  idle_.cancel();
   socket_.close(ec);
   auto keep = shared_from_this();
   if (server_) {
@@ -137,7 +164,7 @@ void TextSocketServer::Connection::end() {
 }
 
 TextSocketServer::TextSocketServer(asio::io_context& io, std::string name)
-    : io_(io), name_(std::move(name)), acceptor_(io) {}
+    : io_(io), name_(std::move(name)), acceptor_(io), accept_pause_(io) {}
 
 TextSocketServer::~TextSocketServer() {
   error_code ec;
@@ -165,6 +192,13 @@ void TextSocketServer::accept() {
       describe("#" + std::to_string(c->id()) + " connected from " + c->peer());
       c->start();
       connected.emit(*c);
+    } else if (ec != asio::error::operation_aborted) {
+      describe("accept failed (" + ec.message() + "), pausing");
+      accept_pause_.expires_after(accept_backoff);
+      accept_pause_.async_wait([this](const error_code& ec) {
+        if (!ec) accept();
+      });
+      return;
     }
     accept();
   });
@@ -174,6 +208,7 @@ void TextSocketServer::shutdown(const std::string& farewell) {
   stopped_ = true;
   error_code ec;
   acceptor_.close(ec);
+  accept_pause_.cancel();
   for (auto& c : connections()) {
     if (!farewell.empty()) c->send(farewell);
     c->close();

@@ -11,6 +11,7 @@
 #include <boost/asio.hpp>
 
 #include <any>
+#include <chrono>
 #include <cstdint>
 #include <deque>
 #include <functional>
@@ -26,6 +27,8 @@ class TextSocketServer {
  public:
   // A message longer than this (without its zero byte) ends the connection.
   static constexpr std::size_t kMaxMessage = 1 << 20;
+  // A peer that leaves this much unread is not reading: its connection ends.
+  static constexpr std::size_t kMaxQueued = 4 << 20;
 
   class Connection : public std::enable_shared_from_this<Connection> {
    public:
@@ -55,12 +58,16 @@ class TextSocketServer {
 
     TextSocketServer* server_;
     boost::asio::ip::tcp::socket socket_;
+    void arm_idle();
+
     boost::asio::steady_timer linger_;
+    boost::asio::steady_timer idle_;
     std::uint64_t id_;
     std::string peer_;
     std::string pending_;
     std::array<char, 16384> buf_{};
     std::deque<std::string> out_;
+    std::size_t queued_ = 0;  // bytes in out_
     bool writing_ = false;
     bool open_ = true;
     bool closing_ = false;
@@ -85,6 +92,14 @@ class TextSocketServer {
   ConnectionPtr find(std::uint64_t id) const;
   void send_all(const std::string& text);
 
+  // A connection that sends nothing for this long is closed; the login
+  // socket's keep-alive comes every 40 seconds, and a table's client speaks
+  // at least once a round.
+  std::chrono::milliseconds idle_timeout{std::chrono::minutes(5)};
+  // How long accepting pauses after a failed accept (at the open-file limit,
+  // re-arming at once would spin without serving anybody).
+  std::chrono::milliseconds accept_backoff{100};
+
   Event<Connection&> connected;
   Event<Connection&, const std::string&> message;  // one text, zero byte removed
   Event<Connection&> closed;
@@ -102,6 +117,7 @@ class TextSocketServer {
   boost::asio::io_context& io_;
   std::string name_;
   boost::asio::ip::tcp::acceptor acceptor_;
+  boost::asio::steady_timer accept_pause_;
   std::uint16_t port_ = 0;
   std::uint64_t next_id_ = 1;
   std::vector<ConnectionPtr> connections_;

@@ -85,7 +85,9 @@ void login_link::login_socket_closed_fn() {
 
 void login_link::join_failed() {
   join_wait_->stop();
-  close_if_connected();
+  // The attempt ends whatever its state: a connect still under way is
+  // abandoned too, so a late connect can neither join nor show the lobby.
+  login_socket->close();
   if (main_.current_screen() == 1) main_.login().login_refused("Network Error!!!");
 }
 

@@ -5,6 +5,7 @@
 #include "lobby/login_link.h"
 #include "app/art.h"
 #include "net/wire_value.h"
+#include "platform/net/http_client.h"
 #include "platform/scene/clip.h"
 #include "platform/scene/text_field.h"
 #include "platform/system/trace.h"
@@ -27,12 +28,11 @@ void login_screen::build(DisplayObject& root) {
   art::panel(root, 433, 195, 500, 440);
 
   art::label(root, "User name", 483, 225);
-  auto* name = art::input_field(root, "username_txt", 483, 255, 400);
-  name->set_max_chars(40);
+  // Neither field has a maximum: the typed texts are sent unchanged, and a
+  // cut password would only fail with no word why.
+  art::input_field(root, "username_txt", 483, 255, 400);
   art::label(root, "Password", 483, 320);
-  auto* password = art::input_field(root, "password_txt", 483, 350, 400);
-  password->set_password(true);
-  password->set_max_chars(40);
+  art::input_field(root, "password_txt", 483, 350, 400)->set_password(true);
 
   auto* remember = root.add<Clip>("remember_btn", 2);
   remember->set_position(483, 420);
@@ -120,11 +120,7 @@ void login_screen::completed_login_fn(const std::string& answer) {
     return;
   }
   if (!net::loose_true(net::member(*obj, "status"))) {
-    auto* message = net::member(*obj, "message");
-    std::string text;
-    if (message && message->is_string()) text = std::string(message->get_string());
-    else if (message && !message->is_null()) text = boost::json::serialize(*message);
-    login_refused(text);
+    login_refused(net::shown_text(net::member(*obj, "message")).value_or(""));
     return;
   }
   show_status("");
@@ -134,10 +130,7 @@ void login_screen::completed_login_fn(const std::string& answer) {
   }
   auto& r = main_.record;
   r.login_uid = net::number_at(*obj, "uid");
-  auto username = net::member(*obj, "username");
-  std::string uname = username && username->is_string() ? std::string(username->get_string())
-                      : username && !username->is_null() ? boost::json::serialize(*username)
-                                                          : std::string();
+  const std::string uname = net::shown_text(net::member(*obj, "username")).value_or("");
   r.user = uname;
   r.user_name = uname;
   r.uid = r.login_uid;
@@ -164,15 +157,24 @@ void login_screen::login_refused(const std::string& text) {
 }
 
 void login_screen::downloadnewversion() {
-  main_.platform().system.open_url("http://" + main_.record.server_ip + "/downloads/orvanta.apk");
+  // The API requests' own host and port, an IPv6 address in its brackets.
+  const std::string authority = http_authority(main_.record.server_ip, main_.platform().settings.http_port);
+  main_.platform().system.open_url("http://" + authority + "/downloads/orvanta.apk");
 }
 
 void login_screen::save_logindetails_fn(const std::string& name, const std::string& password) {
   if (!store_) return;
-  store_->set("username", name);
-  store_->set("remember", "true");
-  if (!main_.platform().secrets.store(kSecretAccount, password))
-    trace("the remembered password could not be kept: no protected storage");
+  if (main_.platform().secrets.store(kSecretAccount, password)) {
+    store_->set("username", name);
+    store_->set("remember", "true");
+  } else {
+    // Remembering the name alone would fill it in next time beside an older
+    // password: this log-in is not remembered at all.
+    trace("the remembered log-in was not kept: the protected storage refused the password");
+    main_.platform().secrets.clear(kSecretAccount);
+    store_->set("username", " ");
+    store_->set("remember", "false");
+  }
   store_->flush();
 }
 

@@ -73,10 +73,24 @@ bool version_matches(const boost::json::value* v, std::string_view ours) {
   return false;
 }
 
+std::optional<std::string> to_text(const boost::json::value* v) {
+  if (v == nullptr) return std::nullopt;
+  if (v->is_string()) return std::string(v->get_string().data(), v->get_string().size());
+  // Whole numbers keep every digit: a token of 20 digits must not round.
+  if (v->is_int64()) return std::to_string(v->get_int64());
+  if (v->is_uint64()) return std::to_string(v->get_uint64());
+  if (v->is_double()) return shortest_decimal(v->get_double());
+  return std::nullopt;
+}
+
 std::optional<std::string> text_at(const boost::json::object& o, std::string_view key) {
-  auto* v = o.if_contains(key);
-  if (v == nullptr || !v->is_string()) return std::nullopt;
-  return std::string(v->get_string().data(), v->get_string().size());
+  return to_text(o.if_contains(key));
+}
+
+std::optional<std::string> shown_text(const boost::json::value* v) {
+  if (v == nullptr || v->is_null()) return std::nullopt;
+  if (auto text = to_text(v)) return text;
+  return boost::json::serialize(*v);
 }
 
 std::optional<boost::json::object> read_object(std::string_view text) {

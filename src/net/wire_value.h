@@ -35,8 +35,15 @@ bool strict_false(const boost::json::value* v);
 // equal to the number our text reads as ("5.0" matches "5.0" and 5, not "5").
 bool version_matches(const boost::json::value* v, std::string_view ours);
 
-// The text of a string value; nullopt for anything that is not a string.
+// What a wire value is worth as a text: a text is itself and a number is its
+// shortest decimal (the servers send either for the same field); nullopt for
+// anything else.
+std::optional<std::string> to_text(const boost::json::value* v);
 std::optional<std::string> text_at(const boost::json::object& o, std::string_view key);
+// A value shown to the player as the server sent it: a text or a number as
+// above, true, false, lists and objects as their JSON; nullopt for null and a
+// missing value.
+std::optional<std::string> shown_text(const boost::json::value* v);
 
 // Reads an answer or a message; nullopt unless the text is one JSON object.
 std::optional<boost::json::object> read_object(std::string_view text);

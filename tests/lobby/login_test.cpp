@@ -1,6 +1,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
 
 #include "app/main_screen.h"
 #include "lobby/login_link.h"
@@ -70,6 +74,102 @@ TEST(LogIn, GoodAnswerFillsTheRecordAndJoins) {
   EXPECT_EQ(c.screen(), 2);
 }
 
+TEST(LogIn, TextFieldsOfTheAnswerTakeANumberAsItsText) {
+  struct Case {
+    const char* key;
+    const char* value;  // JSON
+    std::string orv::app::player_record::*field;
+    std::string expected;
+  };
+  using R = orv::app::player_record;
+  const Case cases[] = {
+      {"api_token", "987654321", &R::api, "987654321"},
+      {"api_token", "12345678901234567890", &R::api, "12345678901234567890"},
+      {"api_token", "0.5", &R::api, "0.5"},
+      {"agent", "7", &R::agent_id, "7"},
+      {"stocke", "-2.5", &R::stock_id, "-2.5"},
+      {"username", "2.5", &R::user, "2.5"},
+      {"username", "2.5", &R::user_name, "2.5"},
+      {"username", "1e21", &R::user, "1e+21"},
+      // What is neither a text nor a number leaves the start-up value.
+      {"api_token", "true", &R::api, ""},
+      {"agent", "null", &R::agent_id, "aaa"},
+      {"stocke", "[1]", &R::stock_id, "bbb"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(std::string(k.key) + " " + k.value);
+    ClientFixture c;
+    c.click("submit_btn");
+    c.http.last("/api/login").respond_json(json::value(ClientFixture::login_answer({{k.key, json::parse(k.value)}})));
+    EXPECT_EQ(c.m().record.*k.field, k.expected);
+  }
+}
+
+TEST(LogIn, ANumericTokenGoesAsItsTextToTheJoinAndEveryRequest) {
+  ClientFixture c;
+  c.log_in("ann", "pw", {{"api_token", 987654321}});
+  auto join = c.sockets.last().sent_json().at(0).as_object();
+  EXPECT_EQ(join.at("hello"), "join");
+  EXPECT_EQ(join.at("api"), "987654321");
+  EXPECT_EQ(c.http.last("/api/credit").query_value("api_token"), "987654321");
+}
+
+TEST(LogIn, LongNamesAndPasswordsAreSentWhole) {
+  struct Case {
+    const char* what;
+    std::string unit;
+    std::size_t count;
+  };
+  const Case cases[] = {
+      {"41 letters", "a", 41},
+      {"256 letters", "b", 256},
+      {"300 two-byte letters", "\xC3\xA9", 300},
+      {"1000 letters", "c", 1000},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    std::string text;
+    for (std::size_t i = 0; i < k.count; ++i) text += k.unit;
+    ClientFixture c;
+    c.type_into("username_txt", text);
+    c.type_into("password_txt", "p" + text);
+    EXPECT_EQ(c.text("username_txt"), text);
+    c.click("remember_btn");
+    c.click("submit_btn");
+    auto& req = c.http.last("/api/login");
+    EXPECT_EQ(req.field("username"), text);
+    EXPECT_EQ(req.field("password"), "p" + text);
+    EXPECT_EQ(c.secrets.secrets["orvanta_remember"], "p" + text);
+  }
+}
+
+TEST(LogIn, TheDownloadAddressIsTheApiHostAndPort) {
+  struct Case {
+    const char* host;
+    std::uint16_t port;
+    const char* url;
+  };
+  const Case cases[] = {
+      {"api.test", 80, "http://api.test/downloads/orvanta.apk"},
+      {"h", 8080, "http://h:8080/downloads/orvanta.apk"},
+      {"::1", 80, "http://[::1]/downloads/orvanta.apk"},
+      {"fe80::1:2", 8443, "http://[fe80::1:2]:8443/downloads/orvanta.apk"},
+      {"127.0.0.1", 3000, "http://127.0.0.1:3000/downloads/orvanta.apk"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.url);
+    ClientFixture c(false);
+    c.settings.api_host = k.host;
+    c.settings.http_port = k.port;
+    c.start_client();
+    c.click("submit_btn");
+    c.http.last("/api/login").respond_json(json::value(ClientFixture::login_answer({{"version", "6.0"}})));
+    c.click("version_available");
+    ASSERT_EQ(c.system.opened_urls.size(), 1u);
+    EXPECT_EQ(c.system.opened_urls[0], k.url);
+  }
+}
+
 TEST(LogIn, MissingCreditIsNotANumber) {
   ClientFixture c;
   auto a = ClientFixture::login_answer();
@@ -117,6 +217,8 @@ TEST(LogIn, FailuresShowTheirTextAndArmSubmitAgain) {
       {"refused", [](auto& r) { r.respond(R"({"status":false,"message":"Wrong  password <b>"})"); },
        "Wrong  password <b>"},
       {"refused, status 0", [](auto& r) { r.respond(R"({"status":0,"message":"No"})"); }, "No"},
+      {"refused, a whole number", [](auto& r) { r.respond(R"({"status":false,"message":404})"); }, "404"},
+      {"refused, a fraction", [](auto& r) { r.respond(R"({"status":false,"message":2.5})"); }, "2.5"},
       {"unreadable", [](auto& r) { r.respond("<html>502</html>"); }, "Network Error!!!"},
       {"io error", [](auto& r) { r.fail_io(); }, "Network Error!!!"},
       {"security error", [](auto& r) { r.fail_security(); }, "Network Error!!!"},
@@ -198,6 +300,82 @@ TEST(RememberedLogIn, OldPlainPasswordMovesAndNeverStaysInTheClear) {
     auto reread = orv::KeyValueStore::open(c.data_dir, "orvanta_remember");
     EXPECT_FALSE(reread->contains("password"));
     EXPECT_EQ(c.secrets.secrets.count("orvanta_remember"), protected_storage ? 1u : 0u);
+  }
+}
+
+std::string file_text(const std::filesystem::path& path) {
+  std::ifstream in(path, std::ios::binary);
+  std::stringstream ss;
+  ss << in.rdbuf();
+  return ss.str();
+}
+
+TEST(RememberedLogIn, NoPlainPasswordStaysOnDiskWhateverItsType) {
+  struct Case {
+    const char* file;
+    const char* shown_name;  // after the start
+  };
+  const Case cases[] = {
+      {R"({"username":"old","remember":"true","password":31415})", "old"},
+      {R"({"username":"old","remember":"true","password":null})", "old"},
+      {R"({"username":"old","remember":"true","password":["plain-pw"]})", "old"},
+      {R"({"username":"old","remember":"true","password":{"v":"plain-pw"}})", "old"},
+      {R"({"username":"old","remember":"true","password":"plain-pw")", ""},  // cut short
+      {R"({"password":"plain-pw","remember":"true",})", ""},
+      {"password=plain-pw", ""},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.file);
+    ClientFixture c(false);
+    const auto path = c.data_dir / "orvanta_remember.json";
+    { std::ofstream(path, std::ios::binary) << k.file; }
+    c.start_client();
+    EXPECT_EQ(c.text("username_txt"), k.shown_name);
+    const std::string on_disk = file_text(path);
+    EXPECT_EQ(on_disk.find("password"), std::string::npos) << on_disk;
+    EXPECT_EQ(on_disk.find("plain-pw"), std::string::npos) << on_disk;
+    EXPECT_TRUE(boost::json::parse(on_disk).is_object()) << on_disk;
+  }
+}
+
+TEST(RememberedLogIn, ARefusedPasswordRemembersNothingOfThatLogIn) {
+  struct Case {
+    const char* what;
+    bool refuse_writes;  // the storage refuses writes but can still be cleared
+    bool available;
+  };
+  const Case cases[] = {{"writes refused", true, true}, {"no protected storage", false, false}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    orv::TraceCapture capture;
+    ClientFixture c;
+    // An earlier log-in was remembered.
+    c.type_into("username_txt", "old");
+    c.type_into("password_txt", "old-pw");
+    c.click("remember_btn");
+    c.click("submit_btn");
+    c.http.last("/api/login").fail_io();
+    ASSERT_EQ(stored(c, "remember"), "true");
+    c.secrets.refuse_writes = k.refuse_writes;
+    c.secrets.available = k.available;
+    c.type_into("username_txt", "new");
+    c.type_into("password_txt", "new-pw");
+    c.click("submit_btn");
+    EXPECT_EQ(stored(c, "remember"), "false");
+    EXPECT_NE(stored(c, "username"), "new");
+    EXPECT_FALSE(c.m().login().remember_store()->dirty());  // written at once
+    EXPECT_NE(capture.text().find("refused"), std::string::npos) << capture.text();
+    EXPECT_EQ(capture.text().find("new-pw"), std::string::npos) << capture.text();
+    // The next start fills in nothing: neither the new name beside the old
+    // password nor the old log-in.
+    c.stop_client();
+    c.secrets.refuse_writes = false;
+    c.secrets.available = true;
+    if (k.available) EXPECT_EQ(c.secrets.secrets.count("orvanta_remember"), 0u);
+    c.start_client();
+    EXPECT_EQ(c.text("username_txt"), "");
+    EXPECT_EQ(c.text("password_txt"), "");
+    EXPECT_EQ(c.t.frame("screen/remember_btn"), 1);
   }
 }
 
@@ -301,6 +479,7 @@ TEST(LoginSocket, NoWordOnTheJoinLetsThePlayerTryAgain) {
       {"silence for 30 s", [](auto& s, auto& c) { s.connect_ok(); c.t.advance(30000); }},
       {"refused connection", [](auto& s, auto&) { s.fail_io(); }},
       {"closed before joined", [](auto& s, auto&) { s.connect_ok(); s.close_by_server(); }},
+      {"still connecting after 30 s", [](auto&, auto& c) { c.t.advance(1000); }},
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
@@ -314,6 +493,23 @@ TEST(LoginSocket, NoWordOnTheJoinLetsThePlayerTryAgain) {
     EXPECT_EQ(c.text("error_txt"), "Network Error!!!");
     EXPECT_TRUE(c.m().login().submit_armed());
     EXPECT_FALSE(sock.connected());
+    // The attempt is over whatever its state: a late connect and "joined"
+    // can neither join nor leave the log-in screen.
+    EXPECT_FALSE(sock.connecting());
+    const std::size_t sent = sock.sent().size();
+    if (sock.connecting()) sock.connect_ok();
+    if (sock.connected()) sock.receive(R"({"messsage":"joined"})");
+    EXPECT_EQ(sock.sent().size(), sent);
+    EXPECT_EQ(c.screen(), 1);
+    EXPECT_EQ(c.text("error_txt"), "Network Error!!!");
+    // The player tries again, on the same socket.
+    c.click("submit_btn");
+    c.http.last("/api/login").respond_json(json::value(ClientFixture::login_answer()));
+    EXPECT_EQ(&c.sockets.last(), &sock);
+    EXPECT_TRUE(sock.connecting());
+    sock.connect_ok();
+    sock.receive(R"({"messsage":"joined"})");
+    EXPECT_EQ(c.screen(), 2);
   }
 }
 

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 
 namespace {
@@ -81,6 +82,32 @@ TEST(VersionTest, TextMustMatchExactlyNumberMustEqual) {
     EXPECT_EQ(orv::net::version_matches(&v, "5.0"), ok) << text;
   }
   EXPECT_FALSE(orv::net::version_matches(nullptr, "5.0"));
+}
+
+TEST(TextValues, ANumberIsTakenAsItsText) {
+  struct Case {
+    const char* answer;  // {"v": ...} or {} for a missing key
+    std::optional<std::string> text, shown;
+  };
+  const Case cases[] = {
+      {R"({"v": "tok 1"})", "tok 1", "tok 1"},
+      {R"({"v": ""})", "", ""},
+      {R"({"v": 987654321})", "987654321", "987654321"},
+      {R"({"v": -7})", "-7", "-7"},
+      {R"({"v": 12345678901234567890})", "12345678901234567890", "12345678901234567890"},
+      {R"({"v": 2.5})", "2.5", "2.5"},
+      {R"({"v": 1e21})", "1e+21", "1e+21"},
+      {R"({"v": true})", std::nullopt, "true"},
+      {R"({"v": [1, "a"]})", std::nullopt, R"([1,"a"])"},
+      {R"({"v": null})", std::nullopt, std::nullopt},
+      {R"({})", std::nullopt, std::nullopt},
+  };
+  for (const auto& c : cases) {
+    auto obj = orv::net::read_object(c.answer);
+    ASSERT_TRUE(obj) << c.answer;
+    EXPECT_EQ(orv::net::text_at(*obj, "v"), c.text) << c.answer;
+    EXPECT_EQ(orv::net::shown_text(orv::net::member(*obj, "v")), c.shown) << c.answer;
+  }
 }
 
 TEST(ReadObject, OnlyAWholeJsonObjectReads) {

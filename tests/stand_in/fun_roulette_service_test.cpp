@@ -147,5 +147,25 @@ TEST_F(FunRouletteStandIn, ABetWhoseResultWasNeverAskedIsSettledLater) {
   EXPECT_EQ(api("start", "uid=1&game_id=16").at("roulette_won_amount").to_number<double>(), 72);
 }
 
+TEST_F(FunRouletteStandIn, AResultDrawnLateTakesItsRoundsPlaceInTheHistory) {
+  // Alice bets in round 2 and asks nothing more; bob's result request draws
+  // round 3's result first; alice's next request settles round 2 then.
+  const std::string bob =
+      std::string(login("username=bob&password=builder&dev=2").json().at("api_token").as_string());
+  clock = 120 + 10;
+  api("bet", "game_id=16&bet_values=" + stakes({{"pt1", 2}}));
+  clock = 180 + 56;
+  force(5);
+  auto win = api("win", "uid=2&game_id=16&dev=2", bob);
+  ASSERT_EQ(win.at("winNumber").to_number<double>(), 5);
+  const double rotation = win.at("roulette_bot_rotation").to_number<double>();
+  force(7);
+  clock = 240 + 3;
+  auto start = api("start", "uid=1&game_id=16");
+  EXPECT_EQ(start.at("roulette_history"), (json::array{5, 7}));
+  EXPECT_EQ(start.at("win_position").to_number<double>(), 5);
+  EXPECT_EQ(start.at("bot_rotation_value").to_number<double>(), rotation);
+}
+
 }  // namespace
 }  // namespace orv::stand_in::test

@@ -101,9 +101,12 @@ TEST_F(StandInTest, LogLinesNeverCarrySecrets) {
   server->invoke([&] { server->logged.on(&lines, [&](const std::string& l) { lines.push_back(l); }); });
   std::string token = alice_token();
   post(server->http_port(), "/api/credit?api_token=" + token + "&cookie=0.5", "token=abc123");
+  // Secret keys in any letter case are still secret.
+  post(server->http_port(), "/api/credit?API_TOKEN=" + token + "&cookie=0.5", "Password=wonder&ToKeN=abc123");
   Framed s(server->login_port());
   s.send(json::object{{"hello", "join"}, {"uid", uid_of("alice")}, {"phpsessid", nullptr}, {"api", token}});
   EXPECT_EQ(s.receive_kind(), "joined");
+  s.send(json::object{{"hello", "alive"}, {"API", token}, {"PassWord", "wonder"}});
   auto got = server->invoke([&] {
     server->logged.off(&lines);
     return lines;

@@ -29,7 +29,7 @@ class RecordingSystem : public System {
 class MemorySecretStore : public SecretStore {
  public:
   bool store(std::string_view account, std::string_view secret) override {
-    if (!available) return false;
+    if (!available || refuse_writes) return false;
     secrets[std::string(account)] = std::string(secret);
     return true;
   }
@@ -47,6 +47,8 @@ class MemorySecretStore : public SecretStore {
 
   // false: behaves as a device without protected storage.
   bool available = true;
+  // true: the storage is there but refuses to keep a secret (removing works).
+  bool refuse_writes = false;
   std::map<std::string, std::string> secrets;
 };
 

@@ -37,6 +37,11 @@ std::string chip_name(int value) { return "roulette_coin_" + std::to_string(valu
 
 bool whole_result(double n) { return n >= 0 && n <= double_zero && std::floor(n) == n; }
 
+// The held result of a true answer whose number names no pocket: such a
+// number is covered by no position, so it is a lost round, landed without a
+// spin.
+constexpr double kNoPocket = -2;
+
 }  // namespace
 
 round_rules american_roulette::rules_of_the_game() {
@@ -318,7 +323,7 @@ void american_roulette::add_bet_fields(Params& form) {
 
 void american_roulette::restore_round(const json::object& answer) {
   roulette_win_position = roulette_finalposition = net::number_at(answer, "win_position");
-  m().bot_rotation_value = net::number_at(answer, "bot_rotation_value");
+  take_if_number(answer, "bot_rotation_value", m().bot_rotation_value);
   roulette_history.clear();
   if (auto* h = net::member(answer, "roulette_history"); h && h->is_array()) roulette_history = h->get_array();
   roulette_bet_array.assign(american_board::size, 0);
@@ -330,12 +335,10 @@ void american_roulette::restore_round(const json::object& answer) {
   }
 }
 
-result_verdict american_roulette::read_result_answer(const std::optional<json::object>& answer) {
-  const result_verdict v = round_engine::read_result_answer(answer);
-  // A result off the wheel has no pocket to spin to and no position to mark.
-  if (v == result_verdict::result && !whole_result(net::number_at(*answer, "winNumber")))
-    return result_verdict::closing;
-  return v;
+double american_roulette::restored_total() const {
+  double sum = 0;
+  for (double v : roulette_bet_array) sum += v;
+  return sum;
 }
 
 double american_roulette::expected_win(const json::object& answer) {
@@ -344,8 +347,14 @@ double american_roulette::expected_win(const json::object& answer) {
 }
 
 void american_roulette::store_result(const json::object& answer) {
-  roulette_pos_1 = roulette_finalposition = net::number_at(answer, "winNumber");
-  m().bot_rotation_value = net::number_at(answer, "roulette_bot_rotation");
+  const double n = net::number_at(answer, "winNumber");
+  if (!whole_result(n)) {
+    // Nothing of it goes to the wheel or the history: the ball stays.
+    roulette_pos_1 = kNoPocket;
+    return;
+  }
+  roulette_pos_1 = roulette_finalposition = n;
+  take_if_number(answer, "roulette_bot_rotation", m().bot_rotation_value);
   roulette_history.clear();
   if (auto* h = net::member(answer, "history"); h && h->is_array()) roulette_history = h->get_array();
 }
@@ -395,7 +404,8 @@ void american_roulette::roulette_coin_display_fn() {
 // ---- betting ----
 
 void american_roulette::add_betting_roulette_fn() {
-  if (!on_screen() || betting_open) return;
+  // Betting stays closed while a win waits to be taken, whatever opens it.
+  if (!on_screen() || betting_open || roulette_won_amount > 0) return;
   betting_open = true;
   big_view = false;
   for (auto& p : roulette_positions_array) {
@@ -677,14 +687,23 @@ void american_roulette::display_roulette_coins_fn(std::size_t index, double stak
 
 void american_roulette::rotate_roulette_wheel_fn() {
   if (roulette_pos_1 == -1) return;
+  const bool pocket = roulette_pos_1 != kNoPocket;
   // 1.
-  roulette_finalposition = roulette_pos_1;
+  if (pocket) roulette_finalposition = roulette_pos_1;
   // 2.
   roulette_previous_total = roulette_total_bet;
   for (auto& p : roulette_positions_array) p.rebet_value = p.value;
+  landing_without_spin_ = !pocket;
+  if (!pocket) {
+    // It lands as a spin would, in the next round: on the first frame after
+    // that round's clock has counted its first second.
+    roulette_ball_rotationno = 0;
+    spinning_ = true;
+    m().platform().loop.frame.on(this, &american_roulette::roulette_rotate_wheel_fn);
+    return;
+  }
   // 3.
-  const double final_pos = whole_result(roulette_finalposition) ? roulette_finalposition : 0;
-  roulette_ball_angle = roulette_bankstatus_array[static_cast<std::size_t>(final_pos)];
+  roulette_ball_angle = roulette_bankstatus_array[static_cast<std::size_t>(roulette_finalposition)];
   roulette_ball_rotationno = 350;
   roulette_ball_radius = american_art::kBallRadius;
   // 4.
@@ -743,29 +762,13 @@ void american_roulette::roulette_rotate_wheel_fn() {
     }
     return;
   }
-  // The landing.
-  // 1.
-  if (wheel) wheel->set_rotation(m().bot_rotation_value);
-  ball_on_mark(roulette_finalposition);
-  // 2.
-  const double n = roulette_finalposition;
-  if (whole_result(n)) {
-    auto* tip = m().object("roulette_table/tip");
-    auto* tip0 = m().object("roulette_table/tip_0");
-    const bool zero = n == 0 || n == double_zero;
-    auto* spot = m().object("roulette_table/pt" + net::shortest_decimal(n));
-    auto* shown = zero ? tip0 : tip;
-    if (shown && spot) {
-      shown->set_position(spot->x(), spot->y());
-      shown->set_visible(true);
-      shown->bring_to_front();
-    }
-    if (auto* hidden = zero ? tip : tip0) hidden->set_visible(false);
-  }
-  // 3.
-  m().platform().sounds.stop_all();
-  if (auto* d = clip("container/diamond")) d->stop();
-  if (m().sounds.roul_wheel_end_snd) m().sounds.roul_wheel_end_snd->play();
+  if (landing_without_spin_ && roulette_time_remaining == 0) return;
+  roulette_landing(!landing_without_spin_);
+}
+
+void american_roulette::roulette_landing(bool spun) {
+  auto* ball = m().object("container/wheel/ball");
+  if (spun) landing_on_the_wheel();
   // 4. (and 7.: the held result is consumed)
   const bool won = land_round();
   roulette_history_fn();
@@ -793,12 +796,37 @@ void american_roulette::roulette_rotate_wheel_fn() {
   // 7.
   stop_spin();
   if (ball) ball->set_visible(true);
-  // 8.
-  if (auto* view = m().object("container"))
+  // 8. A round landed without a spin never grew the wheel view.
+  if (auto* view = m().object("container"); view && spun)
     view->tween(500, {.x = 672.6, .y = 176, .scale_x = 0.55, .scale_y = 0.3},
                 {.delay = 2000, .on_complete = [this] { roulette_wheel_bg_invisible_fn(); }});
   // 9.
   chips_on();
+}
+
+void american_roulette::landing_on_the_wheel() {
+  // 1.
+  if (auto* wheel = m().object("container/wheel")) wheel->set_rotation(m().bot_rotation_value);
+  ball_on_mark(roulette_finalposition);
+  // 2.
+  const double n = roulette_finalposition;
+  if (whole_result(n)) {
+    auto* tip = m().object("roulette_table/tip");
+    auto* tip0 = m().object("roulette_table/tip_0");
+    const bool zero = n == 0 || n == double_zero;
+    auto* spot = m().object("roulette_table/pt" + net::shortest_decimal(n));
+    auto* shown = zero ? tip0 : tip;
+    if (shown && spot) {
+      shown->set_position(spot->x(), spot->y());
+      shown->set_visible(true);
+      shown->bring_to_front();
+    }
+    if (auto* hidden = zero ? tip : tip0) hidden->set_visible(false);
+  }
+  // 3.
+  m().platform().sounds.stop_all();
+  if (auto* d = clip("container/diamond")) d->stop();
+  if (m().sounds.roul_wheel_end_snd) m().sounds.roul_wheel_end_snd->play();
 }
 
 void american_roulette::roulette_wheel_bg_invisible_fn() {

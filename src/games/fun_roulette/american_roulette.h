@@ -80,6 +80,9 @@ class american_roulette : public round_engine {
   // ---- wheel and result ----
   void rotate_roulette_wheel_fn();
   void roulette_rotate_wheel_fn();
+  // The landing's steps; `spun` when a spin ran to it, so the ball, the
+  // result marker and the wheel's sounds go with it.
+  void roulette_landing(bool spun);
   void roulette_wheel_bg_invisible_fn();
   void roulette_history_fn();
 
@@ -106,7 +109,7 @@ class american_roulette : public round_engine {
  protected:
   void add_bet_fields(Params& form) override;
   void restore_round(const boost::json::object& answer) override;
-  result_verdict read_result_answer(const std::optional<boost::json::object>& answer) override;
+  double restored_total() const override;
   double expected_win(const boost::json::object& answer) override;
   void store_result(const boost::json::object& answer) override;
   void take_accepted(const boost::json::object& answer) override;
@@ -139,9 +142,11 @@ class american_roulette : public round_engine {
   void ball_on_mark(double result);
   void move_views(bool big);
   void stop_spin();
+  void landing_on_the_wheel();
 
   std::unordered_map<const DisplayObject*, std::size_t> index_by_clip_;
   bool spinning_ = false;
+  bool landing_without_spin_ = false;  // the held result names no pocket
 };
 
 }  // namespace orv::games

@@ -87,7 +87,7 @@ void european_roulette::restore_round(const boost::json::object& o) {
     NewRoul_win_position = win_position;
     NewRoul_finalposition = win_position;
   }
-  m().bot_rotation_value = net::number_at(o, "bot_rotation_value");
+  take_if_number(o, "bot_rotation_value", m().bot_rotation_value);
   take_history(net::member(o, "roulette_history"));
   NewRoul_bet_array.assign(european_board::size, 0);
   for (std::size_t i = 0; i < european_board::size; ++i) {
@@ -95,6 +95,12 @@ void european_roulette::restore_round(const boost::json::object& o) {
     const double v = net::number_at(o, european_board::positions[i].wire_key.view());
     NewRoul_bet_array[i] = std::isfinite(v) ? v : 0;
   }
+}
+
+double european_roulette::restored_total() const {
+  double sum = 0;
+  for (double v : NewRoul_bet_array) sum += v;
+  return sum;
 }
 
 void european_roulette::take_history(const boost::json::value* history) {
@@ -119,7 +125,7 @@ void european_roulette::tick_display() {
 void european_roulette::betting_time_over() {
   light(kBetOk, false);
   light(kRebet, false);
-  remove_hover_handlers();
+  remove_hover_handlers(true);
   remove_betting_NewRoul_fn();
 }
 
@@ -132,7 +138,7 @@ void european_roulette::NewRoul_bet_keyboard() {
   light(kBetOk, false);
   remove_betting_NewRoul_fn();
   roulette_bet_ok_fn();
-  remove_hover_handlers();
+  remove_hover_handlers(false);
 }
 
 void european_roulette::bet_request_screen() {
@@ -167,7 +173,7 @@ void european_roulette::store_result(const boost::json::object& answer) {
   const double n = net::number_at(answer, "winNumber");
   NewRoul_pos_1 = n;
   NewRoul_finalposition = n;
-  m().bot_rotation_value = net::number_at(answer, "roulette_bot_rotation");
+  take_if_number(answer, "roulette_bot_rotation", m().bot_rotation_value);
   take_history(net::member(answer, "history"));
 }
 
@@ -181,7 +187,7 @@ void european_roulette::take_pressed() {
 void european_roulette::take_not_taken() {
   // What the count-up showed is put back, and TAKE works again.
   show_balance();
-  set_text("NewRoul_total_won_txt", two_decimals(NewRoul_won_amount));
+  set_text("NewRoul_total_won_txt", number_text(NewRoul_won_amount));
   light(kTake, true);
 }
 
@@ -390,12 +396,12 @@ void european_roulette::add_hover_handlers() {
     if (Clip* clip = p.clip.get()) clip->on_over.on(this, &european_roulette::Roul_display_glow_fn);
 }
 
-void european_roulette::remove_hover_handlers() {
+void european_roulette::remove_hover_handlers(bool unlit) {
   for (auto& p : NewRoul_positions_array) {
     Clip* clip = p.clip.get();
     if (!clip) continue;
     clip->on_over.off(this, &european_roulette::Roul_display_glow_fn);
-    clip->goto_and_stop(1);
+    if (unlit) clip->goto_and_stop(1);
   }
 }
 

@@ -133,6 +133,7 @@ class european_roulette : public round_engine {
   // ---- The engine's hooks ------------------------------------------------------------
   void add_bet_fields(Params& form) override;
   void restore_round(const boost::json::object& answer) override;
+  double restored_total() const override;
   result_verdict read_result_answer(const std::optional<boost::json::object>& answer) override;
   double expected_win(const boost::json::object& answer) override;
   void store_result(const boost::json::object& answer) override;
@@ -164,7 +165,8 @@ class european_roulette : public round_engine {
   bool lit(const char* button);
   void offer_rebet(bool offered);
   void arm_chips(bool armed);
-  void remove_hover_handlers();
+  // The hover ends; `unlit` also puts every position back to its unlit look.
+  void remove_hover_handlers(bool unlit);
   void add_hover_handlers();
   void set_text(const char* name, const std::string& text);
   void show_balance();

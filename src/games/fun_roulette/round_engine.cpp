@@ -6,6 +6,7 @@
 #include "app/main_screen.h"
 #include "lobby/lobby_screen.h"
 #include "net/api_request.h"
+#include "net/number_text.h"
 #include "net/wire_value.h"
 
 namespace orv::games {
@@ -51,6 +52,13 @@ bool round_engine::history_readable(const json::object& o, const std::vector<std
   return true;
 }
 
+bool round_engine::take_if_number(const json::object& answer, std::string_view key, double& into) {
+  const double v = net::number_at(answer, key);
+  if (!std::isfinite(v)) return false;
+  into = v;
+  return true;
+}
+
 // ---- start ----
 
 void round_engine::game_selection() {
@@ -84,10 +92,17 @@ void round_engine::complete_roulette_login(const std::string& answer) {
     if (passed > rules_.round_seconds - 1) passed = rules_.round_seconds - 1;
     roulette_time_left = roulette_time_remaining = rules_.round_seconds - passed;
     restore_round(*obj);
+    // A total that cannot be read would leave every later test of the stakes
+    // false: the board's own sum stands in for it.
+    if (!std::isfinite(roulette_total_bet)) {
+      roulette_total_bet = restored_total();
+      roulette_bet_accepted = roulette_total_bet > 0;
+      roulette_previous_total = roulette_total_bet;
+    }
     start_round_clock(roulette_time_left);
     if (main_->current_screen() == 2) main_->show_screen(rules_.screen);
   } else if (net::strict_false(status)) {
-    auto message = net::text_at(*obj, "message");
+    auto message = net::to_text(net::member(*obj, "message"));
     if (message == "Game blocked") {
       main_->lobby().show_status("Could Not Connect To Server");
     } else if (message == "User blocked") {
@@ -106,11 +121,19 @@ void round_engine::stop_round_clock() {
   roulette_timer.reset();
 }
 
+double round_engine::run_length(double seconds) const {
+  if (std::isnan(seconds)) return rules_.round_seconds;
+  const double longest = rules_.round_seconds + kLargestCorrection;
+  if (!(seconds >= 1)) return 1;
+  if (seconds > longest) return longest;
+  return std::round(seconds);
+}
+
 void round_engine::start_round_clock(double seconds) {
   stop_round_clock();
-  double n = std::round(seconds);
-  if (!(n >= 1)) n = 1;
-  roulette_timer = std::make_unique<Timer>(main_->platform().loop, 1000, static_cast<int>(n));
+  // Bounded first, so the cast below is always in range.
+  const int n = static_cast<int>(run_length(seconds));
+  roulette_timer = std::make_unique<Timer>(main_->platform().loop, 1000, n);
   roulette_timer->tick.on(this, &round_engine::roulette_timer_fn);
   roulette_timer->complete.on(this, &round_engine::roulette_timercomplete_fn);
   roulette_timer->start();
@@ -151,7 +174,7 @@ void round_engine::roulette_timercomplete_fn() {
     if (roulette_won_amount > 0 && !rules_.take_winning_points_text.empty())
       show_message(rules_.take_winning_points_text);
   }
-  roulette_time_left = rules_.round_seconds + time_fix();
+  roulette_time_left = run_length(rules_.round_seconds + time_fix());
   start_round_clock(roulette_time_left);
   time_fix() = 0;
 }
@@ -412,8 +435,9 @@ void round_engine::completed_timefix_fn(const std::string& answer) {
   // Without a figure there is nothing to correct; the round keeps its length.
   if (!std::isfinite(seconds)) return;
   const double fix = roulette_time_remaining - seconds;
-  if (fix > 8 || fix < -8) {
-    time_fix() = fix;
+  // A correction out of bounds ends the game and is never kept: a kept one
+  // would size a round of a later visit.
+  if (fix > kLargestCorrection || fix < -kLargestCorrection) {
     close_roulette_game_fn();
     return;
   }

@@ -58,6 +58,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "app/game_module.h"
@@ -201,8 +202,14 @@ class round_engine : public app::game_module {
   // The landing's round steps: the stored win becomes the round's win, the
   // play counter rises, the held result is consumed. True when it won.
   bool land_round();
-  // Stops the round clock and starts a new run of `seconds` (at least one).
+  // Stops the round clock and starts a new run of run_length(seconds).
   void start_round_clock(double seconds);
+  // What a run of the clock may last, whatever figure it was worked out
+  // from: whole seconds, at least one and at most the round's length plus the
+  // largest correction kept; a figure that is not a number gives a full round.
+  double run_length(double seconds) const;
+  // The largest clock correction a time answer may give; beyond it the game closes.
+  static constexpr double kLargestCorrection = 8;
   void stop_round_clock();
   // The round state's values at every showing of screen 1.
   void startup_round_values();
@@ -225,6 +232,13 @@ class round_engine : public app::game_module {
   // The game's keys of a true start answer (stakes, last result, history ...),
   // after the engine has taken credit, total, game_play and the untaken win.
   virtual void restore_round(const boost::json::object& answer) = 0;
+  // The sum of the stakes restore_round() put back: the round's total when
+  // the answer's own total cannot be read.
+  virtual double restored_total() const { return 0; }
+  // Sets `into` from the answer's key when that reads as a finite number, and
+  // says so; otherwise `into` keeps its value (a wheel angle that cannot be
+  // read leaves the wheel where it is).
+  static bool take_if_number(const boost::json::object& answer, std::string_view key, double& into);
   // How a bet, win or take answer reads; the defaults are the American rules
   // (strict status for the bet, "wait"/true/"Fail" for the win, loose for the
   // take; unreadable answers close the game).

@@ -359,6 +359,9 @@ void paint_text(cairo_t* cr, const TextField& f, double alpha) {
     double x = kGutter;
     if (f.align() == TextAlign::center) x = (f.width() - e.x_advance) / 2;
     if (f.align() == TextAlign::right) x = f.width() - kGutter - e.x_advance;
+    // A typed line longer than its box shows its end, where the typing goes on.
+    if (f.editable() && !f.multiline() && e.x_advance > f.width() - 2 * kGutter)
+      x = f.width() - kGutter - e.x_advance;
     cairo_move_to(cr, x, baseline);
     cairo_show_text(cr, line.c_str());
     baseline += fe.height;

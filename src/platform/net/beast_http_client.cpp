@@ -12,6 +12,7 @@
 
 #include <boost/beast/core/string.hpp>
 
+#include "platform/net/bounded_read.h"
 #include "platform/system/trace.h"
 
 namespace orv {
@@ -40,14 +41,14 @@ bool plain_path(std::string_view p) {
   return true;
 }
 
-std::string host_header(std::string_view host, std::uint16_t port) {
+}  // namespace
+
+std::string http_authority(std::string_view host, std::uint16_t port) {
   std::string h(host);
   if (h.find(':') != std::string::npos && h.front() != '[') h = "[" + h + "]";
   if (port != 80) h += ":" + std::to_string(port);
   return h;
 }
-
-}  // namespace
 
 std::optional<std::string> http_target(std::string_view path, const Params& query,
                                        std::string_view host, std::uint16_t port) {
@@ -96,7 +97,7 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
     request_.method(http::verb::post);
     request_.target(target);
     request_.version(11);
-    request_.set(http::field::host, host_header(config_.host, config_.port));
+    request_.set(http::field::host, http_authority(config_.host, config_.port));
     request_.set(http::field::user_agent, "orvanta");
     request_.set(http::field::content_type, "application/x-www-form-urlencoded");
     request_.set(http::field::accept, "application/json, text/plain, */*");
@@ -152,15 +153,17 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
     if (ec) return fail_io("send failed: " + ec.message());
     parser_.emplace();
     parser_->body_limit(config_.answer_limit);
-    auto self = shared_from_this();
-    http::async_read(socket_, buffer_, *parser_, [self](boost::system::error_code ec, std::size_t) {
-      self->on_read(ec);
-    });
+    // The deadline set at start still covers the read; the limit covers every
+    // byte of it, framing included.
+    async_read_bounded(socket_, buffer_, *parser_, config_.answer_limit + kHttpFramingAllowance,
+                       [self = shared_from_this()](boost::system::error_code ec) { self->on_read(ec); });
   }
 
   void on_read(boost::system::error_code ec) {
     if (!owner_) return;
-    if (ec == http::error::body_limit) return fail_io("answer over the size limit");
+    if (ec == http::error::body_limit || ec == http::error::header_limit ||
+        ec == http::error::buffer_overflow)
+      return fail_io("answer over the size limit");
     if (ec) return fail_io("receive failed: " + ec.message());
     auto& res = parser_->get();
     unsigned status = res.result_int();
@@ -185,7 +188,7 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
   tcp::resolver resolver_;
   tcp::socket socket_;
   asio::steady_timer timer_;
-  boost::beast::flat_buffer buffer_;
+  boost::beast::flat_buffer buffer_{kHttpFramingAllowance};
   http::request<http::string_body> request_;
   std::optional<http::response_parser<http::string_body>> parser_;
   BeastRequest* owner_ = nullptr;

@@ -10,6 +10,7 @@
 // cancel()) abandons the exchange: none of its handlers is called afterwards.
 // A handler may destroy the request that called it. Nothing is retried.
 
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -51,5 +52,10 @@ class HttpClient {
   virtual std::unique_ptr<HttpRequest> post_form(std::string_view path, const Params& query,
                                                  const Params& fields) = 0;
 };
+
+// The authority of an http:// address on host and port, as the Host header
+// and every address of the API host write it: an IPv6 address in brackets,
+// the port left out when it is 80.
+std::string http_authority(std::string_view host, std::uint16_t port);
 
 }  // namespace orv

@@ -47,12 +47,20 @@ std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::filesystem::path& 
   ss << in.rdbuf();
   boost::system::error_code ec;
   boost::json::value v = boost::json::parse(ss.str(), ec);
-  if (ec || !v.is_object()) {
-    trace("store " + std::string(name) + ": unreadable file, starting empty");
-    return store;
+  bool all_read = !ec && v.is_object();
+  if (all_read) {
+    for (const auto& kv : v.as_object()) {
+      if (auto* s = kv.value().if_string()) store->entries_.emplace(std::string(kv.key()), std::string(*s));
+      else all_read = false;
+    }
   }
-  for (const auto& kv : v.as_object()) {
-    if (auto* s = kv.value().if_string()) store->entries_.emplace(std::string(kv.key()), std::string(*s));
+  if (!all_read) {
+    // What cannot be read is of no use, and may hold what must not stay on
+    // disk (a plain password of an earlier release): the file keeps only what
+    // was read, from now on.
+    trace("store " + std::string(name) + ": unreadable contents dropped");
+    store->dirty_ = true;
+    store->flush();
   }
   return store;
 }

@@ -22,7 +22,8 @@ class KeyValueStore {
   // Opens (or starts empty) the store name in dir. Returns nothing for a name
   // that is not letters, digits, '_' and '-' (1 to 64 of them), so a name can
   // never reach outside dir. A file that cannot be read as the store's format
-  // is left in place and the store starts empty (the next flush replaces it).
+  // starts the store empty, and a value that is not a text is dropped; either
+  // way the file is rewritten at once with what was read.
   static std::unique_ptr<KeyValueStore> open(const std::filesystem::path& dir, std::string_view name);
   static bool valid_name(std::string_view name);
 

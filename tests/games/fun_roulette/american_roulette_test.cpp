@@ -331,7 +331,7 @@ TEST_F(American, ResultAnswersThatEndTheGameOrChangeNothing) {
       {"Fail", R"({"status":false,"msg":"Fail"})", true},
       {"unreadable", "<html>", true},
       {"history not a list", R"({"status":true,"winNumber":3,"winAmount":0,"history":5})", true},
-      {"a number off the wheel", R"({"status":true,"winNumber":38,"winAmount":0})", true},
+      {"a number off the wheel with a win", R"({"status":true,"winNumber":38,"winAmount":5})", true},
       {"another refusal", R"({"status":false,"msg":"Later"})", false},
   };
   for (auto& k : cases) {
@@ -437,7 +437,9 @@ TEST_F(American, StartRefusals) {
       {"another status", R"({"status":1,"message":"Come back later"})", 2, "", true},
       {"unreadable", "<html>", 1, "", true},
       {"no message", R"({"status":false})", 2, "", true},
-      {"a message that is not a text", R"({"status":false,"message":5})", 2, "", true},
+      {"a number for a message", R"({"status":false,"message":5})", 2, "5", true},
+      {"a message that is neither", R"({"status":false,"message":[1]})", 2, "", true},
+      {"a fraction for a message", R"({"status":false,"message":2.5})", 2, "2.5", true},
   };
   for (auto& k : cases) {
     SCOPED_TRACE(k.what);
@@ -868,6 +870,74 @@ TEST_F(American, AResultOffTheWheelLeavesTheBallWhereItIs) {
   c.http.last("/api/take").respond(R"({"status":true,"balance":1050,"game_play":3,"winNumber":"-1"})");
   EXPECT_EQ(c.screen(), 15);
   EXPECT_EQ(c.t.position("screen/container/wheel/ball"), before);
+}
+
+TEST_F(American, AResultThatNamesNoPocketIsALostRound) {
+  // Such a number is covered by no position, so with no win it matches: the
+  // round is lost without a spin, the ball stays, the history stays.
+  for (std::string number : {"38", "-1", "2.5", "\"x\"", ""}) {  // "": no number at all
+    SCOPED_TRACE(number);
+    c.m().show_screen(2);
+    launch();
+    accepted_bet_on_17();
+    until_left(5);
+    const double play = g().Roul_gamePlay;
+    c.sounds.clear_log();
+    const std::string with_number = number.empty() ? "" : R"(,"winNumber":)" + number;
+    c.http.last("/api/win").respond(R"({"status":true,"winAmount":0,"roulette_bot_rotation":200,"history":[1,2,3])" +
+                                    with_number + "}");
+    ASSERT_EQ(c.screen(), 15);
+    until_left(0);
+    c.t.advance(1000);
+    EXPECT_EQ(c.sounds.plays("roul_wheel_start"), 0);
+    EXPECT_EQ(c.sounds.plays("lose_sound"), 1);
+    EXPECT_EQ(c.t.get("screen/container/wheel")->rotation(), 30);
+    EXPECT_EQ(c.t.position("screen/container/wheel/ball"), c.t.position("screen/container/wheel/mark12"));
+    EXPECT_EQ(c.text("hst_0"), "5");
+    EXPECT_EQ(c.text("roulette_info_txt"), "Game Over Press Prev Bet Button Or Make bet.");
+    EXPECT_EQ(g().roulette_pos_1, -1);
+    EXPECT_EQ(g().Roul_gamePlay, play + 1);
+    EXPECT_EQ(stake_on("pt17"), 0);
+    EXPECT_TRUE(g().betting_open);
+    EXPECT_TRUE(c.visible("roulette_previous_btn"));
+  }
+}
+
+TEST_F(American, BettingStaysClosedUntilARestoredWinIsTaken) {
+  launch({{"roulette_won_amount", 50}});
+  for (const char* cancel : {"roulette_cancel_bet", "roulette_cancel_spc"}) {
+    SCOPED_TRACE(cancel);
+    c.click(cancel);
+    EXPECT_FALSE(g().betting_open);
+    place("pt1");
+    EXPECT_EQ(stake_on("pt1"), 0);
+    c.click("roulette_bet_ok_btn");
+    EXPECT_EQ(bets(), 0u);
+  }
+  c.click("roulette_take_btn");
+  c.http.last("/api/take").respond(R"({"status":true,"balance":1050,"game_play":3,"winNumber":12})");
+  EXPECT_TRUE(g().betting_open);
+  place("pt1");
+  EXPECT_EQ(stake_on("pt1"), 1);
+}
+
+TEST_F(American, ATotalThatCannotBeReadIsTheRestoredStakes) {
+  json::object start = start_answer({{"pt17_value", 5}, {"split_0_00_value", "2"}});
+  start.erase("roulette_total_bet");
+  start.erase("bot_rotation_value");
+  c.press("fun_rlt_america_icon");
+  c.http.last("/api/start").respond_json(start);
+  ASSERT_EQ(c.screen(), 15);
+  EXPECT_EQ(g().roulette_total_bet, 7);
+  EXPECT_TRUE(g().roulette_bet_accepted);
+  EXPECT_EQ(c.text("roulette_total_bet_txt"), "7");
+  EXPECT_EQ(c.t.get("screen/container/wheel")->rotation(), 0) << "the wheel stays where it stood";
+  until_left(5);
+  c.http.last("/api/win").respond(R"({"status":true,"winNumber":17,"winAmount":180,"history":[17]})");
+  until_left(0);
+  c.t.advance(5000);
+  EXPECT_NEAR(c.t.get("screen/container/wheel")->rotation(), -881, 1e-9);
+  EXPECT_EQ(c.text("roulette_total_won_txt"), "180");
 }
 
 // ---- placing ----

@@ -8,6 +8,7 @@
 
 #include "games/fun_roulette/european_roulette.h"
 #include "games/fun_roulette/european_wheel.h"
+#include "net/number_text.h"
 #include "platform/scene/stage.h"
 #include "tests/games/fun_roulette/european_fixture.h"
 
@@ -512,6 +513,24 @@ TEST_F(European, HoverOffAfterTheBetGoes) {
   EXPECT_TRUE(lit_straights().empty());
 }
 
+TEST_F(European, TheBetLeavesWhatTheHoverLitUntilTenSecondsLeft) {
+  // Sent by Enter with the pointer still over a position: the hover ends, but
+  // what it lit stays lit until the ten-second step puts every position out.
+  enter();
+  place("pt2");
+  c.t.hover("screen/red");
+  const auto lit_reds = lit_straights();
+  ASSERT_EQ(lit_reds.size(), 18u);
+  c.t.key(key::enter);
+  ASSERT_EQ(c.http.count("/api/bet"), 1u);
+  EXPECT_EQ(lit_straights(), lit_reds);
+  EXPECT_EQ(frame("red"), 2);
+  c.http.last("/api/bet").respond(R"({"status":true})");
+  to_seconds_left(10);
+  EXPECT_TRUE(lit_straights().empty());
+  EXPECT_EQ(frame("red"), 1);
+}
+
 TEST_F(European, HoverComesBackWhenTheWheelStopsAndLeavingAnOutsidePositionEmptiesTheMessage) {
   enter();
   place("pt2");
@@ -784,7 +803,7 @@ TEST_F(EuropeanWon, TakeLeftUntakenPutsTheTextsBackAndLightsTake) {
   c.t.advance(200);
   c.http.last("/api/take").respond(R"({"status":false,"msg":"busy"})");
   EXPECT_EQ(c.text("NewRoulBalance_txt"), "998.00");
-  EXPECT_EQ(c.text("NewRoul_total_won_txt"), "72.00");
+  EXPECT_EQ(c.text("NewRoul_total_won_txt"), "72") << "as the landing showed it";
   EXPECT_TRUE(lit("NewRoul_take_btn"));
   c.t.advance(1000);
   EXPECT_EQ(c.text("NewRoulBalance_txt"), "998.00") << "the count-up does not come back";
@@ -955,6 +974,107 @@ TEST_F(European, TimeCorrection) {
     EXPECT_EQ(c.text("NewRoul_Timer/txt"), std::to_string(k.next_round - 1));
     c.click("NewRoul_exit_btn");
   }
+}
+
+TEST_F(European, ACorrectionOutOfBoundsClosesAndSizesNoLaterRound) {
+  // The game keeps its correction from one visit into the next, so one that
+  // closed the game must not be kept: the next visit's rounds are 60 seconds
+  // and play through to a bet and a result.
+  auto& g = *c.m().game<games::european_roulette>();
+  for (double said : {21.0, 130.0, -1e300}) {
+    SCOPED_TRACE(said);
+    enter();
+    to_seconds_left(30);
+    c.http.last("/api/time").respond_json(json::object{{"seconds", said}});
+    ASSERT_EQ(c.screen(), 2);
+    EXPECT_EQ(g.RoulTime_fix, 0);
+
+    enter({{"roulette_time", 35}});  // 25 seconds left: this round asks no time
+    seconds(20);
+    answer_win(2, 0);
+    seconds(5);  // the round end
+    finish_spin();
+    EXPECT_EQ(g.NewRoul_time_left, 60);
+    EXPECT_EQ(c.text("NewRoul_Timer/txt"), "56");
+    place("pt2");
+    c.click("NewRoul_bet_ok_btn");
+    EXPECT_EQ(c.http.last("/api/bet").field("total_bet"), "1");
+    c.http.last("/api/bet").respond(R"({"status":true})");
+    seconds(51);
+    EXPECT_EQ(c.http.last("/api/win").answered(), false) << "the result is asked for at 5 seconds";
+    answer_win(2, 36);
+    seconds(5);
+    finish_spin();
+    EXPECT_EQ(c.text("NewRoul_total_won_txt"), "36");
+    c.click("NewRoul_exit_btn");
+  }
+}
+
+TEST_F(European, EveryRunOfTheClockIsBounded) {
+  auto& g = *c.m().game<games::european_roulette>();
+  struct Case {
+    double seconds;
+    double run;
+  };
+  for (const Case& k : {Case{-1e300, 1}, Case{0, 1}, Case{0.4, 1}, Case{59.6, 60}, Case{68, 68}, Case{69, 68},
+                        Case{1e300, 68}, Case{std::nan(""), 60}}) {
+    SCOPED_TRACE(k.seconds);
+    EXPECT_EQ(g.run_length(k.seconds), k.run);
+  }
+}
+
+TEST_F(European, ATotalOrAnAngleThatCannotBeRead) {
+  auto& g = *c.m().game<games::european_roulette>();
+  // The total is taken as the sum of the restored stakes.
+  struct Case {
+    const char* what;
+    json::object overrides;  // a null total is left out of the answer
+    double total;
+    bool betting_open;
+  };
+  const Case cases[] = {
+      {"no total, no stake", {{"roulette_total_bet", nullptr}}, 0, true},
+      {"no total", {{"roulette_total_bet", nullptr}, {"pt1_value", 5}, {"red_value", "10"}}, 15, false},
+      {"total not a number", {{"roulette_total_bet", "x"}, {"pt1_value", 5}}, 5, false},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    json::object start = start_answer(k.overrides);
+    if (start.at("roulette_total_bet").is_null()) start.erase("roulette_total_bet");
+    launch();
+    c.http.last("/api/start").respond_json(start);
+    ASSERT_EQ(c.screen(), 17);
+    EXPECT_EQ(g.NewRoul_total_bet, k.total);
+    EXPECT_EQ(g.NewRoul_bet_accepted, k.total > 0);
+    EXPECT_EQ(c.text("NewRoul_total_bet_txt"), net::shortest_decimal(k.total));
+    const double before = balance();
+    place("pt3");
+    EXPECT_EQ(balance(), k.betting_open ? before - 1 : before);
+    c.click("NewRoul_bet_ok_btn");
+    EXPECT_EQ(c.http.count("/api/bet"), k.betting_open ? 1u : 0u);
+    if (k.betting_open) {
+      EXPECT_EQ(c.http.last("/api/bet").field("total_bet"), "1");
+      c.http.last("/api/bet").respond(R"({"status":true})");
+    }
+    c.click("NewRoul_exit_btn");
+    EXPECT_EQ(balance(), before - (k.betting_open ? 1 : 0)) << "nothing unsent to give back";
+    c.http.clear();
+  }
+
+  // An angle that cannot be read leaves the wheel where it is, through the spin too.
+  enter({{"bot_rotation_value", 40}});
+  c.click("NewRoul_exit_btn");
+  json::object start = start_answer();
+  start.erase("bot_rotation_value");
+  launch();
+  c.http.last("/api/start").respond_json(start);
+  EXPECT_EQ(c.t.get("screen/container/wheel")->rotation(), 40);
+  to_seconds_left(5);
+  c.http.last("/api/win").respond(R"({"status":true,"winNumber":4,"winAmount":0,"history":[4]})");
+  seconds(5);
+  finish_spin();
+  EXPECT_NEAR(c.t.get("screen/container/wheel")->rotation(), 40 - 881, 1e-9);
+  expect_near(ball(), mark(4));
 }
 
 TEST_F(European, ACorrectionNotYetUsedCarriesIntoTheNextVisit) {

@@ -246,5 +246,29 @@ TEST(RendererText, PasswordIsDrawnMasked) {
   EXPECT_NE(masked, draw("*****", false));
 }
 
+TEST(RendererText, ATypedLineLongerThanItsBoxShowsItsEnd) {
+  // Ink in the box's first and last 30 columns, for the field drawn as typed
+  // into (editable) and as shown by code.
+  auto ink = [](bool editable) {
+    test::TestStage t;
+    auto* f = t.stage.add<TextField>("f", "M" + std::string(100, ' ') + "M");
+    f->set_size(300, 40);
+    f->set_font_size(24);
+    f->set_color(0xffffff);
+    f->set_editable(editable);
+    OffscreenRenderer r(1366, 768);
+    r.draw(t.stage);
+    std::pair<bool, bool> out{false, false};
+    for (int y = 0; y < 40; ++y)
+      for (int x = 0; x < 30; ++x) {
+        out.first = out.first || !near_colour(r.pixel(x, y), 0x000000);
+        out.second = out.second || !near_colour(r.pixel(270 + x, y), 0x000000);
+      }
+    return out;
+  };
+  EXPECT_EQ(ink(false), std::make_pair(true, false));
+  EXPECT_EQ(ink(true), std::make_pair(false, true));
+}
+
 }  // namespace
 }  // namespace orv

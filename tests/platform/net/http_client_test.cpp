@@ -131,6 +131,61 @@ TEST_F(HttpClientTest, AnswerOverOneMebibyteIsAnIoErrorOneOfExactlyThatSizeIsNot
   }
 }
 
+// Hostile answers: whatever part of the message the bytes belong to, the
+// client reads a bounded amount, then ends the exchange as an I/O error.
+TEST_F(HttpClientTest, EndlessFramingIsCutOffAsAnIoErrorAfterABoundedRead) {
+  struct Case {
+    const char* name;
+    std::string head, filler;
+  };
+  const std::string chunked = "HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n";
+  std::string tiny_chunk = "1;" + std::string(1000, 'e') + "\r\nx\r\n";
+  std::string tiny_chunks;
+  while (tiny_chunks.size() < 64 * 1024) tiny_chunks += tiny_chunk;
+  std::vector<Case> cases = {
+      {"an endless chunk extension", chunked + "1;", std::string(64 * 1024, 'e')},
+      {"endless headers", "HTTP/1.1 200 OK\r\n", "X-Filler: " + std::string(1000, 'h') + "\r\n"},
+      {"one-byte chunks with long extensions", chunked, tiny_chunks},
+      {"an endless chunk size", chunked, std::string(64 * 1024, '0')},
+  };
+  constexpr std::size_t kCap = 256u << 20;
+  for (const auto& c : cases) {
+    test::RawServer server(io);
+    auto cl = client(server.port());
+    Outcomes out;
+    auto req = cl.post_form("/api/credit", {}, {});
+    out.wire(*req);
+    ASSERT_TRUE(run_until(io, [&] { return server.has_peer(); })) << c.name;
+    std::size_t sent = 0;
+    bool done = false;
+    server.flood(c.head, c.filler, kCap, sent, done);
+    ASSERT_TRUE(run_until(io, [&] { return out.count() > 0; }, std::chrono::seconds(20))) << c.name;
+    ASSERT_EQ(out.io.size(), 1u) << c.name;
+    EXPECT_EQ(out.io[0], "answer over the size limit") << c.name;
+    run_until(io, [&] { return done; });
+    // What the client read is bounded; the rest stayed in the socket buffers
+    // until the peer's writes failed.
+    EXPECT_LT(sent, 32u << 20) << c.name;
+  }
+}
+
+TEST_F(HttpClientTest, APeerThatTricklesIsEndedByTheDeadline) {
+  test::RawServer server(io);
+  auto cl = client(server.port(), std::chrono::milliseconds(400));
+  Outcomes out;
+  auto started = std::chrono::steady_clock::now();
+  auto req = cl.post_form("/api/credit", {}, {});
+  out.wire(*req);
+  ASSERT_TRUE(run_until(io, [&] { return server.has_peer(); }));
+  bool done = false;
+  server.trickle("HTTP/1.1 200 OK\r\nContent-Length: 100000\r\n\r\n" + std::string(100000, 'x'), done);
+  ASSERT_TRUE(run_until(io, [&] { return out.count() > 0; }));
+  auto took = std::chrono::steady_clock::now() - started;
+  ASSERT_EQ(out.io.size(), 1u);
+  EXPECT_EQ(out.io[0], "timed out");
+  EXPECT_LT(took, std::chrono::seconds(3));
+}
+
 TEST_F(HttpClientTest, AddressesOutsideTheApiHostAreSecurityErrorsAndSendNothing) {
   HttpServer server(io);
   auto c = client(server.port());

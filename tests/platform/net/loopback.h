@@ -134,6 +134,14 @@ class RawServer {
     auto buf = std::make_shared<std::string>(data);
     trickle_from(buf, 0, done);
   }
+  // A hostile peer: writes `head`, then `filler` over and over until the
+  // client stops reading (a write fails) or `cap` bytes have gone; `sent`
+  // counts what went, `done` becomes true at the end.
+  void flood(const std::string& head, const std::string& filler, std::size_t cap, std::size_t& sent,
+             bool& done) {
+    auto buf = std::make_shared<std::string>(head);
+    flood_from(buf, std::make_shared<std::string>(filler), cap, sent, done);
+  }
   void close() {
     boost::system::error_code ignored;
     socket_->shutdown(tcp::socket::shutdown_both, ignored);
@@ -181,6 +189,23 @@ class RawServer {
                         t->async_wait([this, t, buf, i, &done](boost::system::error_code) {
                           trickle_from(buf, i + 1, done);
                         });
+                      });
+  }
+
+  void flood_from(std::shared_ptr<std::string> buf, std::shared_ptr<std::string> filler, std::size_t cap,
+                  std::size_t& sent, bool& done) {
+    if (sent >= cap) {
+      done = true;
+      return;
+    }
+    asio::async_write(*socket_, asio::buffer(*buf),
+                      [this, buf, filler, cap, &sent, &done](boost::system::error_code ec, std::size_t n) {
+                        sent += n;
+                        if (ec) {
+                          done = true;
+                          return;
+                        }
+                        flood_from(filler, filler, cap, sent, done);
                       });
   }
 

@@ -3,6 +3,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <sstream>
 #include <unistd.h>
 
 #include "platform/store/key_value_store.h"
@@ -76,6 +77,10 @@ TEST_F(KeyValueStoreTest, AnUnreadableFileStartsEmptyAndIsReplacedWhole) {
     auto s = KeyValueStore::open(dir, "s");
     ASSERT_TRUE(s);
     EXPECT_FALSE(s->contains("username")) << text;
+    // Replaced at the open already, by what could be read.
+    std::stringstream on_disk;
+    on_disk << std::ifstream(dir / "s.json").rdbuf();
+    EXPECT_EQ(on_disk.str(), s->contains("remember") ? R"({"remember":"true"})" : "{}") << text;
     s->set("username", "bob");
     EXPECT_TRUE(s->flush());
     EXPECT_EQ(KeyValueStore::open(dir, "s")->get("username"), "bob");

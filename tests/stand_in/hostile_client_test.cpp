@@ -1,0 +1,200 @@
+// Clients that do not play by the rules: they never speak, never read, send
+// framing without end, hold every file descriptor or guess passwords. Each
+// must cost the stand-in a bounded amount and never stop it serving others.
+
+#include <gtest/gtest.h>
+
+#include <fcntl.h>
+#include <sys/resource.h>
+#include <unistd.h>
+
+#include <future>
+#include <thread>
+
+#include "stand_in/bounded_log.h"
+#include "stand_in/shell_api.h"
+#include "tests/stand_in/fixture.h"
+
+namespace orv::stand_in::test {
+namespace {
+
+namespace json = boost::json;
+using namespace std::chrono_literals;
+
+// A text-socket server of its own on a thread, for the transport cases.
+class TextServerTest : public ::testing::Test {
+ protected:
+  void SetUp() override { server.listen(asio::ip::address_v4::loopback(), 0); }
+  void TearDown() override {
+    io.stop();
+    if (thread.joinable()) thread.join();
+  }
+  void run() {
+    thread = std::thread([this] {
+      auto guard = asio::make_work_guard(io);
+      io.run();
+    });
+  }
+  template <class F>
+  auto on_io(F f) {
+    std::packaged_task<decltype(f())()> task(std::move(f));
+    auto done = task.get_future();
+    asio::post(io, [&task] { task(); });
+    return done.get();
+  }
+
+  asio::io_context io;
+  TextSocketServer server{io, "table"};
+  std::thread thread;
+};
+
+TEST_F(TextServerTest, AConnectionThatSaysNothingIsClosedAfterTheIdleTimeOneThatTalksIsNot) {
+  server.idle_timeout = 300ms;
+  run();
+  Framed silent(server.port());
+  Framed talking(server.port());
+  for (int i = 0; i < 8; ++i) {
+    std::this_thread::sleep_for(100ms);
+    talking.send(json::object{{"hello", "alive"}});
+  }
+  EXPECT_FALSE(silent.receive(1s)) << "closed without a word";
+  EXPECT_TRUE(silent.ended());
+  EXPECT_EQ(on_io([&] { return server.connections().size(); }), 1u);
+}
+
+TEST_F(TextServerTest, AClientThatNeverReadsIsDroppedOnceItsQueuePassesTheLimit) {
+  run();
+  Framed deaf(server.port());
+  for (int i = 0; i < 100 && on_io([&] { return server.connections().empty(); }); ++i)
+    std::this_thread::sleep_for(10ms);
+  const std::string big(64 * 1024, 'x');
+  std::size_t sent = 0;
+  bool dropped = false;
+  // Far more than the socket buffers hold: the queue must reach its limit.
+  for (int i = 0; i < 4096 && !dropped; ++i) {
+    dropped = on_io([&] {
+      auto open = server.connections();
+      if (open.empty()) return true;
+      open[0]->send(big);
+      sent += big.size();
+      return false;
+    });
+  }
+  EXPECT_TRUE(dropped);
+  EXPECT_LT(sent, 64u << 20);
+}
+
+TEST_F(TextServerTest, AtTheOpenFileLimitAcceptingPausesInsteadOfSpinningAndThenGoesOn) {
+  std::atomic<int> failures{0};
+  server.log = [&](const std::string& line) {
+    if (line.find("accept failed") != std::string::npos) ++failures;
+  };
+  run();
+  // The clients' descriptors are taken first; then none is left, and their
+  // connections wait in the listen queue with nothing to accept them with.
+  asio::io_context client_io;
+  std::vector<tcp::socket> clients;
+  for (int i = 0; i < 3; ++i) {
+    clients.emplace_back(client_io);
+    clients.back().open(tcp::v4());
+  }
+  rlimit old{};
+  ASSERT_EQ(getrlimit(RLIMIT_NOFILE, &old), 0);
+  int highest = 0;
+  for (int fd = 0; fd < 4096; ++fd)
+    if (fcntl(fd, F_GETFD) != -1) highest = fd;
+  rlimit tight = old;
+  tight.rlim_cur = static_cast<rlim_t>(highest + 1);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &tight), 0);
+  std::vector<int> gaps;  // free numbers below the limit, taken so accept finds none
+  for (int fd; (fd = dup(0)) != -1;) gaps.push_back(fd);
+  const auto port = server.port();
+  for (auto& c : clients) c.connect(tcp::endpoint(asio::ip::address_v4::loopback(), port));
+  std::this_thread::sleep_for(500ms);
+  int during = failures.load();
+  for (int fd : gaps) close(fd);
+  ASSERT_EQ(setrlimit(RLIMIT_NOFILE, &old), 0);
+  EXPECT_GE(during, 1);
+  EXPECT_LE(during, 10) << "one failed accept per pause, not a spin";
+  // With descriptors back, the waiting clients are served.
+  bool all = false;
+  for (int i = 0; i < 50 && !all; ++i) {
+    std::this_thread::sleep_for(20ms);
+    all = on_io([&] { return server.connections().size(); }) == clients.size();
+  }
+  EXPECT_TRUE(all);
+}
+
+TEST(BoundedLog, KeepsTheNewestEntriesWithinItsCountAndItsBytes) {
+  auto size = [](const std::string& s) { return s.size(); };
+  BoundedLog<std::string, decltype(size)> log(3, 10, size);
+  for (std::string s : {"aaaa", "bbbb", "cc"}) log.push(s);
+  EXPECT_EQ(log.all(), (std::vector<std::string>{"aaaa", "bbbb", "cc"}));
+  log.push("dddd");  // 14 bytes: the oldest goes
+  EXPECT_EQ(log.all(), (std::vector<std::string>{"bbbb", "cc", "dddd"}));
+  log.push("e");  // four entries: the oldest goes
+  EXPECT_EQ(log.all(), (std::vector<std::string>{"cc", "dddd", "e"}));
+  log.push(std::string(11, 'f'));  // alone over the budget: nothing is kept
+  EXPECT_TRUE(log.all().empty());
+  EXPECT_EQ(log.bytes(), 0u);
+}
+
+TEST_F(StandInTest, AnEndlessChunkExtensionInARequestIsCutOffAfterABoundedRead) {
+  asio::io_context io;
+  tcp::socket s(io);
+  s.connect(tcp::endpoint(asio::ip::address_v4::loopback(), server->http_port()));
+  asio::write(s, asio::buffer(std::string("POST /api/credit HTTP/1.1\r\nHost: x\r\n"
+                                          "Transfer-Encoding: chunked\r\n\r\n1;")));
+  const std::string filler(64 * 1024, 'e');
+  std::size_t sent = 0;
+  boost::system::error_code ec;
+  while (!ec && sent < (256u << 20)) sent += asio::write(s, asio::buffer(filler), ec);
+  EXPECT_TRUE(ec) << "the stand-in kept reading";
+  EXPECT_LT(sent, 32u << 20);
+  // And it still serves.
+  EXPECT_EQ(login("username=bob&password=builder&dev=2").json().at("status"), true);
+}
+
+TEST_F(StandInTest, PasswordChecksRunOffTheIoThreadSoOthersAreServedMeanwhile) {
+  // A hash that takes a good while to check, even on a fast machine.
+  server->add_account("slow", "pass", 400000);
+  std::string bob = [&] {
+    auto r = login("username=bob&password=builder&dev=2");
+    return std::string(r.json().at("api_token").as_string());
+  }();
+  auto slow = std::async(std::launch::async, [&] { return login("username=slow&password=pass&dev=2"); });
+  std::this_thread::sleep_for(50ms);  // the check is under way
+  auto credit = post(server->http_port(), "/api/credit?api_token=" + bob, "");
+  EXPECT_EQ(credit.json().at("status"), true);
+  EXPECT_NE(slow.wait_for(0s), std::future_status::ready) << "the credit answer waited for the check";
+  EXPECT_EQ(slow.get().json().at("status"), true);
+}
+
+TEST_F(StandInTest, FailedLogInsAreLimitedPerAccountAndPerAddress) {
+  server->invoke([&] {
+    auto* shell = server->service<ShellApi>();
+    shell->failures_per_account = 3;
+    shell->failures_per_address = 5;
+  });
+  const json::value refused = "Invalid username or password";
+  const json::value throttled = "Too many failed log-ins; try again later";
+  for (int i = 0; i < 3; ++i)
+    EXPECT_EQ(login("username=alice&password=guess&dev=2").json().at("message"), refused);
+  // Past the limit even the right password is not checked.
+  auto r = login("username=alice&password=wonder+land%26100%25%2B&dev=2").json();
+  EXPECT_EQ(r.at("status"), false);
+  EXPECT_EQ(r.at("message"), throttled);
+  // Another account from the same address still logs in, until the address's
+  // own limit: two more failures make five from here.
+  EXPECT_EQ(login("username=bob&password=builder&dev=2").json().at("status"), true);
+  for (std::string name : {"carol", "dave"})
+    EXPECT_EQ(login("username=" + name + "&password=x&dev=2").json().at("message"), refused);
+  EXPECT_EQ(login("username=bob&password=builder&dev=2").json().at("message"), throttled);
+  // The window passes.
+  server->invoke([&] { server->service<ShellApi>()->failure_window = std::chrono::milliseconds(1); });
+  std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(login("username=alice&password=wonder+land%26100%25%2B&dev=2").json().at("status"), true);
+}
+
+}  // namespace
+}  // namespace orv::stand_in::test
