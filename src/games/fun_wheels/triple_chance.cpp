@@ -194,6 +194,15 @@ void triple_chance::restore_round(const json::object& o) {
   tripple_history_tripples = number_list(net::member(o, "tripple_history_tripples"));
 }
 
+double triple_chance::restored_total() const {
+  double sum = 0;
+  for (double v : tripple_stakes.single) sum += v;
+  for (double v : tripple_stakes.dbl) sum += v;
+  for (const auto& t : tripple_stakes.triple)
+    for (double v : t) sum += v;
+  return sum;
+}
+
 // ---- Screen set-up and entry ------------------------------------------------------------
 
 void triple_chance::triple_chance_screen_setup() {

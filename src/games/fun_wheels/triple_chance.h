@@ -201,6 +201,7 @@ class triple_chance : public round_engine {
   // ---- The engine's hooks ---------------------------------------------------------------
   void add_bet_fields(Params& form) override;
   void restore_round(const boost::json::object& answer) override;
+  double restored_total() const override;
   bet_verdict read_bet_answer(const std::optional<boost::json::object>& answer) override;
   result_verdict read_result_answer(const std::optional<boost::json::object>& answer) override;
   take_verdict read_take_answer(const std::optional<boost::json::object>& answer) override;
