@@ -1,5 +1,8 @@
 #include "app/art.h"
 
+#include <cmath>
+#include <numbers>
+
 #include "platform/scene/stage.h"
 
 namespace orv::app::art {
@@ -15,6 +18,31 @@ Color shade(Color c, double k) {
 }
 
 }  // namespace
+
+Color mix(Color a, Color b, double k) {
+  auto ch = [&](int shift) {
+    const double va = (a >> shift) & 0xff, vb = (b >> shift) & 0xff;
+    return static_cast<Color>(std::lround(va + (vb - va) * k)) << shift;
+  };
+  return ch(16) | ch(8) | ch(0);
+}
+
+void chip_face(Graphics& g, double r, Color face) {
+  auto polar = [](double radius, double degrees) {
+    const double a = degrees * std::numbers::pi / 180;
+    return Point{radius * std::cos(a), radius * std::sin(a)};
+  };
+  const Color edge = mix(face, 0x000000, 0.25);
+  g.no_line().begin_fill(0x000000, 0.4).circle(1.5, 2.5, r).end_fill();
+  g.begin_fill(edge).circle(0, 0, r).end_fill();
+  for (int i = 0; i < 6; ++i) {
+    const double a = i * 60;
+    const Point p1 = polar(r, a - 9), p2 = polar(r, a + 9), p3 = polar(r * 0.74, a + 9), p4 = polar(r * 0.74, a - 9);
+    g.begin_fill(0xffffff, 0.92).move_to(p1.x, p1.y).line_to(p2.x, p2.y).line_to(p3.x, p3.y).line_to(p4.x, p4.y).end_fill();
+  }
+  g.line_style(1, 0xffffff, 0.8).begin_fill(face).circle(0, 0, r * 0.7).end_fill();
+  g.no_line();
+}
 
 TextField* text(DisplayObject& root, const std::string& name, const std::string& value, double x, double y,
                 double w, double h, double size, Color color, TextAlign align, bool bold) {

@@ -10,6 +10,11 @@
 
 namespace orv::app::art {
 
+// A colour k of the way from a to b (0..1, per channel).
+Color mix(Color a, Color b, double k);
+// A casino chip of radius r about the origin: a shadow, a darker edge with
+// six white inserts, and the face.
+void chip_face(Graphics& g, double r, Color face);
 // A click-through text box at (x, y), w x h, in the given size and colour.
 TextField* text(DisplayObject& root, const std::string& name, const std::string& value, double x, double y,
                 double w, double h, double size, Color color, TextAlign align = TextAlign::center,

@@ -2,7 +2,6 @@
 // against the total and the balance, "wait" until the result, the win
 // settled from the stakes sent, the take, and the session's end.
 
-#include <atomic>
 #include <string>
 
 #include "stand_in/fun_roulette_service.h"
@@ -14,18 +13,9 @@ namespace {
 
 namespace json = boost::json;
 
-class TripleChanceStandIn : public StandInTest {
+class TripleChanceStandIn : public RoundGameStandInTest {
  protected:
-  void SetUp() override {
-    StandInTest::SetUp();
-    token = alice_token();
-    server->invoke([&] { server->service<RoundGames>()->now = [this] { return clock.load(); }; });
-  }
-
-  json::object api(const std::string& what, const std::string& form, const std::string& with = "") {
-    auto r = post(server->http_port(), "/api/" + what + "?api_token=" + (with.empty() ? token : with), form);
-    return r.json().as_object();
-  }
+  TripleChanceStandIn() : RoundGameStandInTest(240) {}  // the start of a round of 120 seconds
 
   // A list of n zeros, with stakes at some indexes.
   static std::string list(std::size_t n, std::initializer_list<std::pair<std::size_t, int>> on = {}) {
@@ -53,9 +43,6 @@ class TripleChanceStandIn : public StandInTest {
       static_cast<TripleChanceRounds*>(server->service<RoundGames>()->game("17"))->force_next_result(n);
     });
   }
-
-  std::string token;
-  std::atomic<double> clock{240};  // the start of a round of 120 seconds
 };
 
 TEST_F(TripleChanceStandIn, ARoundSettledFromTheTwelveLists) {

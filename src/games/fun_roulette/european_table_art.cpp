@@ -16,6 +16,7 @@ namespace orv::games::european_art {
 
 namespace {
 
+using app::art::mix;
 using app::art::text;
 
 // --- palette ---------------------------------------------------------------
@@ -44,14 +45,6 @@ double column_of(int n) { return (n - 1) / 3; }
 double row_of(int n) { return (n - 1) % 3; }  // 0 at the bottom
 double cell_left(int n) { return kGridX + column_of(n) * kCellW; }
 double cell_top(int n) { return kGridY + (2 - row_of(n)) * kCellH; }
-
-Color mix(Color a, Color b, double k) {
-  auto ch = [&](int shift) {
-    const double va = (a >> shift) & 0xff, vb = (b >> shift) & 0xff;
-    return static_cast<Color>(std::lround(va + (vb - va) * k)) << shift;
-  };
-  return ch(16) | ch(8) | ch(0);
-}
 
 Point polar(double radius, double degrees) {
   const double a = degrees * std::numbers::pi / 180;
@@ -409,19 +402,7 @@ constexpr std::array<chip_style, 8> kChips = {{{1, 0xf2f2f2, 0x1a1a1a},
                                                {500, 0x7b3fb5, kWhite},
                                                {1000, 0xe5b73b, 0x1a1a1a}}};
 
-void draw_chip(Graphics& g, double r, Color face) {
-  const Color edge = mix(face, 0x000000, 0.25);
-  g.no_line().begin_fill(0x000000, 0.4).circle(1.5, 2.5, r).end_fill();
-  g.begin_fill(edge).circle(0, 0, r).end_fill();
-  // Six edge inserts.
-  for (int i = 0; i < 6; ++i) {
-    const double a = i * 60;
-    const Point p1 = polar(r, a - 9), p2 = polar(r, a + 9), p3 = polar(r * 0.74, a + 9), p4 = polar(r * 0.74, a - 9);
-    g.begin_fill(kWhite, 0.92).move_to(p1.x, p1.y).line_to(p2.x, p2.y).line_to(p3.x, p3.y).line_to(p4.x, p4.y).end_fill();
-  }
-  g.line_style(1, kWhite, 0.8).begin_fill(face).circle(0, 0, r * 0.7).end_fill();
-  g.no_line();
-}
+void draw_chip(Graphics& g, double r, Color face) { app::art::chip_face(g, r, face); }
 
 std::string chip_label(double v) { return v >= 1000 ? std::to_string(static_cast<int>(v / 1000)) + "K" : net::shortest_decimal(v); }
 

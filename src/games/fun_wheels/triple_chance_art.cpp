@@ -12,6 +12,7 @@ namespace orv::games::triple_chance_art {
 
 namespace {
 
+using app::art::mix;
 using app::art::text;
 
 // --- palette ---------------------------------------------------------------
@@ -27,14 +28,6 @@ constexpr Color kStake = 0xf6cf55;
 constexpr Color kWinner = 0xe8352e;
 constexpr Color kPink = 0xff5fa8;
 constexpr Color kBlue = 0x4fb0ff;
-
-Color mix(Color a, Color b, double k) {
-  auto ch = [&](int shift) {
-    const double va = (a >> shift) & 0xff, vb = (b >> shift) & 0xff;
-    return static_cast<Color>(std::lround(va + (vb - va) * k)) << shift;
-  };
-  return ch(16) | ch(8) | ch(0);
-}
 
 Point polar(double radius, double degrees_from_top) {
   const double a = (degrees_from_top - 90) * std::numbers::pi / 180;
@@ -354,18 +347,6 @@ constexpr chip_style kChipStyles[8] = {{0xc62828, kWhite}, {0x1e63c4, kWhite}, {
                                        {0xef7d1a, kWhite}, {0x222222, kWhite}, {0x7b3fb5, kWhite},
                                        {0xe5b73b, kInk},   {0x0f8c8c, kWhite}};
 
-void draw_chip(Graphics& g, double r, Color face) {
-  const Color edge = mix(face, 0x000000, 0.25);
-  g.no_line().begin_fill(0x000000, 0.4).circle(1.5, 2.5, r).end_fill();
-  g.begin_fill(edge).circle(0, 0, r).end_fill();
-  for (int i = 0; i < 6; ++i) {
-    const double a = i * 60;
-    const Point p1 = polar(r, a - 9), p2 = polar(r, a + 9), p3 = polar(r * 0.74, a + 9), p4 = polar(r * 0.74, a - 9);
-    g.begin_fill(kWhite, 0.92).move_to(p1.x, p1.y).line_to(p2.x, p2.y).line_to(p3.x, p3.y).line_to(p4.x, p4.y).end_fill();
-  }
-  g.line_style(1, kWhite, 0.8).begin_fill(face).circle(0, 0, r * 0.7).end_fill();
-  g.no_line();
-}
 
 std::string chip_label(double v) {
   return v >= 1000 ? net::shortest_decimal(v / 1000) + "K" : net::shortest_decimal(v);
@@ -380,7 +361,7 @@ void chips(DisplayObject& root) {
     ringed->graphics().line_style(3.5, 0xfff2b0).begin_fill(kGold, 0.35).circle(0, 0, 31).end_fill();
     chip->show_on(ringed, 2);
     auto* face = chip->add<DisplayObject>("face");
-    draw_chip(face->graphics(), 26, kChipStyles[i].face);
+    app::art::chip_face(face->graphics(), 26, kChipStyles[i].face);
     face->set_mouse_children(false);
     text(*chip, "label", chip_label(kChipValues[i]), -21, -10, 42, 20, 15, kChipStyles[i].ink);
     chip->set_frame_look([face](Clip& c) { face->set_y(c.current_frame() == 2 ? -5 : 0); });

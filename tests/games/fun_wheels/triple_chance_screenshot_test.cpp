@@ -4,26 +4,15 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "platform/media/renderer.h"
 #include "tests/games/fun_wheels/triple_chance_fixture.h"
+#include "tests/support/screenshot.h"
 
 namespace orv::test {
 namespace {
 
 class TripleScreenshot : public TripleChanceFixture {
  protected:
-  void shoot(const std::string& name) {
-    const char* dir = std::getenv("ORVANTA_SHOTS");
-    const std::filesystem::path out = dir ? std::filesystem::path(dir) / (name + ".png")
-                                          : std::filesystem::temp_directory_path() / ("orvanta-" + name + ".png");
-    std::string error;
-    ASSERT_TRUE(render_stage_png(c.t.stage, 1366, 768, out, &error)) << error;
-    EXPECT_GT(std::filesystem::file_size(out), 10000u);
-    if (!dir) std::filesystem::remove(out);
-  }
+  void shoot(const std::string& name) { shoot_stage(c.t.stage, name); }
 
   // The zoom-out control of the zoomed window, released away from it.
   void zoom_out(const std::string& window) {

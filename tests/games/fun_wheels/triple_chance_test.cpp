@@ -644,3 +644,47 @@ TEST_F(Triple, TakeSendsThreeTimesBeforeClosing) {
 
 }  // namespace
 }  // namespace orv::test
+
+namespace orv::test {
+namespace {
+
+TEST_F(Triple, StartRefusalsWriteTheLobbysStatusLine) {
+  struct Case {
+    const char* answer;
+    const char* status_line;
+  };
+  const Case cases[] = {{R"({"status":false,"message":"Game blocked"})", "Could Not Connect To Server"},
+                        {R"({"status":false,"message":"Come back later"})", "Come back later"}};
+  for (const Case& k : cases) {
+    launch();
+    c.http.last("/api/start").respond(k.answer);
+    EXPECT_EQ(c.screen(), 2) << k.answer;
+    EXPECT_EQ(c.text("error_txt"), k.status_line);
+  }
+}
+
+TEST_F(Triple, BlockedOrUnreadableStartsCloseTheLoginSocketAndResetTheGame) {
+  // A round played far enough to leave state behind.
+  enter({{"tripple_win_position", 307}, {"tripple_history_singles", json::array{7}}});
+  zoom("single_base");
+  place(single(1));
+  c.click("tripple_exit_btn");
+  ASSERT_EQ(c.screen(), 2);
+  for (const char* answer : {R"({"status":false,"message":"User blocked"})", "<html>"}) {
+    auto& socket = c.sockets.last();
+    launch();
+    c.http.last("/api/start").respond(answer);
+    EXPECT_EQ(c.screen(), 1) << answer;
+    EXPECT_FALSE(socket.connected()) << answer;
+    auto& g = game();
+    EXPECT_EQ(g.tripple_pos_1, -1);
+    EXPECT_TRUE(g.tripple_stakes.empty());
+    EXPECT_TRUE(g.tripple_history_singles.empty());
+    EXPECT_EQ(g.tripple_fun_coin_value, 1);
+    EXPECT_EQ(g.tripple_total_bet, 0);
+    c.log_in();
+  }
+}
+
+}  // namespace
+}  // namespace orv::test
