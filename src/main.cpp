@@ -58,8 +58,7 @@ int main(int argc, char** argv) {
 
   const std::filesystem::path data_dir =
       std::filesystem::path(settings.data_dir.empty() ? orv::default_data_dir() : settings.data_dir);
-  std::error_code ec;
-  if (!data_dir.empty()) std::filesystem::create_directories(data_dir, ec);
+  if (!data_dir.empty()) orv::create_private_directories(data_dir);
 
   std::mt19937_64 engine(std::random_device{}());
   std::uniform_real_distribution<double> uniform(0.0, 1.0);

@@ -9,7 +9,7 @@ RouletteBoard european_roulette_board() {
   RouletteBoard b;
   for (const auto& p : board::positions) b.wire_keys.emplace_back(p.wire_key.view());
   b.outcomes = static_cast<int>(board::numbers);
-  b.settle = [](const std::vector<double>& stakes, int outcome) {
+  b.settle = [](const std::vector<double>& stakes, int outcome, int) {
     double sum = 0;
     for (auto p : board::Roul_winArr[static_cast<std::size_t>(outcome)])
       if (p < stakes.size()) sum += stakes[p] * games::NewRoul_betVal[p];

@@ -72,7 +72,8 @@ RouletteRounds::player& RouletteRounds::of(const Account& a) {
   // A round that ended without its result being asked for is settled now.
   if (p.stake_round != -1 && p.stake_round != round_) {
     if (p.settled_round != p.stake_round) {
-      p.untaken += board_.settle(p.stakes, result_of(p.stake_round).number);
+      const result r = result_of(p.stake_round);
+      p.untaken += board_.settle(p.stakes, r.number, r.joker);
       p.settled_round = p.stake_round;
       p.game_play += 1;
     }
@@ -90,7 +91,13 @@ RouletteRounds::result RouletteRounds::result_of(long long round) {
   forced_.reset();
   if (number < 0 || number >= board_.outcomes) number = 0;
   const double rotation = std::uniform_int_distribution<int>(0, 359)(random_);
-  const result r{number, rotation};
+  int joker = 0;
+  if (board_.jokers > 0) {
+    joker = forced_joker_ ? *forced_joker_ : std::uniform_int_distribution<int>(1, board_.jokers)(random_);
+    if (joker < 1 || joker > board_.jokers) joker = 1;
+  }
+  forced_joker_.reset();
+  const result r{number, rotation, joker};
   // A round's result may be drawn late (a round settled after it ended): it
   // takes its place among the rounds by its number, not at the front.
   results_.emplace(round, r);
@@ -114,13 +121,14 @@ ApiAnswer RouletteRounds::start(ApiRequest&, Account& a, double passed) {
   const auto last = last_result();
   json::object o{{"status", true},
                  {"credit", json_number(a.credit)},
-                 {"roulette_total_bet", json_number(p.total)},
+                 {board_.total_key, json_number(p.total)},
                  {"game_play", json_number(p.game_play)},
-                 {"roulette_won_amount", json_number(p.untaken)},
+                 {board_.won_key, json_number(p.untaken)},
                  {"win_position", last ? last->number : 0},
-                 {"bot_rotation_value", json_number(last ? last->rotation : 0)},
                  {history_key_, history()},
-                 {"roulette_time", json_number(passed)}};
+                 {board_.time_key, json_number(passed)}};
+  if (board_.wheel_angles) o["bot_rotation_value"] = json_number(last ? last->rotation : 0);
+  if (board_.jokers > 0) o[board_.joker_key] = last ? last->joker : 1;
   for (std::size_t i = 0; i < board_.wire_keys.size(); ++i) o[board_.wire_keys[i]] = json_number(p.stakes[i]);
   return {200, std::move(o)};
 }
@@ -155,18 +163,19 @@ ApiAnswer RouletteRounds::win(ApiRequest&, Account& a, double passed) {
   player& p = of(a);
   if (passed < result_after) return {200, {{"status", "wait"}}};
   const result res = result_of(round_);
-  const double amount = p.stake_round == round_ ? board_.settle(p.stakes, res.number) : 0;
+  const double amount = p.stake_round == round_ ? board_.settle(p.stakes, res.number, res.joker) : 0;
   if (p.settled_round != round_) {
     p.settled_round = round_;
     p.untaken += amount;
     p.game_play += 1;
   }
-  return {200,
-          {{"status", true},
-           {"winNumber", res.number},
-           {"winAmount", json_number(amount)},
-           {"roulette_bot_rotation", json_number(res.rotation)},
-           {"history", history()}}};
+  json::object o{{"status", true},
+                 {"winNumber", res.number},
+                 {"winAmount", json_number(amount)},
+                 {"history", history()}};
+  if (board_.wheel_angles) o["roulette_bot_rotation"] = json_number(res.rotation);
+  if (board_.jokers > 0) o[board_.joker_key] = res.joker;
+  return {200, std::move(o)};
 }
 
 ApiAnswer RouletteRounds::take(ApiRequest&, Account& a, double) {
@@ -178,12 +187,14 @@ ApiAnswer RouletteRounds::take(ApiRequest&, Account& a, double) {
   p.total = 0;
   p.stakes.assign(p.stakes.size(), 0);
   p.stake_round = -1;
-  return {200,
-          {{"status", true},
-           {"balance", json_number(a.credit)},
-           {"game_play", json_number(p.game_play)},
-           {"winNumber", last_result() ? last_result()->number : 0},
-           {"history", history()}}};
+  const auto last = last_result();
+  json::object o{{"status", true},
+                 {"balance", json_number(a.credit)},
+                 {"game_play", json_number(p.game_play)},
+                 {"winNumber", last ? last->number : 0},
+                 {"history", history()}};
+  if (board_.jokers > 0) o[board_.joker_key] = last ? last->joker : 1;
+  return {200, std::move(o)};
 }
 
 // ---- the American board ----
@@ -193,7 +204,7 @@ RouletteBoard american_roulette_board() {
   RouletteBoard b;
   for (const auto& p : board::positions) b.wire_keys.emplace_back(p.wire_key.view());
   b.outcomes = 38;
-  b.settle = [](const std::vector<double>& stakes, int outcome) {
+  b.settle = [](const std::vector<double>& stakes, int outcome, int) {
     double sum = 0;
     for (auto p : board::winner_lists[static_cast<std::size_t>(outcome)]) sum += stakes[p] * board::factors[p];
     return sum;

@@ -64,12 +64,23 @@ class RoundGames : public Service {
   std::map<std::string, std::unique_ptr<RoundGame>> games_;
 };
 
-// How a roulette board settles.
+// How a board of one-number results settles, and what its answers are
+// called: the fun roulettes' boards, and fun target's ten spots with a joker.
 struct RouletteBoard {
   std::vector<std::string> wire_keys;  // position keys of the start answer, in board order
   int outcomes = 38;                   // 0 .. outcomes-1
-  // What the stakes (in board order) return for an outcome, stakes included.
-  std::function<double(const std::vector<double>& stakes, int outcome)> settle;
+  // What the stakes (in board order) return for an outcome, stakes included,
+  // under the round's joker (0 on a board without jokers).
+  std::function<double(const std::vector<double>& stakes, int outcome, int joker)> settle;
+  // Keys of the start answer.
+  std::string total_key = "roulette_total_bet";
+  std::string won_key = "roulette_won_amount";
+  std::string time_key = "roulette_time";
+  // The answers carry the wheel's angle (the roulettes) or not.
+  bool wheel_angles = true;
+  // Jokers 1 .. jokers drawn with each result, under joker_key; 0: none.
+  int jokers = 0;
+  std::string joker_key = "fortune_joker";
 };
 
 class RouletteRounds : public RoundGame {
@@ -78,6 +89,8 @@ class RouletteRounds : public RoundGame {
 
   // The next round's result, in place of a random one.
   void force_next_result(int outcome) { forced_ = outcome; }
+  // The next round's joker, in place of a random one.
+  void force_next_joker(int joker) { forced_joker_ = joker; }
   // Results wait until this many seconds of a round have passed.
   double result_after = 55;
   // Bets are taken until this many seconds have passed (10 left, and a
@@ -102,6 +115,7 @@ class RouletteRounds : public RoundGame {
   struct result {
     int number;
     double rotation;
+    int joker;
   };
   player& of(const Account& a);
   result result_of(long long round);
@@ -115,6 +129,7 @@ class RouletteRounds : public RoundGame {
   long long round_ = 0;
   std::map<long long, result> results_;  // by round, the newest kHistory
   std::optional<int> forced_;
+  std::optional<int> forced_joker_;
   std::mt19937 random_{std::random_device{}()};
   std::map<std::string, player> players_;
 };

@@ -1,5 +1,6 @@
 #include "stand_in/european_roulette_service.h"
 #include "stand_in/fun_roulette_service.h"
+#include "stand_in/fun_target_service.h"
 #include "stand_in/login_service.h"
 #include "stand_in/shell_api.h"
 #include "stand_in/stand_in.h"
@@ -17,6 +18,7 @@ void install_services(StandIn& s) {
   rounds.add("16", std::make_unique<RouletteRounds>(american_roulette_board()));
   rounds.add("19", std::make_unique<RouletteRounds>(european_roulette_board()));
   rounds.add("17", std::make_unique<TripleChanceRounds>());
+  rounds.add("18", std::make_unique<RouletteRounds>(fun_target_board(), "fortune_history"));
 }
 
 }  // namespace orv::stand_in

@@ -3,6 +3,7 @@
 #include "app/decorations.h"
 #include "games/fun_roulette/american_roulette.h"
 #include "games/fun_roulette/european_roulette.h"
+#include "games/fun_wheels/fun_target.h"
 #include "games/fun_wheels/triple_chance.h"
 #include "lobby/lobby_screen.h"
 #include "lobby/login_link.h"
@@ -29,7 +30,7 @@ void main_screen::add_games() {
   // the log-in screen: the American fun roulette, fun target, the European fun
   // roulette, triple chance, then andar bahar; the other tables after them.
   add_game(std::make_unique<games::american_roulette>(*this));
-  // Fun target's place.
+  add_game(std::make_unique<games::fun_target>(*this));
   add_game(std::make_unique<games::european_roulette>(*this));
   add_game(std::make_unique<games::triple_chance>(*this));
 }

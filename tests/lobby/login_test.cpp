@@ -338,6 +338,19 @@ TEST(RememberedLogIn, NoPlainPasswordStaysOnDiskWhateverItsType) {
   }
 }
 
+TEST(RememberedLogIn, AnIllFormedByteTypedInTheNameLosesNothingRemembered) {
+  ClientFixture c;
+  c.type_into("username_txt", "ann\xED\xA0\x80");  // a surrogate: never well-formed
+  c.type_into("password_txt", "pw\xC3");
+  c.click("remember_btn");
+  c.click("submit_btn");
+  c.stop_client();
+  c.start_client();
+  EXPECT_EQ(c.text("username_txt"), "ann\xEF\xBF\xBD\xEF\xBF\xBD\xEF\xBF\xBD");
+  EXPECT_EQ(c.text("password_txt"), "pw\xEF\xBF\xBD");
+  EXPECT_EQ(c.t.frame("screen/remember_btn"), 2);
+}
+
 TEST(RememberedLogIn, ARefusedPasswordRemembersNothingOfThatLogIn) {
   struct Case {
     const char* what;

@@ -40,6 +40,13 @@ TEST(Screenshots, LogInEmptyAndRemembered) {
   save(c, "login_remembered");
 }
 
+TEST(Screenshots, LogInWithTextsLongerThanTheirFields) {
+  ClientFixture c;
+  c.type_into("username_txt", "a.very.long.player.name.that.goes.on@example.orvanta.test");
+  c.type_into("password_txt", std::string(80, 'p'));
+  save(c, "login_long_texts");
+}
+
 TEST(Screenshots, LobbyWithTenAndSevenIcons) {
   ClientFixture c;
   c.log_in("ann", "pw", {{"credit", 10250.75}});

@@ -155,5 +155,45 @@ TEST_F(FunRouletteStandIn, AResultDrawnLateTakesItsRoundsPlaceInTheHistory) {
   EXPECT_EQ(start.at("bot_rotation_value").to_number<double>(), rotation);
 }
 
+TEST_F(FunRouletteStandIn, FunTargetSettlesTheNumberWithItsJoker) {
+  auto* rounds = static_cast<RouletteRounds*>(server->invoke([&] { return server->service<RoundGames>()->game("18"); }));
+  ASSERT_NE(rounds, nullptr);
+  struct Case {
+    int number, joker;
+    double win;
+  };
+  long long round = 2;
+  for (const Case& k : {Case{4, 3, 300}, Case{4, 8, 150}, Case{7, 3, 0}}) {
+    SCOPED_TRACE(k.joker);
+    clock = round * 60 + 12;
+    auto start = api("start", "uid=1&game_id=18&phpsessionid=null");
+    EXPECT_EQ(start.at("fortune_time").to_number<double>(), 12);
+    EXPECT_TRUE(start.at("fortune_history").is_array());
+    EXPECT_TRUE(start.contains("bet9_value"));
+    EXPECT_TRUE(start.contains("fortune_joker"));
+    EXPECT_FALSE(start.contains("bot_rotation_value"));
+    EXPECT_EQ(api("bet", "uid=1&game_id=18&dev=2&bet_values=[0,0,0,0,15,0,0,0,0,0]").at("status"), true);
+    server->invoke([&] {
+      rounds->force_next_result(k.number);
+      rounds->force_next_joker(k.joker);
+    });
+    clock = round * 60 + 56;
+    auto win = api("win", "uid=1&game_id=18&dev=2");
+    EXPECT_EQ(win.at("winNumber").to_number<double>(), k.number);
+    EXPECT_EQ(win.at("fortune_joker").to_number<double>(), k.joker);
+    EXPECT_EQ(win.at("winAmount").to_number<double>(), k.win);
+    if (k.win > 0) {
+      auto take = api("take", "uid=1&game_id=18&dev=2");
+      EXPECT_EQ(take.at("status"), true);
+      EXPECT_EQ(take.at("fortune_joker").to_number<double>(), k.joker);
+    }
+    round += 1;
+  }
+  EXPECT_EQ(server->credit("alice"), 10000 - 45 + 300 + 150);
+  // Ten stakes, no other count.
+  clock = round * 60 + 5;
+  EXPECT_EQ(api("bet", "uid=1&game_id=18&bet_values=[1,2]").at("status"), false);
+}
+
 }  // namespace
 }  // namespace orv::stand_in::test

@@ -2,34 +2,15 @@
 
 #include <vector>
 
+#include "platform/system/utf8.h"
+
 namespace orv {
 
 namespace {
 
-// Decodes one code point and moves `i` past it; malformed bytes read as U+FFFD.
-char32_t decode(std::string_view s, std::size_t& i) {
-  auto b = static_cast<unsigned char>(s[i]);
-  int n = b < 0x80 ? 0 : (b >> 5) == 6 ? 1 : (b >> 4) == 14 ? 2 : (b >> 3) == 30 ? 3 : -1;
-  if (n < 0 || i + static_cast<std::size_t>(n) >= s.size() + (n == 0 ? 1 : 0)) {
-    ++i;
-    return n == 0 ? b : 0xFFFD;
-  }
-  char32_t c = n == 0 ? b : b & (0x3F >> n);
-  for (int k = 1; k <= n; ++k) {
-    auto cont = static_cast<unsigned char>(s[i + static_cast<std::size_t>(k)]);
-    if ((cont >> 6) != 2) {
-      ++i;
-      return 0xFFFD;
-    }
-    c = (c << 6) | (cont & 0x3F);
-  }
-  i += static_cast<std::size_t>(n) + 1;
-  return c;
-}
-
 std::vector<char32_t> decode_all(std::string_view s) {
   std::vector<char32_t> out;
-  for (std::size_t i = 0; i < s.size();) out.push_back(decode(s, i));
+  for (std::size_t i = 0; i < s.size();) out.push_back(utf8_decode(s, i));
   return out;
 }
 
@@ -37,14 +18,15 @@ std::vector<char32_t> decode_all(std::string_view s) {
 
 std::size_t utf8_length(std::string_view s) {
   std::size_t n = 0;
-  for (std::size_t i = 0; i < s.size();) decode(s, i), ++n;
+  for (std::size_t i = 0; i < s.size();) utf8_decode(s, i), ++n;
   return n;
 }
 
 TextField::TextField(std::string name, std::string text)
-    : DisplayObject(std::move(name)), text_(std::move(text)) {}
+    : DisplayObject(std::move(name)), text_(valid_utf8(text)) {}
 
 void TextField::set_text(std::string text) {
+  if (!is_valid_utf8(text)) text = valid_utf8(text);
   if (text != text_) text_ = std::move(text), touch_content();
 }
 void TextField::set_color(Color c) {
@@ -106,13 +88,13 @@ bool TextField::type(std::string_view utf8) {
   std::size_t length = utf8_length(text_);
   std::string next = text_;
   for (std::size_t i = 0; i < utf8.size();) {
-    std::size_t from = i;
-    char32_t c = decode(utf8, i);
+    // An ill-formed part goes in as U+FFFD, never as its bytes.
+    char32_t c = utf8_decode(utf8, i);
     bool line_break = c == U'\n' && multiline_;
     if ((c < 0x20 && !line_break) || c == 0x7F) continue;  // control characters are keys, not text
     if (!allows(c)) continue;
     if (max_chars_ > 0 && length >= static_cast<std::size_t>(max_chars_)) break;
-    next.append(utf8.substr(from, i - from));
+    utf8_append(next, c);
     ++length;
   }
   if (next == text_) return false;

@@ -4,7 +4,8 @@
 //
 // An editable field takes the characters typed while it has the stage's focus
 // (a press on it gives it the focus), filtered by its allowed characters and cut
-// at its maximum length. Setting the text from code is never filtered. A
+// at its maximum length. Setting the text from code is never filtered. Either
+// way the field holds well-formed UTF-8 only: an ill-formed part becomes U+FFFD. A
 // click-through field (set_mouse_enabled(false)) lets presses through to the
 // clip that holds it.
 

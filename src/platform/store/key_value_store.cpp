@@ -1,6 +1,7 @@
 #include "platform/store/key_value_store.h"
 
 #include <fcntl.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <boost/json.hpp>
@@ -10,10 +11,21 @@
 #include <sstream>
 
 #include "platform/system/trace.h"
+#include "platform/system/utf8.h"
 
 namespace orv {
 
 namespace {
+
+// The temporary file of a write: "." + the store's file name + "." + the six
+// characters mkstemp puts in place of its XXXXXX.
+std::string temporary_template(const std::filesystem::path& path) { return "." + path.filename().string() + ".XXXXXX"; }
+
+bool is_temporary_of(const std::string& file, const std::filesystem::path& path) {
+  const std::string tmpl = temporary_template(path);
+  const std::string prefix = tmpl.substr(0, tmpl.size() - 6);
+  return file.size() == tmpl.size() && file.compare(0, prefix.size(), prefix) == 0;
+}
 
 bool write_all(int fd, std::string_view data) {
   while (!data.empty()) {
@@ -41,6 +53,7 @@ bool KeyValueStore::valid_name(std::string_view name) {
 std::unique_ptr<KeyValueStore> KeyValueStore::open(const std::filesystem::path& dir, std::string_view name) {
   if (!valid_name(name) || dir.empty()) return nullptr;
   std::unique_ptr<KeyValueStore> store(new KeyValueStore(dir, dir / (std::string(name) + ".json")));
+  store->remove_leftovers();
   std::ifstream in(store->path_, std::ios::binary);
   if (!in) return store;
   std::stringstream ss;
@@ -80,13 +93,17 @@ std::optional<std::string> KeyValueStore::get(std::string_view key) const {
 
 bool KeyValueStore::contains(std::string_view key) const { return entries_.find(key) != entries_.end(); }
 
-void KeyValueStore::set(std::string_view key, std::string_view value) {
+void KeyValueStore::set(std::string_view raw_key, std::string_view raw_value) {
+  // The file's reader takes well-formed UTF-8 only: one ill-formed byte kept
+  // here would make the whole file unreadable at the next open.
+  const std::string key = valid_utf8(raw_key);
+  std::string value = valid_utf8(raw_value);
   auto it = entries_.find(key);
   if (it != entries_.end()) {
     if (it->second == value) return;
-    it->second = std::string(value);
+    it->second = std::move(value);
   } else {
-    entries_.emplace(std::string(key), std::string(value));
+    entries_.emplace(key, std::move(value));
   }
   dirty_ = true;
 }
@@ -104,9 +121,8 @@ bool KeyValueStore::flush() {
   for (const auto& [k, v] : entries_) obj[k] = v;
   std::string text = boost::json::serialize(obj);
 
-  std::error_code fs_ec;
-  std::filesystem::create_directories(dir_, fs_ec);
-  std::string tmpl = (dir_ / ("." + path_.filename().string() + ".XXXXXX")).string();
+  create_private_directories(dir_);
+  std::string tmpl = (dir_ / temporary_template(path_)).string();
   int fd = ::mkstemp(tmpl.data());
   if (fd < 0) {
     trace("store: cannot create a temporary file: " + std::string(std::strerror(errno)));
@@ -128,6 +144,28 @@ bool KeyValueStore::flush() {
   }
   dirty_ = false;
   return true;
+}
+
+void KeyValueStore::remove_leftovers() {
+  // A write cut short (the application killed between the temporary file and
+  // the rename) leaves its temporary file; nothing else will ever remove it.
+  std::error_code ec;
+  for (std::filesystem::directory_iterator it(dir_, ec), end; !ec && it != end; it.increment(ec)) {
+    const std::string file = it->path().filename().string();
+    if (!is_temporary_of(file, path_)) continue;
+    std::error_code remove_ec;
+    if (std::filesystem::remove(it->path(), remove_ec)) trace("store: removed the leftover " + file);
+  }
+}
+
+bool create_private_directories(const std::filesystem::path& dir) {
+  std::error_code ec;
+  if (dir.empty() || std::filesystem::is_directory(dir, ec)) return !dir.empty();
+  const auto parent = dir.parent_path();
+  if (!parent.empty() && parent != dir) create_private_directories(parent);
+  if (::mkdir(dir.c_str(), 0700) == 0 || errno == EEXIST) return std::filesystem::is_directory(dir, ec);
+  trace("cannot create the directory " + dir.string() + ": " + std::string(std::strerror(errno)));
+  return false;
 }
 
 }  // namespace orv

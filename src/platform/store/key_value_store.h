@@ -4,7 +4,9 @@
 //
 // Read whole at open; changes stay in memory until flush(), which replaces the
 // file atomically (temporary file, fsync, rename), so a crash leaves either the
-// old or the new contents, never half of one. A store with unwritten changes
+// old or the new contents, never half of one; a temporary file such a crash
+// leaves behind is removed at the next open. The file is the owner's alone
+// (0600), and so is a data directory the store creates (0700). A store with unwritten changes
 // flushes when destroyed, so the owner of the store must destroy it on the way
 // out of a normal exit.
 
@@ -33,6 +35,8 @@ class KeyValueStore {
 
   std::optional<std::string> get(std::string_view key) const;
   bool contains(std::string_view key) const;
+  // Key and value are kept as well-formed UTF-8: an ill-formed part becomes
+  // U+FFFD, so the file always reads back.
   void set(std::string_view key, std::string_view value);
   // True when the key was there.
   bool remove(std::string_view key);
@@ -46,11 +50,18 @@ class KeyValueStore {
 
  private:
   KeyValueStore(std::filesystem::path dir, std::filesystem::path path);
+  // Removes the temporary files of writes that never reached their rename.
+  void remove_leftovers();
 
   std::filesystem::path dir_;
   std::filesystem::path path_;
   std::map<std::string, std::string, std::less<>> entries_;
   bool dirty_ = false;
 };
+
+// Creates dir and every missing parent, each readable by its owner only
+// (0700); directories already there are left as they are. True when dir is a
+// directory afterwards.
+bool create_private_directories(const std::filesystem::path& dir);
 
 }  // namespace orv

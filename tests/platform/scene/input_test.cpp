@@ -200,4 +200,35 @@ TEST(TextField, AllowedCharacterSpecs) {
   }
 }
 
+TEST(TextField, HoldsWellFormedUtf8Only) {
+  // Typed or set from code, an ill-formed part becomes one U+FFFD.
+  const std::string bad = "\xEF\xBF\xBD";
+  struct Case {
+    const char* what;
+    std::string given, kept;
+  };
+  const Case cases[] = {
+      {"well formed", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80", "a\xC3\xA9\xE2\x82\xAC\xF0\x9F\x98\x80"},
+      {"cut short at the end", "a\xC3", "a" + bad},
+      {"cut short before a letter", "\xC3(", bad + "("},
+      {"four bytes cut short", "\xF0\x9F\x98x", bad + "x"},
+      {"stray continuation", "\x80" "a", bad + "a"},
+      {"overlong two bytes", "\xC0\xAF", bad + bad},
+      {"overlong three bytes", "\xE0\x80\xAF", bad + bad + bad},
+      {"surrogate", "\xED\xA0\x80", bad + bad + bad},
+      {"past U+10FFFF", "\xF4\x90\x80\x80", bad + bad + bad + bad},
+      {"never a lead byte", "\xFFz", bad + "z"},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    orv::TextField typed;
+    typed.type(k.given);
+    EXPECT_EQ(typed.text(), k.kept);
+    orv::TextField set;
+    set.set_text(k.given);
+    EXPECT_EQ(set.text(), k.kept);
+    EXPECT_EQ(orv::TextField("f", k.given).text(), k.kept);
+  }
+}
+
 }  // namespace

@@ -1,9 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include "platform/store/key_value_store.h"
@@ -61,6 +63,58 @@ TEST_F(KeyValueStoreTest, UnflushedChangesAreWrittenWhenTheStoreIsDestroyed) {
   EXPECT_FALSE(s->contains("password"));
   EXPECT_EQ(s->get("username"), " ");
   EXPECT_EQ(s->get("remember"), "false");
+}
+
+TEST_F(KeyValueStoreTest, IllFormedUtf8IsNeverWrittenSoTheFileAlwaysReadsBack) {
+  const std::string bad = "\xEF\xBF\xBD";
+  const std::pair<std::string, std::string> cases[] = {
+      {"a\xC3", "a" + bad}, {"\xED\xA0\x80", bad + bad + bad}, {"\xFF\xFEx", bad + bad + "x"}, {"\xC3\xA9", "\xC3\xA9"}};
+  {
+    auto s = KeyValueStore::open(dir, "s");
+    s->set("remember", "true");
+    for (std::size_t i = 0; i < std::size(cases); ++i) s->set("k" + std::to_string(i), cases[i].first);
+    s->set("key\xC3", "v");
+    ASSERT_TRUE(s->flush());
+  }
+  auto s = KeyValueStore::open(dir, "s");
+  EXPECT_EQ(s->get("remember"), "true");
+  for (std::size_t i = 0; i < std::size(cases); ++i) EXPECT_EQ(s->get("k" + std::to_string(i)), cases[i].second) << i;
+  EXPECT_EQ(s->get("key" + bad), "v");
+}
+
+TEST_F(KeyValueStoreTest, TemporaryFilesOfAnInterruptedWriteGoAtTheNextOpen) {
+  { std::ofstream(dir / "s.json") << R"({"k":"old"})"; }
+  const std::vector<std::string> leftovers = {".s.json.a1B2c3", ".s.json.XXXXXX"};
+  // Files of other stores, and names only like a temporary file's, stay.
+  const std::vector<std::string> others = {".t.json.a1B2c3", ".s.json.a1B2c", "s.json.a1B2c3", ".s.json.a1B2c3d"};
+  for (const auto& f : leftovers) std::ofstream(dir / f) << R"({"k":"half)";
+  for (const auto& f : others) std::ofstream(dir / f) << "x";
+  auto s = KeyValueStore::open(dir, "s");
+  EXPECT_EQ(s->get("k"), "old");
+  std::vector<std::string> expected = others;
+  expected.push_back("s.json");
+  std::sort(expected.begin(), expected.end());
+  EXPECT_EQ(files(), expected);
+}
+
+TEST_F(KeyValueStoreTest, ADataDirectoryItCreatesIsTheOwnersAlone) {
+  const mode_t old_mask = ::umask(022);
+  auto s = KeyValueStore::open(dir / "new" / "data", "s");
+  s->set("k", "v");
+  ASSERT_TRUE(s->flush());
+  ::umask(old_mask);
+  auto mode = [](const fs::path& p) { return fs::status(p).permissions() & fs::perms::all; };
+  const auto owner_only = fs::perms::owner_all;
+  EXPECT_EQ(mode(dir / "new"), owner_only);
+  EXPECT_EQ(mode(dir / "new" / "data"), owner_only);
+  EXPECT_EQ(mode(dir / "new" / "data" / "s.json"), fs::perms::owner_read | fs::perms::owner_write);
+  // A directory that is already there keeps its mode.
+  fs::create_directory(dir / "open");
+  fs::permissions(dir / "open", fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  EXPECT_TRUE(create_private_directories(dir / "open"));
+  EXPECT_EQ(mode(dir / "open"), fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec);
+  EXPECT_TRUE(create_private_directories(dir / "open" / "a" / "b/"));
+  EXPECT_EQ(mode(dir / "open" / "a" / "b"), owner_only);
 }
 
 TEST_F(KeyValueStoreTest, NamesThatCouldLeaveTheDirectoryAreRefused) {
