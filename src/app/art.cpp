@@ -7,6 +7,30 @@
 
 namespace orv::app::art {
 
+Color mix(Color a, Color b, double k) {
+  auto ch = [&](int shift) {
+    const double va = (a >> shift) & 0xff, vb = (b >> shift) & 0xff;
+    return static_cast<Color>(std::lround(va + (vb - va) * k)) << shift;
+  };
+  return ch(16) | ch(8) | ch(0);
+}
+
+Point polar(double radius, double degrees) {
+  const double a = degrees * std::numbers::pi / 180;
+  return {radius * std::cos(a), radius * std::sin(a)};
+}
+
+void ring_slice_path(Graphics& g, double inner, double outer, double from_deg, double to_deg, int steps) {
+  for (int i = 0; i <= steps; ++i) {
+    const Point p = polar(outer, from_deg + (to_deg - from_deg) * i / steps);
+    i == 0 ? g.move_to(p.x, p.y) : g.line_to(p.x, p.y);
+  }
+  for (int i = steps; i >= 0; --i) {
+    const Point p = polar(inner, from_deg + (to_deg - from_deg) * i / steps);
+    g.line_to(p.x, p.y);
+  }
+}
+
 namespace {
 
 Color shade(Color c, double k) {
@@ -19,19 +43,7 @@ Color shade(Color c, double k) {
 
 }  // namespace
 
-Color mix(Color a, Color b, double k) {
-  auto ch = [&](int shift) {
-    const double va = (a >> shift) & 0xff, vb = (b >> shift) & 0xff;
-    return static_cast<Color>(std::lround(va + (vb - va) * k)) << shift;
-  };
-  return ch(16) | ch(8) | ch(0);
-}
-
 void chip_face(Graphics& g, double r, Color face) {
-  auto polar = [](double radius, double degrees) {
-    const double a = degrees * std::numbers::pi / 180;
-    return Point{radius * std::cos(a), radius * std::sin(a)};
-  };
   const Color edge = mix(face, 0x000000, 0.25);
   g.no_line().begin_fill(0x000000, 0.4).circle(1.5, 2.5, r).end_fill();
   g.begin_fill(edge).circle(0, 0, r).end_fill();

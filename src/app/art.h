@@ -10,11 +10,17 @@
 
 namespace orv::app::art {
 
-// A colour k of the way from a to b (0..1, per channel).
+// The colour k of the way from a to b (0: a, 1: b).
 Color mix(Color a, Color b, double k);
+// The point at `radius` and `degrees` from the origin (clockwise from +x, y down).
+Point polar(double radius, double degrees);
+// The outline of a ring slice between two radii and two angles, as a path
+// (the caller fills it); `steps` segments along each arc.
+void ring_slice_path(Graphics& g, double inner, double outer, double from_deg, double to_deg, int steps = 6);
 // A casino chip of radius r about the origin: a shadow, a darker edge with
 // six white inserts, and the face.
 void chip_face(Graphics& g, double r, Color face);
+
 // A click-through text box at (x, y), w x h, in the given size and colour.
 TextField* text(DisplayObject& root, const std::string& name, const std::string& value, double x, double y,
                 double w, double h, double size, Color color, TextAlign align = TextAlign::center,

@@ -10,6 +10,16 @@ namespace orv {
 
 namespace fs = std::filesystem;
 
+namespace {
+// Every fixture makes every sound: the packaged files are read once a process.
+int length_ms(const fs::path& file) {
+  static std::map<fs::path, int> known;
+  auto it = known.find(file);
+  if (it == known.end()) it = known.emplace(file, std::max(ogg_vorbis_length_ms(file), 0)).first;
+  return it->second;
+}
+}  // namespace
+
 class RecordingSound;
 
 struct RecordingSoundBank::State {
@@ -88,7 +98,7 @@ std::unique_ptr<Sound> RecordingSoundBank::make(std::string_view name) {
   if (!state_->listed.count(n)) {
     state_->unknown.insert(n);
   } else if (!state_->lengths.count(n)) {
-    state_->lengths[n] = std::max(ogg_vorbis_length_ms(sound_file(state_->dir, n)), 0);
+    state_->lengths[n] = length_ms(sound_file(state_->dir, n));
   }
   return std::make_unique<RecordingSound>(state_, n);
 }
@@ -104,7 +114,7 @@ void RecordingSoundBank::set_length(const std::string& name, int ms) { state_->l
 int RecordingSoundBank::length_of(const std::string& name) const {
   auto it = state_->lengths.find(name);
   if (it != state_->lengths.end()) return it->second;
-  return std::max(ogg_vorbis_length_ms(sound_file(state_->dir, name)), 0);
+  return length_ms(sound_file(state_->dir, name));
 }
 
 const std::vector<RecordingSoundBank::Entry>& RecordingSoundBank::log() const { return state_->log; }

@@ -17,6 +17,7 @@ namespace orv::games::european_art {
 namespace {
 
 using app::art::mix;
+using app::art::polar;
 using app::art::text;
 
 // --- palette ---------------------------------------------------------------
@@ -46,23 +47,10 @@ double row_of(int n) { return (n - 1) % 3; }  // 0 at the bottom
 double cell_left(int n) { return kGridX + column_of(n) * kCellW; }
 double cell_top(int n) { return kGridY + (2 - row_of(n)) * kCellH; }
 
-Point polar(double radius, double degrees) {
-  const double a = degrees * std::numbers::pi / 180;
-  return {radius * std::cos(a), radius * std::sin(a)};
-}
-
 // A filled ring slice between two radii and two angles.
 void ring_slice(Graphics& g, double inner, double outer, double from_deg, double to_deg, Color fill) {
-  constexpr int steps = 6;
   g.begin_fill(fill);
-  for (int i = 0; i <= steps; ++i) {
-    const Point p = polar(outer, from_deg + (to_deg - from_deg) * i / steps);
-    i == 0 ? g.move_to(p.x, p.y) : g.line_to(p.x, p.y);
-  }
-  for (int i = steps; i >= 0; --i) {
-    const Point p = polar(inner, from_deg + (to_deg - from_deg) * i / steps);
-    g.line_to(p.x, p.y);
-  }
+  app::art::ring_slice_path(g, inner, outer, from_deg, to_deg);
   g.end_fill();
 }
 

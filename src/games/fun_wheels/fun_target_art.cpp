@@ -13,6 +13,8 @@ namespace orv::games::fun_target_art {
 
 namespace {
 
+using app::art::mix;
+using app::art::polar;
 using app::art::text;
 
 // --- palette ---------------------------------------------------------------
@@ -35,29 +37,8 @@ constexpr double kJokerOuter = 114, kJokerInner = 78, kHub = 72;
 // the top (-90 degrees): so n is drawn at -129 + 36n degrees of the wheel.
 constexpr double kFirstNumberAt = -129, kSlice = 36;
 
-Color mix(Color a, Color b, double k) {
-  auto ch = [&](int shift) {
-    const double va = (a >> shift) & 0xff, vb = (b >> shift) & 0xff;
-    return static_cast<Color>(std::lround(va + (vb - va) * k)) << shift;
-  };
-  return ch(16) | ch(8) | ch(0);
-}
-
-Point polar(double radius, double degrees) {
-  const double a = degrees * std::numbers::pi / 180;
-  return {radius * std::cos(a), radius * std::sin(a)};
-}
-
 void slice(Graphics& g, double inner, double outer, double from_deg, double to_deg) {
-  constexpr int steps = 10;
-  for (int i = 0; i <= steps; ++i) {
-    const Point p = polar(outer, from_deg + (to_deg - from_deg) * i / steps);
-    i == 0 ? g.move_to(p.x, p.y) : g.line_to(p.x, p.y);
-  }
-  for (int i = steps; i >= 0; --i) {
-    const Point p = polar(inner, from_deg + (to_deg - from_deg) * i / steps);
-    g.line_to(p.x, p.y);
-  }
+  app::art::ring_slice_path(g, inner, outer, from_deg, to_deg, 10);
 }
 
 // A pulse from 0 to 1 and back over frames 2 .. total.

@@ -5,8 +5,8 @@
 #include <gtest/gtest.h>
 
 #include "games/fun_roulette/european_roulette.h"
+#include "tests/support/stage_shot.h"
 #include "tests/games/fun_roulette/european_fixture.h"
-#include "tests/support/screenshot.h"
 
 namespace orv::test {
 namespace {

@@ -4,10 +4,7 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <filesystem>
-
-#include "platform/media/renderer.h"
+#include "tests/support/stage_shot.h"
 #include "tests/games/fun_wheels/fun_target_fixture.h"
 
 namespace orv::test {
@@ -15,15 +12,7 @@ namespace {
 
 class FunTargetScreenshot : public FunTargetFixture {
  protected:
-  void shoot(const std::string& name) {
-    const char* dir = std::getenv("ORVANTA_SHOTS");
-    const std::filesystem::path out = dir ? std::filesystem::path(dir) / (name + ".png")
-                                          : std::filesystem::temp_directory_path() / ("orvanta-" + name + ".png");
-    std::string error;
-    ASSERT_TRUE(render_stage_png(c.t.stage, 1366, 768, out, &error)) << error;
-    EXPECT_GT(std::filesystem::file_size(out), 10000u);
-    if (!dir) std::filesystem::remove(out);
-  }
+  void shoot(const std::string& name) { shoot_stage(c.t.stage, name); }
   void a_round_with_stakes() {
     enter({{"fortune_history", boost::json::array{3, 7, 0, 9, 4, 4, 1, 6, 2, 8}}, {"win_position", 3},
            {"fortune_joker", 3}});

@@ -5,7 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/games/fun_wheels/triple_chance_fixture.h"
-#include "tests/support/screenshot.h"
+#include "tests/support/stage_shot.h"
 
 namespace orv::test {
 namespace {

@@ -11,10 +11,10 @@
 # the roulettes' 60, 80 into triple chance's 120), so the game is entered with
 # enough time to bet and no full round to wait for.
 #
-# The lobby offers the two roulettes only, so their icons stand side by side,
-# or triple chance alone, in the middle.
+# The lobby offers the two roulettes only, so their icons stand side by side;
+# fun target and triple chance are each offered alone, their icon in the middle.
 #
-# usage: round_game.sh american|european|triple_chance ORVANTA STAND_IN SHOTS_DIR
+# usage: round_game.sh american|european|fun_target|triple_chance ORVANTA STAND_IN SHOTS_DIR
 set -euo pipefail
 game=$1 client=$2 stand_in=$3 shots=$4
 offered=fun_rlt_america_on,fun_rlt_europen_on phase=20
@@ -32,6 +32,13 @@ case "$game" in
     enlarge_at=""
     positions=("872 426" "980 426" "575 249")  # red, black, 0
     bet_ok_at="957 596" take_at="1183 596" exit_at="1318 48"
+    ;;
+  fun_target)
+    game_id=18 icon_at="683 400" offered=funtarget_on
+    enlarge_at=""
+    positions=("674 194" "820 194" "966 194" "1112 194" "1258 194"
+               "674 336" "820 336" "966 336" "1112 336" "1258 336")  # the ten spots
+    bet_ok_at="1116 569" take_at="1262 569" exit_at="1318 48"
     ;;
   triple_chance)
     game_id=17 icon_at="683 400" offered=triplechance_on phase=80
@@ -52,7 +59,7 @@ case "$game" in
       click "946 80"; sleep 0.4
     }
     ;;
-  *) echo "usage: $0 american|european|triple_chance ORVANTA STAND_IN SHOTS_DIR"; exit 2 ;;
+  *) echo "usage: $0 american|european|fun_target|triple_chance ORVANTA STAND_IN SHOTS_DIR"; exit 2 ;;
 esac
 source "$(dirname "$0")/session.sh"
 

@@ -1,4 +1,4 @@
-#include "tests/support/screenshot.h"
+#include "tests/support/stage_shot.h"
 
 #include <gtest/gtest.h>
 
