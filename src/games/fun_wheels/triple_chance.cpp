@@ -744,6 +744,7 @@ void triple_chance::take_shown_hundred(cell& c) {
   if (c.in != window::triple) return;
   c.value = c.values[startIndex];
   c.string_no = c.string_nos[startIndex];
+  c.hundred = startIndex;
 }
 
 void triple_chance::tripple_betting_fn(cell& c) {
@@ -884,6 +885,12 @@ void triple_chance::tripple_cancelling_fn(cell& c) {
   c.value = 0;
   draw(c, 0, c.string_no);
   if (tripple_total_bet < 1) light(kBetOk, false);
+  // The stake arrays may still hold this stake from a bet the server refused;
+  // a redraw from them must not bring back what was just given back.
+  std::vector<double>& list = c.in == window::single ? tripple_stakes.single
+                              : c.in == window::dbl  ? tripple_stakes.dbl
+                                                     : tripple_stakes.triple[c.hundred];
+  if (static_cast<std::size_t>(c.index) < list.size()) list[c.index] = 0;
 }
 
 namespace {
@@ -912,6 +919,7 @@ void triple_chance::tripple_bet_canceling_fn() {
     for (int h = 0; h < 10; ++h) {
       g->value = g->values[h];
       g->string_no = g->string_nos[h];
+      g->hundred = h;
       g->values[h] = 0;
       tripple_cancelling_fn(*g);
     }

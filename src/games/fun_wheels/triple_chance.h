@@ -66,6 +66,7 @@ class triple_chance : public round_engine {
     int index = 0;           // the digit, or the last two digits
     double betLimit = 0;
     double value = 0;        // single and double: the stake; grid: the working copy
+    int hundred = 0;         // grid: the hundred the working copy was taken from
     std::string string_no;   // the label (the working copy for the grid)
     std::array<double, 10> values{};          // grid: the stake on each hundred
     std::array<std::string, 10> string_nos;   // grid: the label of each hundred

@@ -443,6 +443,21 @@ TEST_F(Triple, BetAnswerFailKeepsTheStakesAndTheRoundExpectsNoWin) {
   EXPECT_EQ(c.screen(), 10);
 }
 
+TEST_F(Triple, StakesCancelledAfterARefusedBetStayCancelled) {
+  enter();
+  zoom("double_window");
+  place(dbl(31), 2);
+  c.click("tripple_bet_ok_btn");
+  c.http.last("/api/bet").respond(R"({"status":"fail"})");
+  c.click("double_window/tripple_cancel_bet");
+  EXPECT_EQ(total(), 0);
+  EXPECT_EQ(balance(), 1000);
+  to_seconds_left(10);  // nothing staked: the cells are drawn again from the stake lists
+  EXPECT_EQ(stake(dbl(31)), "");
+  EXPECT_EQ(game().double_cells[31].value, 0);
+  EXPECT_EQ(c.http.count("/api/bet"), 1);
+}
+
 TEST_F(Triple, BetAnswerFailThenAWinFigureForTheStakesCloses) {
   enter();
   zoom("single_base");
