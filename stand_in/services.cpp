@@ -1,3 +1,4 @@
+#include "stand_in/andar_bahar_service.h"
 #include "stand_in/european_roulette_service.h"
 #include "stand_in/fun_roulette_service.h"
 #include "stand_in/fun_target_service.h"
@@ -19,6 +20,8 @@ void install_services(StandIn& s) {
   rounds.add("19", std::make_unique<RouletteRounds>(european_roulette_board()));
   rounds.add("17", std::make_unique<TripleChanceRounds>());
   rounds.add("18", std::make_unique<RouletteRounds>(fun_target_board(), "fortune_history"));
+  // The live tables, each on its socket.
+  s.add_service<AndarBaharTable>(s);
 }
 
 }  // namespace orv::stand_in

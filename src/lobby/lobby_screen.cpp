@@ -141,6 +141,11 @@ void lobby_screen::ab_join_game_fn() {
   ab_join_(*this);
 }
 
+void lobby_screen::wire_andar_bahar_icon() {
+  if (main_.current_screen() != 2) return;
+  if (auto* icon = main_.object("andarbahar_icon")) icon->on_press.on(this, &lobby_screen::ab_join_game_fn);
+}
+
 void lobby_screen::balance_check() {
   main_.api().send("credit", net::api_query::token_and_cookie, main_.record.api, {},
                    {[this](const std::string& a) { complete_roulette_balance_check(a); }, [] {}, [] {}});

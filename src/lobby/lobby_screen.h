@@ -44,6 +44,8 @@ class lobby_screen {
   void set_launch(const std::string& icon, std::function<void()> launch);
   // The andar bahar icon's press handler (the table joins from the lobby).
   void set_andar_bahar_join(std::function<void(lobby_screen&)> join) { ab_join_ = std::move(join); }
+  // Lets the andar bahar icon take presses again (a join that failed or ended).
+  void wire_andar_bahar_icon();
 
   std::vector<DisplayObject*> all_games_icon;
   std::vector<DisplayObject*> available_games_icon;

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <limits>
 #include <system_error>
 
@@ -141,6 +142,15 @@ double number_from_text(std::string_view text) {
     return not_a_number;
   }
   return negative ? -value : value;
+}
+
+std::string two_decimals(double value) {
+  if (!std::isfinite(value)) return shortest_decimal(value);
+  char buf[64];
+  std::snprintf(buf, sizeof buf, "%.2f", value);
+  std::string s = buf;
+  if (s == "-0.00") s = "0.00";
+  return s;
 }
 
 }  // namespace orv::net

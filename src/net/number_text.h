@@ -28,4 +28,8 @@ std::string shortest_decimal_list(std::span<const double> values, char separator
 // not-a-number.
 double number_from_text(std::string_view text);
 
+// A figure with two decimals, as the games show balances and wins ("1234.50",
+// never "-0.00"); not-a-number and the infinities as shortest_decimal writes them.
+std::string two_decimals(double value);
+
 }  // namespace orv::net

@@ -19,8 +19,8 @@ TEST(MainScreen, LaunchShowsTheLogInScreenWithItsStartUp) {
   EXPECT_EQ(c.m().record.agent_id, "aaa");
   EXPECT_EQ(c.m().record.stock_id, "bbb");
   for (std::size_t i = 0; i < orv::app::lobby_flags::kCount; ++i) EXPECT_EQ(c.m().flags[i], 1);
-  // 38 call-outs and 12 effects, made by the set-up.
-  EXPECT_EQ(c.sounds.made(), 50);
+  // 38 call-outs, 12 effects and andar bahar's nine sounds, made by the set-up.
+  EXPECT_EQ(c.sounds.made(), 59);
   EXPECT_NE(c.m().sounds.callout(37), nullptr);
   EXPECT_EQ(c.m().sounds.callout(38), nullptr);
   EXPECT_EQ(c.m().sounds.callout(2.5), nullptr);
@@ -65,7 +65,7 @@ TEST(MainScreen, ReturnToLogInPutsRecordAndFlagsBack) {
   // Not reset by the log-in screen.
   EXPECT_EQ(c.m().record.uid, 42);
   EXPECT_EQ(c.m().record.user_name, "ann");
-  EXPECT_EQ(c.sounds.made(), 100);
+  EXPECT_EQ(c.sounds.made(), 118);
 }
 
 }  // namespace

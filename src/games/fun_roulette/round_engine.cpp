@@ -13,15 +13,6 @@ namespace orv::games {
 
 namespace json = boost::json;
 
-std::string two_decimals(double v) {
-  if (!std::isfinite(v)) return net::form_number(v);
-  char buf[64];
-  std::snprintf(buf, sizeof buf, "%.2f", v);
-  std::string s = buf;
-  if (s == "-0.00") s = "0.00";
-  return s;
-}
-
 round_engine::round_engine(app::main_screen& main, round_rules rules)
     : app::game_module(main), main_(&main), rules_(std::move(rules)) {
   roulette_win_wait = std::make_unique<Timer>(main.platform().loop, 1000, 1);

@@ -62,6 +62,7 @@
 #include <vector>
 
 #include "app/game_module.h"
+#include "net/number_text.h"
 #include "platform/loop/timer.h"
 #include "platform/net/params.h"
 
@@ -289,7 +290,6 @@ class round_engine : public app::game_module {
   std::uint64_t landings_ = 0;  // spins landed; a result answer knows its round by it
 };
 
-// A figure with two decimals, as the round games show balances.
-std::string two_decimals(double v);
+using net::two_decimals;
 
 }  // namespace orv::games
