@@ -45,6 +45,16 @@ const std::vector<RoundGame>& games() {
          c.click("NewRoul_bet_ok_btn");
        },
        "roulette_won_amount", "NewRoul_take_btn"},
+      {"funtarget_icon",
+       {{"status", true}, {"credit", 1000}, {"fortune_total_bet", 0}, {"game_play", 7},
+        {"fortune_won_amount", 0}, {"win_position", 4}, {"fortune_joker", 8},
+        {"fortune_history", json::array{5, 0, 9}}, {"fortune_time", 0}},
+       [](fuzz::ClientFixture& c) {
+         c.click("fortune_coin_10");
+         c.click("fortune_bet4");
+         c.click("fortune_bet_ok_btn");
+       },
+       "fortune_won_amount", "fortune_take_btn"},
   };
   return list;
 }

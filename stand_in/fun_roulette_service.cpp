@@ -5,17 +5,13 @@
 
 #include "games/fun_roulette/american_board.h"
 #include "stand_in/json_util.h"
+#include "stand_in/steady_seconds.h"
 
 namespace orv::stand_in {
 
 namespace json = boost::json;
 
 namespace {
-
-double steady_seconds() {
-  using namespace std::chrono;
-  return duration<double>(steady_clock::now().time_since_epoch()).count();
-}
 
 ApiAnswer refused(const std::string& msg) { return {200, {{"status", false}, {"msg", msg}}}; }
 

@@ -12,6 +12,7 @@
 #include <unistd.h>
 
 #include "stand_in/fun_roulette_service.h"
+#include "stand_in/live_roulette_service.h"
 #include "stand_in/stand_in.h"
 
 namespace {
@@ -38,7 +39,7 @@ Serves the operator's HTTP API and login socket for the Orvanta client.
   --games LIST         offer only these games to every account while it runs:
                        a comma-separated list of lobby flags (e.g.
                        fun_rlt_america_on); the accounts file is not changed
-  --round-phase S      start the round games' clock S seconds into a round
+  --round-phase S      start the round games' and live tables' clocks S seconds into a round
                        (0 to 119; the default 0: a round begins as it starts)
   --help               this text
 
@@ -197,6 +198,7 @@ int main(int argc, char** argv) {
     });
     if (only_games) offer_only(stand_in, games);
     if (auto* rounds = stand_in.service<orv::stand_in::RoundGames>()) rounds->begin_earlier(round_phase);
+    if (auto* live = stand_in.service<orv::stand_in::LiveRouletteTables>()) live->begin_earlier(round_phase);
     stand_in.start();
     std::cout << "http_port=" << stand_in.http_port() << " login_port=" << stand_in.login_port()
               << std::endl;

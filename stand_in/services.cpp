@@ -2,6 +2,7 @@
 #include "stand_in/european_roulette_service.h"
 #include "stand_in/fun_roulette_service.h"
 #include "stand_in/fun_target_service.h"
+#include "stand_in/live_roulette_service.h"
 #include "stand_in/login_service.h"
 #include "stand_in/shell_api.h"
 #include "stand_in/stand_in.h"
@@ -22,6 +23,9 @@ void install_services(StandIn& s) {
   rounds.add("18", std::make_unique<RouletteRounds>(fun_target_board(), "fortune_history"));
   // The live tables, each on its socket.
   s.add_service<AndarBaharTable>(s);
+  // The live roulette tables: socket, game id, round length, bet-close second.
+  auto& live = s.add_service<LiveRouletteTables>(s);
+  live.add({"green60", "7", 60, 50});
 }
 
 }  // namespace orv::stand_in

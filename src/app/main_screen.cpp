@@ -5,6 +5,7 @@
 #include "games/fun_roulette/european_roulette.h"
 #include "games/fun_wheels/fun_target.h"
 #include "games/fun_wheels/triple_chance.h"
+#include "games/live_roulette/green_60_table.h"
 #include "games/live_tables/andar_bahar.h"
 #include "lobby/lobby_screen.h"
 #include "lobby/login_link.h"
@@ -35,6 +36,7 @@ void main_screen::add_games() {
   add_game(std::make_unique<games::european_roulette>(*this));
   add_game(std::make_unique<games::triple_chance>(*this));
   add_game(std::make_unique<games::andar_bahar>(*this));
+  add_game(std::make_unique<games::green_60_table>(*this));
 }
 
 main_screen::~main_screen() {

@@ -114,4 +114,48 @@ boost::json::value json_text(const std::optional<std::string>& v) {
   return boost::json::string(*v);
 }
 
+namespace {
+
+void write_shortest(const boost::json::value& v, std::string& out) {
+  switch (v.kind()) {
+    case boost::json::kind::double_:
+      out += std::isfinite(v.get_double()) ? shortest_decimal(v.get_double()) : "null";
+      return;
+    case boost::json::kind::array: {
+      out += '[';
+      bool first = true;
+      for (const auto& e : v.get_array()) {
+        if (!first) out += ',';
+        first = false;
+        write_shortest(e, out);
+      }
+      out += ']';
+      return;
+    }
+    case boost::json::kind::object: {
+      out += '{';
+      bool first = true;
+      for (const auto& kv : v.get_object()) {
+        if (!first) out += ',';
+        first = false;
+        out += boost::json::serialize(boost::json::value(kv.key()));
+        out += ':';
+        write_shortest(kv.value(), out);
+      }
+      out += '}';
+      return;
+    }
+    default:
+      out += boost::json::serialize(v);
+  }
+}
+
+}  // namespace
+
+std::string serialize_shortest(const boost::json::value& v) {
+  std::string out;
+  write_shortest(v, out);
+  return out;
+}
+
 }  // namespace orv::net

@@ -55,6 +55,10 @@ inline const boost::json::value* member(const boost::json::object& o, std::strin
 
 // A number for a sent JSON message: not-a-number goes as null.
 boost::json::value json_number(double v);
+// The JSON text of a value, every real number in its shortest decimal form
+// (642.5, never 6.425E2), as the table servers read the client's figures.
+std::string serialize_shortest(const boost::json::value& v);
+
 // A text field of the record that may never have been given a value: null then.
 boost::json::value json_text(const std::optional<std::string>& v);
 

@@ -157,7 +157,7 @@ TEST(Lobby, LaunchIconsAndHiddenIcons) {
   c.press("fun_rlt_america_icon");
   EXPECT_EQ(launches, 2);
   // An icon whose game has not landed does nothing.
-  c.press("rltGreen_60_icon");
+  c.press("triplechance_icon");
   EXPECT_EQ(c.screen(), 2);
   // A hidden icon takes no press: the press reaches what lies beneath.
   auto* hidden = c.t.stage.find("screen/zorbit_icon");

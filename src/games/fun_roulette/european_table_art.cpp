@@ -47,6 +47,8 @@ double row_of(int n) { return (n - 1) % 3; }  // 0 at the bottom
 double cell_left(int n) { return kGridX + column_of(n) * kCellW; }
 double cell_top(int n) { return kGridY + (2 - row_of(n)) * kCellH; }
 
+}  // namespace
+
 // A filled ring slice between two radii and two angles.
 void ring_slice(Graphics& g, double inner, double outer, double from_deg, double to_deg, Color fill) {
   g.begin_fill(fill);
@@ -57,6 +59,8 @@ void ring_slice(Graphics& g, double inner, double outer, double from_deg, double
 void ring(Graphics& g, double inner, double outer, Color fill) {
   g.begin_fill(fill).circle(0, 0, outer).circle(0, 0, inner).end_fill();
 }
+
+namespace {
 
 // --- positions -------------------------------------------------------------
 
@@ -172,6 +176,8 @@ void line_spot(DisplayObject& root, std::string_view name, double cx, double cy,
   lit_spot(*pos);
 }
 
+}  // namespace
+
 void build_board(DisplayObject& root) {
   // Felt of the layout with its gold trim.
   auto* felt = root.add<DisplayObject>("board_felt");
@@ -236,13 +242,9 @@ void build_board(DisplayObject& root) {
   // The trios where the zero meets the lines between 1, 2 and 3.
   line_spot(root, "trio_1", kGridX, cell_top(1), 18, 18);
   line_spot(root, "trio_2", kGridX, cell_top(2), 18, 18);
-
-  // The European board marks no winning number: the marker stays hidden.
-  auto* tip = root.add<DisplayObject>("winTip");
-  tip->graphics().begin_fill(kWhite, 0.9).circle(0, 0, 9).end_fill();
-  tip->set_visible(false);
-  tip->set_mouse_enabled(false);
 }
+
+namespace {
 
 // --- wheel -----------------------------------------------------------------
 
@@ -390,7 +392,11 @@ constexpr std::array<chip_style, 8> kChips = {{{1, 0xf2f2f2, 0x1a1a1a},
                                                {500, 0x7b3fb5, kWhite},
                                                {1000, 0xe5b73b, 0x1a1a1a}}};
 
+}  // namespace
+
 void draw_chip(Graphics& g, double r, Color face) { app::art::chip_face(g, r, face); }
+
+namespace {
 
 std::string chip_label(double v) { return v >= 1000 ? std::to_string(static_cast<int>(v / 1000)) + "K" : net::shortest_decimal(v); }
 
@@ -447,6 +453,8 @@ Clip* action_button(DisplayObject& root, const std::string& name, const std::str
   return b;
 }
 
+}  // namespace
+
 // A small box with a caption over a value text.
 TextField* stat_box(DisplayObject& root, const std::string& name, const std::string& caption, double x, double y,
                     double w) {
@@ -460,6 +468,8 @@ TextField* stat_box(DisplayObject& root, const std::string& name, const std::str
   text(root, "", caption, x, y + 4, w, 18, 13, kGold);
   return text(root, name, "0", x, y + 22, w, 30, 22, kWhite);
 }
+
+namespace {
 
 void build_timer(DisplayObject& root) {
   auto* timer = root.add<Clip>("NewRoul_Timer", kTimerFrames);
@@ -508,11 +518,10 @@ void build_history(DisplayObject& root) {
 
 }  // namespace
 
-void build_screen(DisplayObject& root) {
-  // The room: deep green felt under a soft light.
+DisplayObject* room(DisplayObject& root, Color top, Color bottom, Color bar) {
   auto* room = root.add<DisplayObject>("room");
   room->graphics()
-      .begin_linear_gradient({0, 0}, {0, Stage::kHeight}, {{0x14603a, 1, 0}, {kFeltDark, 1, 1}})
+      .begin_linear_gradient({0, 0}, {0, Stage::kHeight}, {{top, 1, 0}, {bottom, 1, 1}})
       .rect(0, 0, Stage::kWidth, Stage::kHeight)
       .end_fill();
   room->graphics().line_style(1, 0xffffff, 0.03);
@@ -521,13 +530,19 @@ void build_screen(DisplayObject& root) {
   // The top bar.
   room->graphics()
       .no_line()
-      .begin_linear_gradient({0, 0}, {0, 96}, {{0x0a2016, 0.95, 0}, {0x0a2016, 0.6, 1}})
+      .begin_linear_gradient({0, 0}, {0, 96}, {{bar, 0.95, 0}, {bar, 0.6, 1}})
       .rect(0, 0, Stage::kWidth, 96)
       .end_fill()
       .line_style(2, kGoldDeep)
       .move_to(0, 96)
       .line_to(Stage::kWidth, 96);
   room->set_mouse_enabled(false);
+  return room;
+}
+
+void build_screen(DisplayObject& root) {
+  // The room: deep green felt under a soft light.
+  room(root, 0x14603a, kFeltDark, 0x0a2016);
 
   text(root, "", "EUROPEAN ROULETTE", 28, 16, 460, 40, 32, kGold, TextAlign::left);
   text(root, "", "Single Zero  ·  For Amusement Only. No Cash Value", 30, 58, 480, 22, 14, 0xd5e8dd,
@@ -542,6 +557,11 @@ void build_screen(DisplayObject& root) {
   build_centre(root);
   build_history(root);
   build_board(root);
+  // The European board marks no winning number: the marker stays hidden.
+  auto* tip = root.add<DisplayObject>("winTip");
+  tip->graphics().begin_fill(kWhite, 0.9).circle(0, 0, 9).end_fill();
+  tip->set_visible(false);
+  tip->set_mouse_enabled(false);
   build_chips(root);
 
   action_button(root, "NewRoul_previous_btn", "REBET", 640, 566, 180, 56, 0x2c6fb5);

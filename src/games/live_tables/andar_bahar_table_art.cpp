@@ -12,6 +12,8 @@ namespace orv::games::andar_bahar_art {
 
 namespace {
 
+using app::art::mix;
+using app::art::polar;
 using app::art::text;
 namespace board = andar_bahar_board;
 
@@ -25,14 +27,6 @@ constexpr Color kCardRed = 0xc8102e;
 constexpr Color kCardBlack = 0x171717;
 constexpr Color kWhite = 0xffffff;
 constexpr Color kBoxFill = 0x3b0c19;
-
-Color mix(Color a, Color b, double k) {
-  auto ch = [&](int shift) {
-    const double va = (a >> shift) & 0xff, vb = (b >> shift) & 0xff;
-    return static_cast<Color>(std::lround(va + (vb - va) * k)) << shift;
-  };
-  return ch(16) | ch(8) | ch(0);
-}
 
 // --- cards -------------------------------------------------------------------
 
@@ -159,11 +153,11 @@ void draw_chip_top(DisplayObject& o, double value, double r) {
   g.no_line();
   for (int i = 0; i < 8; ++i) {
     const double a0 = i * 45.0 - 9, a1 = i * 45.0 + 9;
-    const double k = std::numbers::pi / 180;
+    const Point outer = polar(r, a0), inner = polar(0.72 * r, a1);
     g.begin_fill(kWhite, 0.9)
-        .move_to(r * std::cos(a0 * k), r * std::sin(a0 * k))
+        .move_to(outer.x, outer.y)
         .arc(0, 0, r, a0, a1)
-        .line_to(0.72 * r * std::cos(a1 * k), 0.72 * r * std::sin(a1 * k))
+        .line_to(inner.x, inner.y)
         .arc(0, 0, 0.72 * r, a1, a0)
         .end_fill();
   }
@@ -443,19 +437,17 @@ void slot_wheel(DisplayObject& root) {
   constexpr int n = 13;
   for (int i = 0; i < n; ++i) {
     const double a0 = i * 360.0 / n, a1 = (i + 1) * 360.0 / n;
-    const double k = std::numbers::pi / 180;
     const Color c = i % 2 == 0 ? 0x9b1b30 : 0x1c1c22;
+    const Point edge = polar(r, a0), label = polar(0.72 * r, (a0 + a1) / 2);
     rotor->graphics()
         .line_style(1, kGold, 0.7)
         .begin_fill(c)
         .move_to(0, 0)
-        .line_to(r * std::cos(a0 * k), r * std::sin(a0 * k))
+        .line_to(edge.x, edge.y)
         .arc(0, 0, r, a0, a1)
         .line_to(0, 0)
         .end_fill();
-    const double mid = (a0 + a1) / 2 * k;
-    text(*rotor, "", rank_text(i + 1), 0.72 * r * std::cos(mid) - 12, 0.72 * r * std::sin(mid) - 8, 24, 16, 11,
-         kWhite);
+    text(*rotor, "", rank_text(i + 1), label.x - 12, label.y - 8, 24, 16, 11, kWhite);
   }
   rotor->graphics().line_style(2, kGold).begin_fill(kGoldDeep).circle(0, 0, 12).end_fill();
   auto* pointer = s->add<DisplayObject>("pointer");

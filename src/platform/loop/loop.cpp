@@ -36,24 +36,43 @@ void Loop::run() {
     Ms now = clock_.now();
     Ms deadline = std::min(next_deadline(), now + 3'600'000);
     if (max_sleep_ > 0) deadline = std::min(deadline, now + max_sleep_);
-    if (deadline > now) clock_.wait_until(io_, deadline);
+    if (deadline <= now || (input_pending_ && input_pending_())) continue;
+    clock_.wait_until(io_, deadline);
   }
+}
+
+std::size_t Loop::poll_io() {
+  if (io_.stopped()) io_.restart();
+  std::size_t ran = 0;
+  while (!quit_ && io_budget_handlers_ > 0 && std::chrono::steady_clock::now() < io_budget_end_) {
+    if (io_.poll_one() == 0) break;
+    ++ran;
+    --io_budget_handlers_;
+  }
+  return ran;
 }
 
 void Loop::turn() {
   ++turn_id_;
+  io_budget_end_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(kIoBudgetMs);
+  io_budget_handlers_ = kIoBudgetHandlers;
   if (input_hook_) input_hook_();
   if (quit_) return;
-  if (io_.stopped()) io_.restart();
-  io_.poll();
+  poll_io();
   if (quit_) return;
   run_deferred();
   if (quit_) return;
+  poll_io();
+  if (quit_) return;
   run_timers();
+  if (quit_) return;
+  poll_io();
   if (quit_) return;
   run_frame();
   if (quit_) return;
   if (render_requested_) {
+    poll_io();
+    if (quit_) return;
     render_requested_ = false;
     if (render_hook_) render_hook_();
   }
@@ -100,13 +119,18 @@ void Loop::run_timers() {
 
 void Loop::run_frame() {
   Ms now = clock_.now();
-  if (frame.empty()) {
+  if (!frames_wanted()) {
+    // While only the demand holds frames back, a frame that falls due meanwhile
+    // counts as passed, as if it had been emitted to nobody.
+    if (!frame.empty()) idle_seen_ = now;
+    else idle_seen_.reset();
     frames_idle_ = true;
     return;
   }
   if (frames_idle_) {
     frames_idle_ = false;
-    next_frame_ = first_frame_at_or_after(now);
+    next_frame_ = first_frame_at_or_after(idle_seen_ ? *idle_seen_ + 1 : now);
+    idle_seen_.reset();
   }
   if (now < frame_time(next_frame_)) return;
   next_frame_ = first_frame_at_or_after(now + 1);
@@ -121,8 +145,9 @@ Ms Loop::next_deadline() const {
   for (const Timer* t : timers_) {
     if (t->running_) best = std::min(best, t->fired_turn_ == turn_id_ ? std::max(t->due_, now) : t->due_);
   }
-  if (!frame.empty()) {
-    Ms f = frames_idle_ ? frame_time(first_frame_at_or_after(now)) : frame_time(next_frame_);
+  if (frames_wanted()) {
+    Ms f = !frames_idle_ ? frame_time(next_frame_)
+                         : frame_time(first_frame_at_or_after(idle_seen_ ? *idle_seen_ + 1 : now));
     best = std::min(best, f);
   }
   return best;
@@ -136,7 +161,9 @@ void Loop::advance_to(Ms target) {
   for (;;) {
     turn();
     // Completions that the turn's handlers made ready run at the same instant.
-    if (io_.poll() > 0) continue;
+    io_budget_end_ = std::chrono::steady_clock::now() + std::chrono::milliseconds(kIoBudgetMs);
+    io_budget_handlers_ = kIoBudgetHandlers;
+    if (poll_io() > 0) continue;
     Ms due = next_deadline();
     if (due > target) break;
     if (due > manual->now_) manual->now_ = due;

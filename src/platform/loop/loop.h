@@ -7,19 +7,26 @@
 //
 // One turn, in this order:
 //   1. the input hook (the application pumps its window events here);
-//   2. io().poll(): every ready I/O completion;
-//   3. the calls deferred before this turn began, in the order they were made;
-//   4. due timer ticks, earliest due first, ties in the order the timers were
+//   2. the calls deferred before this turn began, in the order they were made;
+//   3. due timer ticks, earliest due first, ties in the order the timers were
 //      started; each timer ticks at most once per turn;
-//   5. the stage frame, if one is due and anything listens to `frame`;
-//   6. the render hook, if something asked for a render during the turn.
+//   4. the stage frame, if one is due and anything listens to `frame`;
+//   5. the render hook, if something asked for a render during the turn.
+// Ready I/O completions run before each of these steps, so a request or a
+// message that a handler posts leaves before the next step builds or draws
+// anything. I/O has a bounded share of a turn (kIoBudgetMs, and kIoBudgetHandlers
+// completions), so a peer that never stops sending is read at the loop's pace
+// while input, timers and frames go on; what it sends meanwhile waits in the
+// kernel's socket buffer, whose flow control holds the peer back.
 // Then the loop sleeps inside the io_context until the next deadline, so an
-// I/O completion wakes it at once and idling costs nothing.
+// I/O completion wakes it at once and idling costs nothing. Input sources that
+// are not sockets wake the loop by posting to io() (see the window).
 //
 // Stage frames fall on a fixed grid of 30 per second from the loop's start:
 // frame k is due at start + floor(k * 1000 / 30) ms. A late loop emits one
 // frame and skips the frames it missed (animations counted in frames slow down
-// rather than jump). Frames are scheduled only while `frame` has handlers.
+// rather than jump). Frames are scheduled only while `frame` has handlers that
+// need them: an idle stage asks for none (see set_frame_demand).
 //
 // At one instant the order is the turn's order: a timer and a frame both due at
 // 1000 ms run the timer first, then the frame.
@@ -27,8 +34,11 @@
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
 
+#include <chrono>
+#include <cstddef>
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <vector>
 
 #include "platform/loop/clock.h"
@@ -68,6 +78,12 @@ class Loop {
 
   // Emitted at every stage frame.
   Event<> frame;
+  // The `frame` handler wired under `key` needs frames only while `fn` holds
+  // (null: always); any other handler needs them all the time.
+  void set_frame_demand(HandlerKey key, std::function<bool()> fn) {
+    demand_key_ = key;
+    frame_demand_ = std::move(fn);
+  }
   // Stage frames emitted so far.
   std::uint64_t frame_count() const { return frames_emitted_; }
 
@@ -79,6 +95,17 @@ class Loop {
   bool render_requested() const { return render_requested_; }
   // Caps each sleep, for input sources that cannot wake the io_context (0: no cap).
   void set_max_sleep(Ms ms) { max_sleep_ = ms; }
+  // Asked before each sleep: true when input is waiting that nothing would wake
+  // the loop for (the loop then turns again at once).
+  void set_input_pending_check(std::function<bool()> fn) { input_pending_ = std::move(fn); }
+
+  // The longest share of one turn that I/O completions get, in real time, and
+  // the most completions one turn runs.
+  static constexpr int kIoBudgetMs = 8;
+  static constexpr int kIoBudgetHandlers = 256;
+  // Runs ready I/O completions within what is left of this turn's I/O budget;
+  // returns how many ran.
+  std::size_t poll_io();
 
   // The earliest time something is due: a deferred call (now), a timer or a frame.
   Ms next_deadline() const;
@@ -94,6 +121,11 @@ class Loop {
   void run_timers();
   void run_frame();
   Timer* earliest_due_timer(Ms now) const;
+  bool frames_wanted() const {
+    if (frame.empty()) return false;
+    if (!frame_demand_ || frame.size() > (frame.wired(demand_key_) ? 1u : 0u)) return true;
+    return frame_demand_();
+  }
 
   void add_timer(Timer* t) { timers_.push_back(t); }
   void remove_timer(Timer* t);
@@ -106,9 +138,15 @@ class Loop {
   std::vector<Timer*> timers_;  // every live timer of this loop, running or not
   std::function<void()> input_hook_;
   std::function<void()> render_hook_;
+  std::function<bool()> input_pending_;
+  std::function<bool()> frame_demand_;
+  HandlerKey demand_key_;
+  std::chrono::steady_clock::time_point io_budget_end_{};
+  int io_budget_handlers_ = 0;
   Ms epoch_;
   Ms max_sleep_ = 0;
   std::uint64_t next_frame_ = 1;
+  std::optional<Ms> idle_seen_;  // the last turn that frames were held back by the demand
   std::uint64_t frames_emitted_ = 0;
   std::uint64_t turn_id_ = 0;
   std::uint64_t timer_order_ = 0;

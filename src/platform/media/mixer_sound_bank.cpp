@@ -48,9 +48,13 @@ void on_channel_finished(int channel);
 
 class MixerSoundBank::Core {
  public:
+  // A packaged sound: its length, read from its file's header when first
+  // made, and its samples, decoded at its first play.
   struct Decoded {
-    Mix_Chunk* chunk = nullptr;
+    fs::path file;
     int length_ms = 0;
+    bool tried = false;
+    Mix_Chunk* chunk = nullptr;
   };
   // A mixer channel as the loop's thread sees it: which sound's voice it plays
   // and the serial of that voice. A channel is free once its voice has been
@@ -63,7 +67,10 @@ class MixerSoundBank::Core {
   Core(Loop& loop, const Options& options);
   ~Core();
 
-  const Decoded* decode(const std::string& name);
+  Decoded* find(const std::string& name);
+  // The sound's samples, decoded now if this is their first use; null if they do not decode.
+  Mix_Chunk* samples(Decoded& d);
+  int decoded_count() const;
   int free_channel() const;
   // Starts a voice on a free channel; false if none is free or the mixer refused.
   bool start_voice(MixerSound* owner, Mix_Chunk* chunk, int loops, int* channel_out);
@@ -89,9 +96,8 @@ namespace {
 // silent voices (timers of its length).
 class MixerSound : public Sound {
  public:
-  MixerSound(std::shared_ptr<MixerSoundBank::Core> core, std::string name, Mix_Chunk* chunk,
-             int length_ms)
-      : core_(std::move(core)), name_(std::move(name)), chunk_(chunk), length_ms_(length_ms) {
+  MixerSound(std::shared_ptr<MixerSoundBank::Core> core, std::string name, MixerSoundBank::Core::Decoded* sound)
+      : core_(std::move(core)), name_(std::move(name)), sound_(sound), length_ms_(sound ? sound->length_ms : 0) {
     core_->sounds.insert(this);
   }
   ~MixerSound() override {
@@ -102,7 +108,8 @@ class MixerSound : public Sound {
   void play(int loops) override {
     if (loops < 0) loops = 1;
     int channel = -1;
-    if (core_->audible && chunk_ && core_->start_voice(this, chunk_, loops, &channel)) {
+    Mix_Chunk* chunk = core_->audible && sound_ ? core_->samples(*sound_) : nullptr;
+    if (chunk && core_->start_voice(this, chunk, loops, &channel)) {
       channels_.push_back(channel);
       return;
     }
@@ -145,7 +152,7 @@ class MixerSound : public Sound {
 
   std::shared_ptr<MixerSoundBank::Core> core_;
   std::string name_;
-  Mix_Chunk* chunk_;
+  MixerSoundBank::Core::Decoded* sound_;  // null: not packaged
   int length_ms_;
   std::vector<int> channels_;
   std::vector<std::unique_ptr<Timer>> silent_;
@@ -216,19 +223,28 @@ MixerSoundBank::Core::~Core() {
   }
 }
 
-const MixerSoundBank::Core::Decoded* MixerSoundBank::Core::decode(const std::string& name) {
+MixerSoundBank::Core::Decoded* MixerSoundBank::Core::find(const std::string& name) {
   if (auto it = decoded.find(name); it != decoded.end()) return &it->second;
   if (!listed.count(name)) return nullptr;
   Decoded d;
-  const fs::path file = sound_file(dir, name);
-  d.length_ms = std::max(ogg_vorbis_length_ms(file), 0);
-  if (audible) {
-    d.chunk = Mix_LoadWAV(file.string().c_str());
+  d.file = sound_file(dir, name);
+  d.length_ms = std::max(ogg_vorbis_length_ms(d.file), 0);
+  return &decoded.emplace(name, std::move(d)).first->second;
+}
+
+Mix_Chunk* MixerSoundBank::Core::samples(Decoded& d) {
+  if (!d.tried && audible) {
+    d.tried = true;
+    d.chunk = Mix_LoadWAV(d.file.string().c_str());
     if (!d.chunk) {
-      SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "sound '%s' does not decode: %s", name.c_str(), Mix_GetError());
+      SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "sound '%s' does not decode: %s", d.file.string().c_str(), Mix_GetError());
     }
   }
-  return &decoded.emplace(name, d).first->second;
+  return d.chunk;
+}
+
+int MixerSoundBank::Core::decoded_count() const {
+  return static_cast<int>(std::count_if(decoded.begin(), decoded.end(), [](auto& kv) { return kv.second.chunk != nullptr; }));
 }
 
 int MixerSoundBank::Core::free_channel() const {
@@ -287,12 +303,9 @@ MixerSoundBank::~MixerSoundBank() = default;
 
 std::unique_ptr<Sound> MixerSoundBank::make(std::string_view name) {
   std::string n(name);
-  const Core::Decoded* d = core_->decode(n);
-  if (!d) {
-    SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "no packaged sound '%s'", n.c_str());
-    return std::make_unique<MixerSound>(core_, n, nullptr, 0);
-  }
-  return std::make_unique<MixerSound>(core_, n, d->chunk, d->length_ms);
+  Core::Decoded* d = core_->find(n);
+  if (!d) SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "no packaged sound '%s'", n.c_str());
+  return std::make_unique<MixerSound>(core_, n, d);
 }
 
 void MixerSoundBank::stop_all() {
@@ -307,6 +320,6 @@ int MixerSoundBank::busy_channels() const {
                                         [](auto& s) { return s.owner != nullptr; }));
 }
 
-int MixerSoundBank::decoded_count() const { return static_cast<int>(core_->decoded.size()); }
+int MixerSoundBank::decoded_count() const { return core_->decoded_count(); }
 
 }  // namespace orv

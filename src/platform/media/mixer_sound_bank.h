@@ -1,8 +1,10 @@
 #pragma once
 // MixerSoundBank: the packaged sounds played through SDL2_mixer.
 //
-// Each packaged sound is decoded once, at the first make() of its name, and
-// shared by every instance made from it. Voices play on a fixed set of mixer
+// make() reads only a sound's length; its samples are decoded at its first
+// play, once, and shared by every instance made from it. So start-up draws its
+// first frame before any sound is decoded, and a sound that is never played
+// costs no memory. Voices play on a fixed set of mixer
 // channels; the mixer reports a finished channel on SDL's audio thread, and
 // that report is posted to the loop's io_context, so `complete` is always
 // emitted on the loop's thread and never for a sound that has gone.
@@ -46,7 +48,7 @@ class MixerSoundBank : public SoundBank {
   bool audible() const;
   // Voices sounding on mixer channels now.
   int busy_channels() const;
-  // Sounds decoded so far (each name once).
+  // Sounds whose samples are decoded so far (each name once).
   int decoded_count() const;
 
   class Core;

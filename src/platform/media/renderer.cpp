@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstring>
+#include <optional>
 #include <vector>
 
 #include "platform/media/painter.h"
@@ -19,8 +20,34 @@ namespace {
 constexpr int kMaxTextureSide = 4096;
 // How far the on-screen scale may drift from the drawn scale before a redraw.
 constexpr double kScaleSlack = 1.15;
-// Draws an unused texture of a live object is kept for (a hidden object).
-constexpr std::uint64_t kKeepUnusedFrames = 600;
+// Draws an unused texture of a live object is kept for (a hidden object):
+// long enough for a blink, short enough that a screen's leftovers go soon.
+constexpr std::uint64_t kKeepUnusedFrames = 60;
+// Draws a child must have held still to go into its parent's layer.
+constexpr std::uint64_t kStillFrames = 2;
+
+// What a rasterised drawing covers, read off its pixels: whether it shows
+// anything at all (if not, no texture is kept), and a rectangle of texels
+// that are all opaque, which is copied without blending.
+struct Coverage {
+  bool any = true;
+  SDL_Rect opaque{0, 0, 0, 0};
+};
+
+// A transform that is a turn of an axis-aligned scaling: what SDL_RenderCopyEx
+// draws (scale x is positive; a negative scale y flips).
+struct Turn {
+  double degrees, sx, sy;
+};
+
+// `m` as a turn, if it is one to within a tenth of a pixel over `extent` units.
+std::optional<Turn> as_turn(const Affine& m, double extent) {
+  const double th = std::atan2(m.b, m.a);
+  const double c = std::cos(th), s = std::sin(th);
+  const double shear = m.c * c + m.d * s;
+  if (std::abs(shear) * std::max(extent, 1.0) > 0.1) return std::nullopt;
+  return Turn{th * 180 / 3.14159265358979323846, std::hypot(m.a, m.b), -m.c * s + m.d * c};
+}
 
 double axis_x(const Affine& m) { return std::hypot(m.a, m.b); }
 double axis_y(const Affine& m) { return std::hypot(m.c, m.d); }
@@ -79,9 +106,25 @@ struct Renderer::Entry {
   int ox = 0, oy = 0;
   double tx0 = 0, ty0 = 0;
   double linear[4] = {1, 0, 0, 1};  // the transform's a, b, c, d when drawn
+  Coverage cover;
+  // A layer: each child's signature and the draw it last changed in.
+  std::vector<std::uint64_t> child_sigs, child_changed;
+  // Sheared on the software renderer: the drawing kept premultiplied for
+  // cairo to warp, and the last warp with the transform it was made for.
+  cairo_surface_t* source = nullptr;
+  SDL_Texture* warped = nullptr;
+  int warp_w = 0, warp_h = 0, warp_x = 0, warp_y = 0;
+  Affine warp_m{0, 0, 0, 0, 0, 0};
 
   ~Entry() {
     if (texture) SDL_DestroyTexture(texture);
+    drop_warp();
+  }
+  void drop_warp() {
+    if (source) cairo_surface_destroy(source);
+    source = nullptr;
+    if (warped) SDL_DestroyTexture(warped);
+    warped = nullptr;
   }
   // Whether this texture still shows `o` drawn with `m`.
   bool matches(const DisplayObject& o, std::uint64_t v, const ScreenFit& f, const Affine& m, bool in_pixels) const;
@@ -98,6 +141,7 @@ Renderer::~Renderer() = default;
 void Renderer::forget() {
   content_.clear();
   groups_.clear();
+  layers_.clear();
   stats_.textures = 0;
 }
 
@@ -105,6 +149,8 @@ void Renderer::draw(const Stage& stage, int width, int height) {
   ++stats_.frames;
   stats_.quads = 0;
   fit_ = fit_screen(width, height);
+  width_ = width;
+  height_ = height;
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl_, (background_ >> 16) & 0xff, (background_ >> 8) & 0xff, background_ & 0xff, 255);
   SDL_RenderClear(sdl_);
@@ -122,17 +168,62 @@ void Renderer::compose(const DisplayObject& o, const Affine& parent, double alph
     if (Entry* e = group_entry(o, m)) draw_quad(*e, m, a);
     return;
   }
-  if (Entry* e = content_entry(o, m)) draw_quad(*e, m, a);
-  for (auto& c : o.children()) compose(*c, m, a);
+  std::size_t live_from = 0;
+  if (Entry* layer = layer_entry(o, m, live_from)) {
+    draw_quad(*layer, m, a);
+  } else if (live_from == 0) {
+    if (Entry* e = content_entry(o, m)) draw_quad(*e, m, a);
+  }
+  const auto& children = o.children();
+  for (std::size_t i = live_from; i < children.size(); ++i) compose(*children[i], m, a);
 }
 
 namespace {
 
+// Opaque rectangles are looked for only where blending costs something.
+constexpr int kOpaqueSearchArea = 128 * 128;
+
+Coverage coverage_of(const unsigned char* data, int w, int h, int stride) {
+  auto alpha = [&](int x, int y) { return reinterpret_cast<const std::uint32_t*>(data + y * stride)[x] >> 24; };
+  Coverage c;
+  c.any = false;
+  for (int y = 0; y < h && !c.any; ++y)
+    for (int x = 0; x < w; ++x)
+      if (alpha(x, y) != 0) {
+        c.any = true;
+        break;
+      }
+  if (!c.any || w * h < kOpaqueSearchArea) return c;
+  // Grown from the middle while each new row or column stays opaque.
+  int x0 = w / 2, y0 = h / 2, x1 = x0 + 1, y1 = y0 + 1;
+  if (alpha(x0, y0) != 255) return c;
+  auto row_opaque = [&](int y) {
+    for (int x = x0; x < x1; ++x)
+      if (alpha(x, y) != 255) return false;
+    return true;
+  };
+  auto col_opaque = [&](int x) {
+    for (int y = y0; y < y1; ++y)
+      if (alpha(x, y) != 255) return false;
+    return true;
+  };
+  for (bool grew = true; grew;) {
+    grew = false;
+    if (y0 > 0 && row_opaque(y0 - 1)) --y0, grew = true;
+    if (y1 < h && row_opaque(y1)) ++y1, grew = true;
+    if (x0 > 0 && col_opaque(x0 - 1)) --x0, grew = true;
+    if (x1 < w && col_opaque(x1)) ++x1, grew = true;
+  }
+  if (x0 < x1 && y0 < y1) c.opaque = {x0, y0, x1 - x0, y1 - y0};
+  return c;
+}
+
 // A cairo drawing of `box` (object units) at `sx` x `sy` pixels per unit,
-// uploaded into `texture` (made or remade to fit).
+// uploaded into `texture` (made or remade to fit). With `keep`, the drawing is
+// also kept there, premultiplied, for warping.
 template <class Paint>
-bool rasterise(SDL_Renderer* sdl, SDL_Texture*& texture, int& tw, int& th, const Rect& box, double sx,
-               double sy, Paint paint) {
+bool rasterise(SDL_Renderer* sdl, SDL_Texture*& texture, int& tw, int& th, Coverage& cover, const Rect& box,
+               double sx, double sy, cairo_surface_t** keep, Paint paint) {
   const int w = std::max(1, static_cast<int>(std::ceil(box.w * sx)));
   const int h = std::max(1, static_cast<int>(std::ceil(box.h * sy)));
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
@@ -146,8 +237,26 @@ bool rasterise(SDL_Renderer* sdl, SDL_Texture*& texture, int& tw, int& th, const
   cairo_surface_flush(surface);
   unsigned char* data = cairo_image_surface_get_data(surface);
   const int stride = cairo_image_surface_get_stride(surface);
+  std::vector<unsigned char> straight;
+  if (keep) {
+    if (*keep) cairo_surface_destroy(*keep);
+    *keep = cairo_surface_reference(surface);
+    straight.assign(data, data + static_cast<std::size_t>(stride) * h);
+    data = straight.data();
+  }
   unpremultiply(data, w, h, stride);
-  if (texture && (tw != w || th != h)) {
+  cover = coverage_of(data, w, h, stride);
+  const bool resized = tw != w || th != h;
+  tw = w;
+  th = h;
+  if (!cover.any) {
+    // Nothing shows (a fill that only takes presses): nothing to compose.
+    if (texture) SDL_DestroyTexture(texture);
+    texture = nullptr;
+    cairo_surface_destroy(surface);
+    return true;
+  }
+  if (texture && resized) {
     SDL_DestroyTexture(texture);
     texture = nullptr;
   }
@@ -160,8 +269,6 @@ bool rasterise(SDL_Renderer* sdl, SDL_Texture*& texture, int& tw, int& th, const
   }
   bool ok = texture && SDL_UpdateTexture(texture, nullptr, data, stride) == 0;
   cairo_surface_destroy(surface);
-  tw = w;
-  th = h;
   return ok;
 }
 
@@ -175,11 +282,22 @@ void plan(const Rect& bounds, double& sx, double& sy, Rect& box) {
   box = {bounds.x - 1 / sx, bounds.y - 1 / sy, bounds.w + 2 / sx, bounds.h + 2 / sy};
 }
 
-}  // namespace
-
-namespace {
-
 bool axis_aligned(const Affine& m) { return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9; }
+
+// The scale to rasterise at for `m`. Axis-aligned or a plain turn: each
+// axis's own. Sheared (turning inside an uneven scaling): the largest stretch
+// for both axes, which stays the same as the object turns, so turning it
+// never calls for a new drawing.
+void drawn_scale(const Affine& m, double extent, double& sx, double& sy) {
+  if (axis_aligned(m) || as_turn(m, extent)) {
+    sx = axis_x(m);
+    sy = axis_y(m);
+    return;
+  }
+  const double p = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
+  const double q = std::abs(m.determinant());
+  sx = sy = std::sqrt((p + std::sqrt(std::max(0.0, p * p - 4 * q * q))) / 2);
+}
 
 std::optional<Rect> overlap(const std::optional<Rect>& a, const std::optional<Rect>& b) {
   if (!a || !b) return std::nullopt;
@@ -198,7 +316,9 @@ bool Renderer::Entry::matches(const DisplayObject& o, std::uint64_t v, const Scr
     return false;
   }
   if (device) return linear[0] == m.a && linear[1] == m.b && linear[2] == m.c && linear[3] == m.d;
-  return near_scale(sx, axis_x(m)) && near_scale(sy, axis_y(m));
+  double nx, ny;
+  drawn_scale(m, std::max(box.w, box.h), nx, ny);
+  return near_scale(sx, nx) && near_scale(sy, ny);
 }
 
 Renderer::Entry& Renderer::reset_entry(std::unique_ptr<Entry>& slot, const DisplayObject& o, std::uint64_t v,
@@ -213,6 +333,7 @@ Renderer::Entry& Renderer::reset_entry(std::unique_ptr<Entry>& slot, const Displ
   e.linear[0] = m.a, e.linear[1] = m.b, e.linear[2] = m.c, e.linear[3] = m.d;
   e.sx = axis_x(m);
   e.sy = axis_y(m);
+  e.drop_warp();
   return e;
 }
 
@@ -229,17 +350,19 @@ bool Renderer::place_in_pixels(Entry& e, const Rect& local, const Affine& m) {
   return e.box.w > 0 && e.box.h > 0;
 }
 
+bool Renderer::sheared_here(const Affine& m, double extent) const {
+  return !smooth_ && !axis_aligned(m) && !as_turn(m, extent);
+}
+
 Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m) {
-  // Without texture filtering a turned quad shows jagged edges; there the
-  // drawing is made in window pixels instead, again whenever it turns.
-  const bool in_pixels = !smooth_ && !axis_aligned(m);
   auto& slot = content_[&o];
-  if (slot && slot->matches(o, o.content_version(), fit_, m, in_pixels)) {
+  const auto bounds = o.content_bounds();
+  const bool sheared = bounds && sheared_here(m, std::max(bounds->w, bounds->h));
+  if (slot && slot->matches(o, o.content_version(), fit_, m, false) && (slot->source || !sheared)) {
     slot->used = stats_.frames;
     return slot->texture ? slot.get() : nullptr;
   }
-  Entry& e = reset_entry(slot, o, o.content_version(), m, in_pixels);
-  auto bounds = o.content_bounds();
+  Entry& e = reset_entry(slot, o, o.content_version(), m, false);
   const auto* field = dynamic_cast<const TextField*>(&o);
   const bool draws = !o.graphics().empty() || (field && !field->display_text().empty());
   if (!draws || !bounds || bounds->w <= 0 || bounds->h <= 0) {
@@ -249,21 +372,79 @@ Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m
   }
   ++stats_.rasterisations;
   if (field) ++stats_.text_rasterisations;
-  bool ok;
-  if (in_pixels) {
-    if (!place_in_pixels(e, *bounds, m)) return nullptr;
-    ok = rasterise(sdl_, e.texture, e.w, e.h, e.box, 1, 1, [&](cairo_t* cr, const Affine& to_pixels) {
-      painter::set_matrix(cr, to_pixels * m);
-      painter::paint_content(cr, o, 1);
-    });
-  } else {
-    plan(*bounds, e.sx, e.sy, e.box);
-    ok = rasterise(sdl_, e.texture, e.w, e.h, e.box, e.sx, e.sy, [&](cairo_t* cr, const Affine& to_device) {
-      painter::set_matrix(cr, to_device);
-      painter::paint_content(cr, o, 1);
-    });
+  drawn_scale(m, std::max(bounds->w, bounds->h), e.sx, e.sy);
+  plan(*bounds, e.sx, e.sy, e.box);
+  const bool ok = rasterise(sdl_, e.texture, e.w, e.h, e.cover, e.box, e.sx, e.sy, sheared ? &e.source : nullptr,
+                            [&](cairo_t* cr, const Affine& to_device) {
+                              painter::set_matrix(cr, to_device);
+                              painter::paint_content(cr, o, 1);
+                            });
+  return ok && e.texture ? &e : nullptr;
+}
+
+Renderer::Entry* Renderer::layer_entry(const DisplayObject& o, const Affine& m, std::size_t& live_from) {
+  // A turned object's own drawing and the children before the first one that
+  // moved or changed lately are flattened into one texture at the scale they
+  // show at, so that turning them (a wheel with its numbers) costs one quad and
+  // no rasterising. A child that keeps changing (the ball) and the ones after
+  // it are composed on their own.
+  live_from = 0;
+  if (o.num_children() == 0 || axis_aligned(m)) return nullptr;
+  auto& slot = layers_[&o];
+  if (!slot || slot->ref.get() != &o) {
+    slot = std::make_unique<Entry>();
+    slot->ref = const_cast<DisplayObject&>(o).ref();
   }
-  return ok ? &e : nullptr;
+  Entry& e = *slot;
+  e.used = stats_.frames;
+  const auto& children = o.children();
+  if (e.child_sigs.size() != children.size()) {
+    e.child_sigs.assign(children.size(), 0);
+    e.child_changed.assign(children.size(), stats_.frames);
+  }
+  std::size_t still = 0;
+  bool counting = true;
+  for (std::size_t i = 0; i < children.size(); ++i) {
+    Hash h;
+    hash_subtree(h, *children[i], false);
+    if (h.value() != e.child_sigs[i]) {
+      e.child_sigs[i] = h.value();
+      e.child_changed[i] = stats_.frames;
+    }
+    if (counting && stats_.frames - e.child_changed[i] >= kStillFrames) ++still;
+    else counting = false;
+  }
+  if (still == 0) return nullptr;
+  std::optional<Rect> bounds = o.content_bounds();
+  for (std::size_t i = 0; i < still; ++i) bounds = unite(bounds, children[i]->bounds(&o));
+  if (!bounds) return nullptr;
+  live_from = still;
+  const bool sheared = sheared_here(m, std::max(bounds->w, bounds->h));
+  Hash h;
+  h.add(o.content_version());
+  h.add(std::uint64_t{still});
+  for (std::size_t i = 0; i < still; ++i) h.add(e.child_sigs[i]);
+  if (e.matches(o, h.value(), fit_, m, false) && (e.source || !sheared)) return e.texture ? &e : nullptr;
+  e.version = h.value();
+  e.fit = fit_;
+  e.device = false;
+  e.drop_warp();
+  if (bounds->w <= 0 || bounds->h <= 0) {
+    if (e.texture) SDL_DestroyTexture(e.texture);
+    e.texture = nullptr;
+    return nullptr;
+  }
+  ++stats_.rasterisations;
+  ++stats_.layer_rasterisations;
+  drawn_scale(m, std::max(bounds->w, bounds->h), e.sx, e.sy);
+  plan(*bounds, e.sx, e.sy, e.box);
+  const bool ok = rasterise(sdl_, e.texture, e.w, e.h, e.cover, e.box, e.sx, e.sy, sheared ? &e.source : nullptr,
+                            [&](cairo_t* cr, const Affine& to_device) {
+                              painter::set_matrix(cr, to_device);
+                              painter::paint_content(cr, o, 1);
+                              for (std::size_t i = 0; i < still; ++i) painter::paint_tree(cr, *children[i], to_device, 1);
+                            });
+  return ok && e.texture ? &e : nullptr;
 }
 
 Renderer::Entry* Renderer::group_entry(const DisplayObject& o, const Affine& m) {
@@ -291,41 +472,120 @@ Renderer::Entry* Renderer::group_entry(const DisplayObject& o, const Affine& m) 
     return nullptr;
   }
   ++stats_.group_rasterisations;
-  if (!rasterise(sdl_, e.texture, e.w, e.h, e.box, 1, 1, [&](cairo_t* cr, const Affine& to_pixels) {
+  if (!rasterise(sdl_, e.texture, e.w, e.h, e.cover, e.box, 1, 1, nullptr, [&](cairo_t* cr, const Affine& to_pixels) {
         painter::paint_masked_group(cr, o, to_pixels * m);
       })) {
     return nullptr;
   }
-  return &e;
+  return e.texture ? &e : nullptr;
+}
+
+void Renderer::draw_warped(Entry& e, const Affine& m, Uint8 alpha) {
+  // Texture pixels to window pixels.
+  const Affine to_window = m * Affine{1 / e.sx, 0, 0, 1 / e.sy, e.box.x, e.box.y};
+  if (!e.warped || std::memcmp(&to_window, &e.warp_m, sizeof to_window) != 0) {
+    const Rect dev = to_window.apply(Rect{0, 0, static_cast<double>(e.w), static_cast<double>(e.h)});
+    const int x0 = std::max(0, static_cast<int>(std::floor(dev.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(dev.y)));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(dev.x + dev.w)));
+    const int y1 = std::min(height_, static_cast<int>(std::ceil(dev.y + dev.h)));
+    if (x1 <= x0 || y1 <= y0) return;
+    const int w = x1 - x0, h = y1 - y0;
+    cairo_surface_t* out = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+    cairo_t* cr = cairo_create(out);
+    painter::set_matrix(cr, Affine{1, 0, 0, 1, static_cast<double>(-x0), static_cast<double>(-y0)} * to_window);
+    cairo_set_source_surface(cr, e.source, 0, 0);
+    cairo_pattern_set_filter(cairo_get_source(cr), CAIRO_FILTER_BILINEAR);
+    cairo_set_operator(cr, CAIRO_OPERATOR_SOURCE);
+    cairo_paint(cr);
+    cairo_destroy(cr);
+    cairo_surface_flush(out);
+    unsigned char* data = cairo_image_surface_get_data(out);
+    const int stride = cairo_image_surface_get_stride(out);
+    unpremultiply(data, w, h, stride);
+    if (e.warped && (e.warp_w != w || e.warp_h != h)) {
+      SDL_DestroyTexture(e.warped);
+      e.warped = nullptr;
+    }
+    if (!e.warped) {
+      e.warped = SDL_CreateTexture(sdl_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+      if (e.warped) SDL_SetTextureBlendMode(e.warped, SDL_BLENDMODE_BLEND);
+    }
+    if (e.warped) SDL_UpdateTexture(e.warped, nullptr, data, stride);
+    cairo_surface_destroy(out);
+    e.warp_w = w, e.warp_h = h, e.warp_x = x0, e.warp_y = y0;
+    e.warp_m = to_window;
+  }
+  if (!e.warped) return;
+  ++stats_.warps;
+  const SDL_FRect dst{static_cast<float>(e.warp_x), static_cast<float>(e.warp_y), static_cast<float>(e.warp_w),
+                      static_cast<float>(e.warp_h)};
+  blit(e, e.warped, dst, alpha);
+}
+
+void Renderer::blit(Entry& e, SDL_Texture* texture, const SDL_FRect& dst, Uint8 alpha) {
+  SDL_SetTextureAlphaMod(texture, alpha);
+  const SDL_Rect& o = e.cover.opaque;
+  if (alpha != 255 || o.w == 0 || texture != e.texture) {
+    SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+    SDL_RenderCopyF(sdl_, texture, nullptr, &dst);
+    return;
+  }
+  // The opaque inside is copied, the rest round it blended.
+  const bool one_to_one = dst.w == static_cast<float>(e.w) && dst.h == static_cast<float>(e.h);
+  const float kx = one_to_one ? 1.0f : dst.w / e.w, ky = one_to_one ? 1.0f : dst.h / e.h;
+  auto piece = [&](int x, int y, int w, int h, SDL_BlendMode mode) {
+    if (w <= 0 || h <= 0) return;
+    const SDL_Rect src{x, y, w, h};
+    const SDL_FRect to{dst.x + x * kx, dst.y + y * ky, w * kx, h * ky};
+    SDL_SetTextureBlendMode(texture, mode);
+    SDL_RenderCopyF(sdl_, texture, &src, &to);
+  };
+  piece(o.x, o.y, o.w, o.h, SDL_BLENDMODE_NONE);
+  piece(0, 0, e.w, o.y, SDL_BLENDMODE_BLEND);
+  piece(0, o.y + o.h, e.w, e.h - o.y - o.h, SDL_BLENDMODE_BLEND);
+  piece(0, o.y, o.x, o.h, SDL_BLENDMODE_BLEND);
+  piece(o.x + o.w, o.y, e.w - o.x - o.w, o.h, SDL_BLENDMODE_BLEND);
 }
 
 void Renderer::draw_quad(Entry& e, const Affine& m, double alpha) {
   ++stats_.quads;
   const Uint8 a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+  if (e.source && sheared_here(m, std::max(e.box.w, e.box.h))) return draw_warped(e, m, a);
   if (e.device) {
-    SDL_Rect dst{e.ox + static_cast<int>(std::lround(m.tx - e.tx0)), e.oy + static_cast<int>(std::lround(m.ty - e.ty0)),
-                 e.w, e.h};
-    SDL_SetTextureAlphaMod(e.texture, a);
-    SDL_RenderCopy(sdl_, e.texture, nullptr, &dst);
-    return;
+    const SDL_FRect dst{static_cast<float>(e.ox + std::lround(m.tx - e.tx0)),
+                        static_cast<float>(e.oy + std::lround(m.ty - e.ty0)), static_cast<float>(e.w),
+                        static_cast<float>(e.h)};
+    return blit(e, e.texture, dst, a);
   }
+  SDL_SetTextureBlendMode(e.texture, SDL_BLENDMODE_BLEND);
   // Object units of the texture's corners.
   const double x0 = e.box.x, y0 = e.box.y, x1 = e.box.x + e.w / e.sx, y1 = e.box.y + e.h / e.sy;
-  if (std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9) {
-    // Axis-aligned: a plain copy, flipped for a negative scale. Drawn at the
-    // scale it was rasterised at, it lands on whole pixels, one texel each.
-    double left = m.a * x0 + m.tx, top = m.d * y0 + m.ty;
-    double w = m.a * (x1 - x0), h = m.d * (y1 - y0);
+  // Without filtering, a turn goes through SDL's smooth rotation.
+  const std::optional<Turn> turn = axis_aligned(m) || smooth_ ? std::nullopt : as_turn(m, std::max(e.box.w, e.box.h));
+  if (axis_aligned(m) || turn) {
+    // A plain copy, flipped for a negative scale, turned about the object's
+    // origin. Drawn at the scale it was rasterised at, it lands on whole
+    // pixels, one texel each.
+    const double sx = turn ? turn->sx : m.a, sy = turn ? turn->sy : m.d;
+    double left = turn ? m.tx + sx * x0 : m.a * x0 + m.tx, top = turn ? m.ty + sy * y0 : m.d * y0 + m.ty;
+    double w = sx * (x1 - x0), h = sy * (y1 - y0);
     int flip = SDL_FLIP_NONE;
     if (w < 0) left += w, w = -w, flip |= SDL_FLIP_HORIZONTAL;
     if (h < 0) top += h, h = -h, flip |= SDL_FLIP_VERTICAL;
-    if (std::abs(w - e.w) < 1e-6 && std::abs(h - e.h) < 1e-6) {
+    if (std::abs(w - e.w) < 1e-3 && std::abs(h - e.h) < 1e-3) {
+      // One texel a pixel: whole numbers, or SDL would scale it.
       left = std::round(left);
       top = std::round(top);
+      w = e.w;
+      h = e.h;
     }
     SDL_FRect dst{static_cast<float>(left), static_cast<float>(top), static_cast<float>(w), static_cast<float>(h)};
+    if (!turn && flip == SDL_FLIP_NONE) return blit(e, e.texture, dst, a);
+    const SDL_FPoint centre{static_cast<float>(m.tx - left), static_cast<float>(m.ty - top)};
     SDL_SetTextureAlphaMod(e.texture, a);
-    SDL_RenderCopyExF(sdl_, e.texture, nullptr, &dst, 0, nullptr, static_cast<SDL_RendererFlip>(flip));
+    SDL_RenderCopyExF(sdl_, e.texture, nullptr, &dst, turn ? turn->degrees : 0, turn ? &centre : nullptr,
+                      static_cast<SDL_RendererFlip>(flip));
     return;
   }
   SDL_SetTextureAlphaMod(e.texture, 255);
@@ -349,9 +609,10 @@ void Renderer::sweep() {
   };
   drop(content_);
   drop(groups_);
+  drop(layers_);
   int textures = 0;
-  for (auto& [k, e] : content_) textures += e->texture != nullptr;
-  for (auto& [k, e] : groups_) textures += e->texture != nullptr;
+  for (auto* map : {&content_, &groups_, &layers_})
+    for (auto& [k, e] : *map) textures += (e->texture != nullptr) + (e->warped != nullptr);
   stats_.textures = textures;
 }
 

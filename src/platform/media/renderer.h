@@ -17,10 +17,22 @@
 // changes, so a masked subtree that animates every frame costs a cairo redraw
 // of its area per frame.
 //
-// Without texture filtering (the software renderer) a turned or sheared quad
-// would show jagged edges, so there such an object is drawn by cairo in window
-// pixels instead, and again whenever its turn, scale or shear changes; moving
-// it reuses the drawing.
+// Turning is never a reason to rasterise again. A turned texture is drawn by
+// SDL_RenderGeometry where the renderer filters textures. The software
+// renderer does not filter, so there a plain turn goes through
+// SDL_RenderCopyEx's smooth rotation, and a sheared one (turning inside an
+// uneven scaling, like a wheel seen in perspective) is warped from the kept
+// drawing by cairo's bilinear filter into a window-sized piece, again only when
+// its transform changes. A sheared drawing is rasterised at its largest
+// stretch, which turning does not change.
+//
+// Layers: a turned object's own drawing and its leading children that have
+// held still for a couple of draws are flattened into one texture (a wheel and
+// its numbers), so a turning group costs one quad; a child that keeps changing
+// and those after it are composed on their own.
+//
+// A drawing that shows nothing (a fill that only takes presses) keeps no
+// texture, and the opaque inside of a large one is copied without blending.
 //
 // Textures hold straight (not premultiplied) alpha so that every SDL renderer,
 // the software one included, blends them with its standard blend mode.
@@ -47,6 +59,8 @@ class Renderer {
     std::uint64_t rasterisations = 0;        // objects' own drawings rasterised, texts included
     std::uint64_t text_rasterisations = 0;   // of which text fields
     std::uint64_t group_rasterisations = 0;  // masked subtrees flattened
+    std::uint64_t layer_rasterisations = 0;  // turned objects flattened with their still children
+    std::uint64_t warps = 0;                 // sheared drawings warped by cairo
     std::uint64_t frames = 0;                // draw() calls
     int quads = 0;                           // textured quads in the last frame
     int textures = 0;                        // textures held
@@ -74,18 +88,24 @@ class Renderer {
   void compose(const DisplayObject& o, const Affine& parent, double alpha);
   Entry* content_entry(const DisplayObject& o, const Affine& m);
   Entry* group_entry(const DisplayObject& o, const Affine& m);
+  Entry* layer_entry(const DisplayObject& o, const Affine& m, std::size_t& live_from);
   Entry& reset_entry(std::unique_ptr<Entry>& slot, const DisplayObject& o, std::uint64_t version, const Affine& m,
                      bool in_pixels);
   static bool place_in_pixels(Entry& e, const Rect& local, const Affine& m);
   void draw_quad(Entry& e, const Affine& m, double alpha);
+  void draw_warped(Entry& e, const Affine& m, Uint8 alpha);
+  void blit(Entry& e, SDL_Texture* texture, const SDL_FRect& dst, Uint8 alpha);
+  bool sheared_here(const Affine& m, double extent) const;
   void sweep();
 
   SDL_Renderer* sdl_;
   bool smooth_ = true;  // the renderer filters textures
   Color background_ = 0x000000;
   ScreenFit fit_;
+  int width_ = 0, height_ = 0;
   std::unordered_map<const DisplayObject*, std::unique_ptr<Entry>> content_;
   std::unordered_map<const DisplayObject*, std::unique_ptr<Entry>> groups_;
+  std::unordered_map<const DisplayObject*, std::unique_ptr<Entry>> layers_;
   Stats stats_;
 };
 

@@ -12,8 +12,8 @@ namespace orv {
 
 namespace {
 
-// The longest the loop sleeps between two event pumps: SDL's events cannot
-// wake the io_context, so this bounds the input latency.
+// The longest the loop sleeps between two event pumps where nothing wakes it
+// for SDL's events: this bounds the input latency there.
 constexpr Ms kPumpInterval = 10;
 
 }  // namespace
@@ -87,7 +87,9 @@ Window::Window(Loop& loop, Stage& stage, Options o) : loop_(loop), stage_(stage)
 
   loop_.set_input_hook([this] { pump(); });
   loop_.set_render_hook([this] { render(); });
-  loop_.set_max_sleep(kPumpInterval);
+  wake_ = std::make_unique<InputWake>(loop_, window_);
+  loop_.set_input_pending_check(&InputWake::input_pending);
+  loop_.set_max_sleep(wake_->complete() ? 0 : kPumpInterval);
   loop_.request_render();
 }
 
@@ -95,6 +97,8 @@ Window::~Window() {
   loop_.set_input_hook(nullptr);
   loop_.set_render_hook(nullptr);
   loop_.set_max_sleep(0);
+  loop_.set_input_pending_check(nullptr);
+  wake_.reset();
   SDL_StopTextInput();
   renderer_.reset();
   SDL_DestroyRenderer(sdl_renderer_);

@@ -5,7 +5,8 @@
 // of the given size. The stage is stretched over it as fit_screen says; every
 // resize refits it. The window plugs into the loop: its event pump is the
 // loop's input hook and its drawing the render hook, so a frame is drawn only
-// in a turn where something visible changed.
+// in a turn where something visible changed. Between turns the loop sleeps
+// until an event arrives (see InputWake) or something falls due.
 //
 // Input: mouse and touch reach the stage through one path. SDL makes mouse
 // events from touches and touches from mouse events; both kinds of copies are
@@ -23,6 +24,7 @@
 #include <string>
 
 #include "platform/loop/event.h"
+#include "platform/media/input_wake.h"
 #include "platform/media/renderer.h"
 #include "platform/scene/fit_screen.h"
 
@@ -89,6 +91,7 @@ class Window {
   SDL_Window* window_ = nullptr;
   SDL_Renderer* sdl_renderer_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
+  std::unique_ptr<InputWake> wake_;
   std::optional<SDL_FingerID> finger_;
   std::uint64_t presents_ = 0;
 };

@@ -78,6 +78,11 @@ std::optional<std::string> http_target(std::string_view path, const Params& quer
   return target;
 }
 
+// The API host's addresses, shared by the client's exchanges.
+struct BeastHttpClient::Endpoints {
+  std::optional<tcp::resolver::results_type> results;
+};
+
 namespace {
 
 class BeastRequest;
@@ -87,8 +92,8 @@ class BeastRequest;
 // which the exchange only winds down.
 class Exchange : public std::enable_shared_from_this<Exchange> {
  public:
-  Exchange(asio::io_context& io, const HttpConfig& config)
-      : io_(io), config_(config), resolver_(io), socket_(io), timer_(io) {}
+  Exchange(asio::io_context& io, const HttpConfig& config, std::shared_ptr<BeastHttpClient::Endpoints> endpoints)
+      : io_(io), config_(config), endpoints_(std::move(endpoints)), resolver_(io), socket_(io), timer_(io) {}
 
   void attach(BeastRequest* owner) { owner_ = owner; }
   bool attached() const { return owner_ != nullptr; }
@@ -110,6 +115,17 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
     timer_.async_wait([self](boost::system::error_code ec) {
       if (!ec) self->fail_io("timed out");
     });
+    if (!endpoints_->results) {
+      boost::system::error_code not_an_address;
+      const auto address = asio::ip::make_address(config_.host, not_an_address);
+      if (!not_an_address) {
+        endpoints_->results = tcp::resolver::results_type::create(tcp::endpoint(address, config_.port), config_.host,
+                                                                  std::to_string(config_.port));
+      }
+    }
+    // Known addresses: the connection starts now, before the caller goes on
+    // to build or draw anything.
+    if (endpoints_->results) return connect(*endpoints_->results);
     resolver_.async_resolve(config_.host, std::to_string(config_.port),
                             [self](boost::system::error_code ec, tcp::resolver::results_type results) {
                               self->on_resolve(ec, std::move(results));
@@ -133,6 +149,11 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
   void on_resolve(boost::system::error_code ec, tcp::resolver::results_type results) {
     if (!owner_) return;
     if (ec) return fail_io("cannot resolve " + config_.host + ": " + ec.message());
+    endpoints_->results = results;
+    connect(results);
+  }
+
+  void connect(const tcp::resolver::results_type& results) {
     auto self = shared_from_this();
     asio::async_connect(socket_, results, [self](boost::system::error_code ec, const tcp::endpoint&) {
       self->on_connect(ec);
@@ -141,7 +162,11 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
 
   void on_connect(boost::system::error_code ec) {
     if (!owner_) return;
-    if (ec) return fail_io("cannot connect: " + ec.message());
+    if (ec) {
+      // The addresses may have moved: the next request looks them up again.
+      endpoints_->results.reset();
+      return fail_io("cannot connect: " + ec.message());
+    }
     auto self = shared_from_this();
     http::async_write(socket_, request_, [self](boost::system::error_code ec, std::size_t) {
       self->on_write(ec);
@@ -185,6 +210,7 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
 
   asio::io_context& io_;
   HttpConfig config_;
+  std::shared_ptr<BeastHttpClient::Endpoints> endpoints_;
   tcp::resolver resolver_;
   tcp::socket socket_;
   asio::steady_timer timer_;
@@ -234,12 +260,12 @@ void Exchange::finish(Outcome outcome, std::string text) {
 }  // namespace
 
 BeastHttpClient::BeastHttpClient(asio::io_context& io, HttpConfig config)
-    : io_(io), config_(std::move(config)) {}
+    : io_(io), config_(std::move(config)), endpoints_(std::make_shared<Endpoints>()) {}
 
 std::unique_ptr<HttpRequest> BeastHttpClient::post_form(std::string_view path, const Params& query,
                                                         const Params& fields) {
   trace_request(path, query, fields);
-  auto ex = std::make_shared<Exchange>(io_, config_);
+  auto ex = std::make_shared<Exchange>(io_, config_, endpoints_);
   auto req = std::make_unique<BeastRequest>(ex);
   auto target = config_.host.empty() ? std::nullopt : http_target(path, query, config_.host, config_.port);
   if (!target) {

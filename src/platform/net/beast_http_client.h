@@ -2,8 +2,11 @@
 // BeastHttpClient: the real HttpClient, one HTTP/1.1 connection per request.
 //
 // Runs entirely on the caller's io_context (the loop polls it on the one
-// thread); it starts no thread of its own. Names are resolved asynchronously.
-// A single deadline covers resolving, connecting, sending and reading.
+// thread); it starts no thread of its own. Names are resolved asynchronously,
+// once: later requests connect to the addresses found (until a connection to
+// them fails). A host given as an address is connected to at once, so a
+// request's connection is under way when post_form returns. A single deadline
+// covers resolving, connecting, sending and reading.
 //
 // Outcome rules:
 // - 2xx with any body: completion with the body text.
@@ -17,6 +20,7 @@
 #include <chrono>
 #include <cstddef>
 #include <cstdint>
+#include <memory>
 #include <string>
 
 #include "platform/net/http_client.h"
@@ -39,9 +43,12 @@ class BeastHttpClient : public HttpClient {
 
   const HttpConfig& config() const { return config_; }
 
+  struct Endpoints;
+
  private:
   boost::asio::io_context& io_;
   HttpConfig config_;
+  std::shared_ptr<Endpoints> endpoints_;
 };
 
 // The request target for path (plus the encoded query), or nothing when the

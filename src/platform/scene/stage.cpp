@@ -9,10 +9,23 @@ namespace orv {
 Stage::Stage(Loop& loop) : DisplayObject("stage"), loop_(loop) {
   is_stage_ = true;
   loop_.frame.on(this, &Stage::run_frame);
+  // A still stage needs no frames, so an idle loop sleeps.
+  loop_.set_frame_demand(HandlerKey::member(this, &Stage::run_frame), [this] { return wants_frames(); });
+}
+
+bool Stage::wants_frames() const {
+  auto any = [](auto& self, const DisplayObject& o) -> bool {
+    if (o.has_frame_work()) return true;
+    for (auto& c : o.children_)
+      if (self(self, *c)) return true;
+    return false;
+  };
+  return any(any, *this);
 }
 
 Stage::~Stage() {
   loop_.frame.off(this, &Stage::run_frame);
+  loop_.set_frame_demand({}, nullptr);
   // Children die while the stage is still a stage, so nothing they do finds a half-built root.
   remove_children();
 }

@@ -82,6 +82,8 @@ class Stage : public DisplayObject {
 
   // One stage frame of the display list's animation (Loop::frame calls it).
   void run_frame();
+  // Whether anything on the stage plays, listens to frames or tweens.
+  bool wants_frames() const;
 
  private:
   using PointerSlot = Event<const PointerEvent&> DisplayObject::*;

@@ -575,6 +575,24 @@ TEST_F(AndarBaharRound, ALateResultIsDealtAtOnceAndBettingWaitsForIt) {
   EXPECT_EQ(balance(), 990);
 }
 
+TEST_F(AndarBaharRound, AResultThatDoesNotFitIsNotRead) {
+  enter({{"andar_bahar_timeleft", 20}});
+  place("andar_bahar_hearts");
+  to_left(5);
+  const json::object bad[] = {
+      win_values(0, "andar", 0, {1}),
+      win_values(53, "andar", 0, {1}),
+      win_values(1, "andar", 0, {1, 53}),
+      win_values(1, "andar", 0, {1}, {12, 40, 7, 1}),
+      win_values(1, "andar", 0, {1}, {12, 40, 7, 60, 1}),
+  };
+  for (const auto& m : bad) {
+    table().receive_json(m);
+    EXPECT_EQ(g().winning_card_no, -1) << json::serialize(m);
+    EXPECT_EQ(c.screen(), 18);
+  }
+}
+
 TEST_F(AndarBaharRound, NoResultWithinEightSecondsOfTheMarkCloses) {
   enter({{"andar_bahar_timeleft", 20}});
   to_left(5);

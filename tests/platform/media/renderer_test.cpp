@@ -135,24 +135,71 @@ TEST_F(RasterCount, UnchangedTextIsNotRasterisedAgain) {
   EXPECT_EQ(stats().rasterisations, 3u);
 }
 
-TEST_F(RasterCount, TurnedObjectsOnTheSoftwareRendererAreDrawnInPixels) {
-  // The offscreen renderer does not filter textures, so a turned object is
-  // drawn anew at each new angle, and moving it at one angle reuses the drawing.
+TEST_F(RasterCount, TurningReusesTheDrawingUnlessAnUnevenStretchShearsIt) {
+  // Under an even stretch a turn is a smooth rotation of the one texture.
   r.draw(t.stage);
   for (int i = 1; i <= 5; ++i) {
     box->set_rotation(i * 9);
-    r.draw(t.stage);
-  }
-  EXPECT_EQ(stats().rasterisations, 2u + 5);
-  for (int i = 1; i <= 5; ++i) {
     box->set_position(i * 10.5, i * 4);
     r.draw(t.stage);
   }
-  EXPECT_EQ(stats().rasterisations, 2u + 5);
-  EXPECT_EQ(stats().text_rasterisations, 1u);
-  // Its pixels follow the move: the box's centre is red at its new place.
-  const Point c = box->local_to_global({25, 25});
+  EXPECT_EQ(stats().rasterisations, 2u);
+  Point c = box->local_to_global({25, 25});
   EXPECT_TRUE(near_colour(at_stage(r, c.x, c.y), 0xff0000));
+  EXPECT_TRUE(near_colour(at_stage(r, c.x + 40, c.y), 0x000000));
+
+  // Stretched unevenly, the turned box is sheared: the software renderer warps
+  // the one drawing at each angle instead of drawing it again.
+  OffscreenRenderer wide(1366, 384);
+  const auto& ws = wide.renderer().stats();
+  wide.draw(t.stage);
+  for (int i = 1; i <= 3; ++i) {
+    box->set_rotation(50 + i * 9);
+    wide.draw(t.stage);
+  }
+  box->set_position(200, 100);
+  wide.draw(t.stage);
+  EXPECT_EQ(ws.rasterisations, 2u);
+  EXPECT_EQ(ws.warps, 5u);
+  c = box->local_to_global({25, 25});
+  EXPECT_TRUE(near_colour(at_stage(wide, c.x, c.y), 0xff0000));
+}
+
+TEST_F(RasterCount, ATurningGroupIsOneLayerOnceItsChildrenHoldStill) {
+  auto* wheel = t.stage.add<DisplayObject>("wheel");
+  wheel->set_position(400, 250);
+  wheel->graphics().begin_fill(0x2040c0).circle(0, 0, 150).end_fill();
+  for (int n = 0; n < 8; ++n) {
+    auto* number = wheel->add<TextField>("n" + std::to_string(n), std::to_string(n));
+    number->set_rotation(n * 45);
+    number->set_position(120 * std::cos(n * 0.785), 120 * std::sin(n * 0.785));
+    number->set_color(0xffffff);
+  }
+  auto* ball = wheel->add<DisplayObject>("ball");
+  ball->graphics().begin_fill(0xffffff).circle(0, 0, 8).end_fill();
+  auto spin = [&](int frames) {
+    for (int i = 0; i < frames; ++i) {
+      wheel->set_rotation(wheel->rotation() - 7);
+      ball->set_position(90 * std::cos(wheel->rotation() / 5), 90 * std::sin(wheel->rotation() / 5));
+      r.draw(t.stage);
+    }
+  };
+  spin(5);
+  EXPECT_EQ(stats().layer_rasterisations, 1u);
+  const auto rasters = stats().rasterisations;
+  spin(20);
+  EXPECT_EQ(stats().rasterisations, rasters) << "neither the turn nor the ball's run draws anything again";
+  EXPECT_EQ(stats().quads, 4) << "the field, the box, the wheel's layer and the ball";
+  EXPECT_TRUE(near_colour(at_stage(r, 400, 250), 0x2040c0));
+  const Point b = ball->local_to_global({0, 0});
+  EXPECT_TRUE(near_colour(at_stage(r, b.x, b.y), 0xffffff, 20));
+
+  // A number that changes leaves the layer, with those after it, until it
+  // holds still again: the layer is drawn once without them, once with them.
+  wheel->find_as<TextField>("n3")->set_text("33");
+  spin(5);
+  EXPECT_EQ(stats().layer_rasterisations, 3u);
+  EXPECT_EQ(stats().quads, 4);
 }
 
 TEST_F(RasterCount, ScaleDecidesWhenToDrawAgain) {

@@ -187,7 +187,7 @@ TEST_F(MixerBank, CompletionArrivesOnTheLoopThreadAfterTheSound) {
   ASSERT_TRUE(bank.audible());
   auto s = bank.make("bet_sound");
   auto again = bank.make("bet_sound");
-  EXPECT_EQ(bank.decoded_count(), 1);
+  EXPECT_EQ(bank.decoded_count(), 0) << "nothing is decoded before its first play";
   const auto loop_thread = std::this_thread::get_id();
   int completions = 0;
   Ms completed_at = 0;
@@ -199,6 +199,7 @@ TEST_F(MixerBank, CompletionArrivesOnTheLoopThreadAfterTheSound) {
   const Ms started = loop.now();
   s->play(2);
   EXPECT_EQ(bank.busy_channels(), 1);
+  EXPECT_EQ(bank.decoded_count(), 1);
   run_until(loop, [&] { return completions > 0; }, 5000);
   ASSERT_EQ(completions, 1);
   EXPECT_GE(completed_at - started, 2 * s->length_ms() - 50);

@@ -132,3 +132,26 @@ TEST(Button, LooksFollowThePointer) {
 }
 
 }  // namespace
+
+TEST(Stage, AsksForFramesOnlyWhileSomethingPlaysListensOrTweens) {
+  orv::test::TestStage t;
+  auto* clip = t.stage.add<Clip>("blink", 3);
+  t.advance(1000);
+  EXPECT_EQ(t.loop.next_deadline(), orv::Loop::kNever) << "a still stage: the loop may sleep";
+  clip->play();
+  EXPECT_EQ(t.loop.next_deadline(), 1033) << "on the grid, as if frames had run all along";
+  t.advance(34);
+  EXPECT_EQ(clip->current_frame(), 2);
+  clip->stop();
+  t.advance(100);
+  EXPECT_EQ(t.loop.next_deadline(), orv::Loop::kNever);
+  clip->tween(100, {.x = 10});
+  EXPECT_EQ(t.loop.next_deadline(), 1166);
+  t.advance(200);
+  EXPECT_EQ(t.loop.next_deadline(), orv::Loop::kNever);
+  // A handler of the loop's own frames wants every one.
+  int key = 0;
+  t.loop.frame.on(&key, [] {});
+  EXPECT_EQ(t.loop.next_deadline(), 1366);
+  t.loop.frame.off(&key);
+}

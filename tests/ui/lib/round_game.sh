@@ -112,11 +112,7 @@ sleep 0.8
 shot "ui_${game}_taken"
 
 # Leave the game for the lobby (which asks for the credit again), then the client.
-credits=$(grep -c '/api/credit' "$work/stand-in.log")
-click "$exit_at"
-for _ in $(seq 50); do [ "$(grep -c '/api/credit' "$work/stand-in.log")" -gt "$credits" ] && break; sleep 0.1; done
-[ "$(grep -c '/api/credit' "$work/stand-in.log")" -gt "$credits" ] || fail "the exit did not lead to the lobby"
-sleep 0.5
+ui_leave_to_lobby "$exit_at"
 ui_exit
 
 for what in start bet win take; do

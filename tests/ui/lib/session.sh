@@ -63,7 +63,17 @@ ui_client() {  # ORVANTA
   window=$(xdotool search --name Orvanta | head -n1)
   # Input reaches the client once its window is mapped, focused and drawn.
   xdotool windowactivate --sync "$window" >/dev/null 2>&1 || xdotool windowfocus --sync "$window" || true
-  sleep 1.5
+  # On a loaded machine the first frame can take a while: wait until the
+  # log-in screen's name field is drawn (no longer the black of a new window).
+  for _ in $(seq 100); do
+    [ "$(ui_pixel 683 280)" != "#000000" ] && break
+    sleep 0.1
+  done
+  sleep 1
+}
+
+ui_pixel() {  # X Y: the colour of one screen pixel, as #RRGGBB
+  import -window root -crop "1x1+$1+$2" -depth 8 txt:- 2>/dev/null | sed -n 's/.*\(#[0-9A-Fa-f]\{6\}\).*/\1/p' | head -n1
 }
 
 ui_type_log_in() {  # types the demo account into the two fields
@@ -78,7 +88,24 @@ ui_submit_to_lobby() {
   # Only the lobby asks for the credit: its request in the stand-in's log means
   # the log-in, the join and the screen change have all happened.
   for _ in $(seq 100); do grep -q '/api/credit' "$work/stand-in.log" && break; sleep 0.1; done
+  if ! grep -q '/api/credit' "$work/stand-in.log" && grep -q 'form username&' "$work/stand-in.log"; then
+    # The click into the name field was lost on a loaded machine (the log-in
+    # went with an empty name): type the name again and submit once more.
+    click "683 280"
+    xdotool type --delay 20 demo
+    click "683 512"
+    for _ in $(seq 100); do grep -q '/api/credit' "$work/stand-in.log" && break; sleep 0.1; done
+  fi
   grep -q '/api/credit' "$work/stand-in.log" || fail "the lobby was not reached"
+  sleep 0.5
+}
+
+ui_leave_to_lobby() {  # EXIT_AT: a game's close button; the lobby shown asks for the credit again
+  local credits
+  credits=$(grep -c '/api/credit' "$work/stand-in.log")
+  click "$1"
+  for _ in $(seq 50); do [ "$(grep -c '/api/credit' "$work/stand-in.log")" -gt "$credits" ] && break; sleep 0.1; done
+  [ "$(grep -c '/api/credit' "$work/stand-in.log")" -gt "$credits" ] || fail "the exit did not lead to the lobby"
   sleep 0.5
 }
 

@@ -1,0 +1,316 @@
+// The client against an empty SDL window, measured in the same run, each in
+// a process of its own spawned afresh (this program again, as its child):
+//   - start to first frame: from the spawn to the first present (the client
+//     shows its log-in screen, with its sounds made and its window opened);
+//   - wake-ups of the main thread while idle on that screen, nothing due,
+//     for ORV_IDLE_SECONDS (default 10) seconds; the reference waits in
+//     SDL_WaitEventTimeout;
+//   - peak RSS on the log-in screen, and after a spin round of each fun
+//     roulette played to its end on the real renderer.
+// The counters named x_empty_window are the ratios (the goals: first frame at
+// most 2, peak RSS at most 2 on the log-in screen and 2.5 after the rounds;
+// at most 2 wake-ups a second). Needs a display: run under scripts/test-env.
+
+#include <benchmark/benchmark.h>
+
+#include <SDL.h>
+#include <spawn.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <boost/json.hpp>
+
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/main_screen.h"
+#include "app/services.h"
+#include "games/fun_roulette/american_board.h"
+#include "games/fun_roulette/american_roulette.h"
+#include "games/fun_roulette/european_board.h"
+#include "games/fun_roulette/european_roulette.h"
+#include "platform/loop/clock.h"
+#include "platform/loop/loop.h"
+#include "platform/loop/timer.h"
+#include "platform/media/mixer_sound_bank.h"
+#include "platform/media/window.h"
+#include "platform/net/asio_text_socket.h"
+#include "platform/net/beast_http_client.h"
+#include "platform/scene/stage.h"
+#include "platform/store/key_value_store.h"
+#include "platform/system/settings.h"
+#include "platform/system/system.h"
+#include "tests/support/client_fixture.h"
+#include "tests/support/recording_system.h"
+
+extern char** environ;
+
+namespace {
+
+using namespace orv;
+namespace json = boost::json;
+namespace fs = std::filesystem;
+
+int idle_seconds() {
+  const char* s = std::getenv("ORV_IDLE_SECONDS");
+  const int n = s ? std::atoi(s) : 10;
+  return n > 0 ? n : 10;
+}
+
+// A field of a /proc status file, as a number.
+long status_field(const std::string& file, const std::string& key) {
+  std::ifstream in(file);
+  std::string line;
+  while (std::getline(in, line)) {
+    if (line.rfind(key + ":", 0) == 0) return std::atol(line.c_str() + key.size() + 1);
+  }
+  return 0;
+}
+long main_thread_switches() { return status_field("/proc/thread-self/status", "voluntary_ctxt_switches"); }
+long peak_rss_kib() { return status_field("/proc/self/status", "VmHWM"); }
+
+struct Report {
+  double rss_kib = 0;
+  double wakeups = 0;
+};
+
+// The child's last words: its figures on the pipe.
+[[noreturn]] void report(int fd, const Report& r) {
+  char line[128];
+  const int n = std::snprintf(line, sizeof line, "R %.0f %.0f\n", r.rss_kib, r.wakeups);
+  (void)!::write(fd, line, static_cast<std::size_t>(n));
+  std::_Exit(0);
+}
+
+void first_present(int fd) {
+  const char msg = 'P';
+  (void)!::write(fd, &msg, 1);
+}
+
+Window::Options window_options() {
+  Window::Options o;
+  o.fullscreen = false;
+  return o;
+}
+
+// The client as it starts, on its log-in screen; after the first frame it
+// idles, counting its main thread's wake-ups.
+[[noreturn]] void run_client(int fd) {
+  Settings settings;
+  settings.api_host = "127.0.0.1";
+  settings.http_port = 9;
+  const fs::path data_dir = fs::temp_directory_path() / ("orv-bench-" + std::to_string(::getpid()));
+  fs::create_directories(data_dir);
+  SteadyClock clock;
+  Loop loop(clock);
+  Stage stage(loop);
+  Window window(loop, stage, window_options());
+  MixerSoundBank sounds(loop);
+  BeastHttpClient http(loop.io(), HttpConfig{settings.api_host, settings.http_port});
+  AsioTextSocketFactory sockets(loop.io(), SocketConfig{settings.api_host});
+  test::MemorySecretStore secrets;
+  SdlSystem system([&loop] { loop.quit(); });
+  std::mt19937_64 engine(1);
+  std::uniform_real_distribution<double> uniform(0.0, 1.0);
+  app::services platform{loop, stage, sounds, http, sockets, secrets, system, settings,
+                         [&](std::string_view name) { return KeyValueStore::open(data_dir, name); },
+                         [&] { return uniform(engine); }, [&stage] { stage.mark_changed(); }};
+  app::main_screen main(platform);
+  main.start();
+  long switches = 0;
+  bool presented = false;
+  Timer idle(loop, idle_seconds() * 1000, 1);
+  int key = 0;
+  window.on_present.on(&key, [&] {
+    if (presented) return;
+    presented = true;
+    first_present(fd);
+    switches = main_thread_switches();
+    idle.start();
+  });
+  idle.tick.on(&key, [&] { loop.quit(); });
+  loop.run();
+  Report r;
+  // The one wake-up that ends the idle time is not counted.
+  r.wakeups = static_cast<double>(main_thread_switches() - switches - 1);
+  r.rss_kib = static_cast<double>(peak_rss_kib());
+  fs::remove_all(data_dir);
+  report(fd, r);
+}
+
+// The reference: an empty window presented once, then waiting for events.
+[[noreturn]] void run_empty(int fd) {
+  SDL_Init(SDL_INIT_VIDEO);
+  SDL_Window* w = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1366, 768,
+                                   SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  const char* r = std::getenv("ORV_RENDERER");
+  SDL_Renderer* ren = SDL_CreateRenderer(w, -1, r && std::strcmp(r, "software") == 0 ? SDL_RENDERER_SOFTWARE : 0);
+  SDL_RenderClear(ren);
+  SDL_RenderPresent(ren);
+  first_present(fd);
+  const long switches = main_thread_switches();
+  const Uint32 end = SDL_GetTicks() + static_cast<Uint32>(idle_seconds()) * 1000;
+  SDL_Event e;
+  for (Uint32 now = SDL_GetTicks(); now < end; now = SDL_GetTicks()) SDL_WaitEventTimeout(&e, static_cast<int>(end - now));
+  Report out;
+  out.wakeups = static_cast<double>(main_thread_switches() - switches - 1);
+  out.rss_kib = static_cast<double>(peak_rss_kib());
+  report(fd, out);
+}
+
+// The scenario harness on a real window: a round of each fun roulette, from
+// the lobby through its spin to the lobby again, every frame drawn.
+[[noreturn]] void run_rounds(int fd) {
+  test::ClientFixture c;
+  Window window(c.t.loop, c.t.stage, window_options());
+  c.log_in();
+  json::object credit{{"status", true}, {"credit", 100000}};
+  for (auto name : app::lobby_flags::kNames) credit[name] = 1;
+  c.http.last("/api/credit").respond_json(credit);
+  json::object start{{"status", true},       {"credit", 100000},     {"roulette_total_bet", 0},
+                     {"game_play", 1},       {"roulette_won_amount", 0}, {"win_position", 12},
+                     {"bot_rotation_value", 0}, {"roulette_history", json::array{5, 32, 0, 12, 2}}, {"roulette_time", 0}};
+  auto play = [&](const std::string& icon, const std::string& chip, const std::string& prefix, const std::string& ok,
+                  const std::string& exit, auto positions, std::size_t step) {
+    c.press(icon);
+    c.http.last("/api/start").respond_json(start);
+    c.t.advance(500);
+    c.click(chip);
+    for (std::size_t i = 0, staked = 0; staked < 40; i += step, ++staked)
+      c.click(prefix + std::string(positions[i].name.view()));
+    c.click(ok);
+    c.http.last("/api/bet").respond(R"({"status":true})");
+    c.t.advance(55'000);
+    c.http.last("/api/win").respond_json(json::object{{"status", true}, {"winNumber", 0}, {"winAmount", 0},
+                                                       {"roulette_bot_rotation", 0}, {"history", json::array{0}}});
+    c.t.advance(10'000);
+    c.click(exit);
+    c.t.advance(1000);
+    c.http.last("/api/credit").respond_json(credit);
+    c.t.advance(1000);
+  };
+  play("fun_rlt_america_icon", "roulette_coin_10", "roulette_table/", "roulette_bet_ok_btn", "roulette_exit_btn",
+       games::american_board::positions, 4);
+  play("fun_rlt_europen_icon", "NewRoul_coin_10", "", "NewRoul_bet_ok_btn", "NewRoul_exit_btn",
+       games::european_board::positions, 3);
+  first_present(fd);
+  Report r;
+  r.rss_kib = static_cast<double>(peak_rss_kib());
+  report(fd, r);
+}
+
+const bool child_started = [] {
+  const char* fd = std::getenv("ORV_PROBE_FD");
+  const char* what = std::getenv("ORV_PROBE");
+  if (fd && what) {
+    const std::string w = what;
+    if (w == "client") run_client(std::atoi(fd));
+    if (w == "empty") run_empty(std::atoi(fd));
+    if (w == "rounds") run_rounds(std::atoi(fd));
+  }
+  return false;
+}();
+
+struct Run {
+  bool ok = false;
+  double first_frame_ms = 0;
+  Report report;
+};
+
+// Spawns this program as `what`: the time to its first present and its figures.
+Run spawn(const std::string& what) {
+  Run run;
+  int fds[2];
+  if (::pipe(fds) != 0) return run;
+  const std::string env_fd = "ORV_PROBE_FD=" + std::to_string(fds[1]);
+  const std::string env_what = "ORV_PROBE=" + what;
+  std::vector<char*> env;
+  for (char** e = environ; *e; ++e) env.push_back(*e);
+  env.push_back(const_cast<char*>(env_fd.c_str()));
+  env.push_back(const_cast<char*>(env_what.c_str()));
+  env.push_back(nullptr);
+  char self[] = "/proc/self/exe";
+  char* argv[] = {self, nullptr};
+  pid_t pid;
+  const auto t0 = std::chrono::steady_clock::now();
+  if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv, env.data()) != 0) return run;
+  ::close(fds[1]);
+  char msg = 0;
+  const bool presented = ::read(fds[0], &msg, 1) == 1 && msg == 'P';
+  run.first_frame_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  std::string rest;
+  char buf[256];
+  for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) rest.append(buf, static_cast<std::size_t>(n));
+  ::close(fds[0]);
+  int status = 0;
+  ::waitpid(pid, &status, 0);
+  std::istringstream in(rest);
+  std::string tag;
+  in >> tag >> run.report.rss_kib >> run.report.wakeups;
+  run.ok = presented && tag == "R";
+  return run;
+}
+
+bool have_display(benchmark::State& state) {
+  if (std::getenv("DISPLAY")) return true;
+  state.SkipWithError("no display: run under scripts/test-env");
+  return false;
+}
+
+double median(std::vector<double> v) {
+  std::sort(v.begin(), v.end());
+  return v.empty() ? 0 : v[v.size() / 2];
+}
+
+void start_to_first_frame(benchmark::State& state) {
+  if (!have_display(state)) return;
+  std::vector<double> client, empty;
+  for (auto _ : state) {
+    const Run a = spawn("empty"), b = spawn("client");
+    if (!a.ok || !b.ok) return state.SkipWithError("a child never presented");
+    empty.push_back(a.first_frame_ms);
+    client.push_back(b.first_frame_ms);
+    state.SetIterationTime(b.first_frame_ms / 1000);
+  }
+  state.counters["empty_window_ms"] = median(empty);
+  state.counters["client_ms"] = median(client);
+  state.counters["x_empty_window"] = median(client) / median(empty);
+}
+BENCHMARK(start_to_first_frame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
+
+void login_screen_idle_and_peak_rss(benchmark::State& state) {
+  if (!have_display(state)) return;
+  for (auto _ : state) {
+    const Run a = spawn("empty"), b = spawn("client");
+    if (!a.ok || !b.ok) return state.SkipWithError("a child never reported");
+    state.counters["wakeups_per_s"] = b.report.wakeups / idle_seconds();
+    state.counters["empty_window_wakeups_per_s"] = a.report.wakeups / idle_seconds();
+    state.counters["peak_rss_mib"] = b.report.rss_kib / 1024;
+    state.counters["empty_window_rss_mib"] = a.report.rss_kib / 1024;
+    state.counters["rss_x_empty_window"] = b.report.rss_kib / a.report.rss_kib;
+  }
+}
+BENCHMARK(login_screen_idle_and_peak_rss)->Iterations(1)->Unit(benchmark::kSecond);
+
+void peak_rss_after_a_round_of_each_game(benchmark::State& state) {
+  if (!have_display(state)) return;
+  for (auto _ : state) {
+    const Run a = spawn("empty"), b = spawn("rounds");
+    if (!a.ok || !b.ok) return state.SkipWithError("a child never reported");
+    state.counters["peak_rss_mib"] = b.report.rss_kib / 1024;
+    state.counters["empty_window_rss_mib"] = a.report.rss_kib / 1024;
+    state.counters["rss_x_empty_window"] = b.report.rss_kib / a.report.rss_kib;
+  }
+}
+BENCHMARK(peak_rss_after_a_round_of_each_game)->Iterations(1)->Unit(benchmark::kSecond);
+
+}  // namespace

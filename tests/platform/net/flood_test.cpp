@@ -1,0 +1,124 @@
+// The loop under a socket flood: a peer that sends as fast as loopback allows
+// must not hold back input, timers or frames, and is read at the loop's pace.
+
+#include <gtest/gtest.h>
+
+#include <boost/asio.hpp>
+
+#include <atomic>
+#include <chrono>
+#include <thread>
+
+#include "platform/loop/loop.h"
+#include "platform/loop/timer.h"
+#include "platform/net/asio_text_socket.h"
+
+namespace orv {
+namespace {
+
+namespace asio = boost::asio;
+using tcp = asio::ip::tcp;
+using namespace std::chrono_literals;
+
+// Accepts one connection on its own thread and writes short messages at it
+// without pause until told to stop or its time is up.
+class Flooder {
+ public:
+  Flooder() : acceptor_(io_, tcp::endpoint(asio::ip::address_v4::loopback(), 0)) {
+    thread_ = std::thread([this] { run(); });
+  }
+  ~Flooder() {
+    stop = true;
+    boost::system::error_code ignored;
+    acceptor_.close(ignored);
+    thread_.join();
+  }
+  std::uint16_t port() const { return port_; }
+  std::atomic<bool> stop{false};
+  std::atomic<bool> flooding{false};
+
+ private:
+  void run() {
+    boost::system::error_code ec;
+    tcp::socket peer(io_);
+    acceptor_.accept(peer, ec);
+    if (ec) return;
+    std::string chunk;
+    while (chunk.size() < 64 * 1024) chunk += std::string("{\"messsage\":\"tick\"}") + '\0';
+    flooding = true;
+    const auto end = std::chrono::steady_clock::now() + 8s;
+    while (!stop && std::chrono::steady_clock::now() < end) {
+      asio::write(peer, asio::buffer(chunk), ec);
+      if (ec) break;
+    }
+    flooding = false;
+    peer.close(ec);
+  }
+
+  asio::io_context io_;
+  tcp::acceptor acceptor_;
+  std::uint16_t port_ = acceptor_.local_endpoint().port();
+  std::thread thread_;
+};
+
+TEST(SocketFlood, InputTimersAndFramesGoOnWithinOneStageFrame) {
+  constexpr auto kStageFrame = std::chrono::milliseconds(1000 / Loop::kFrameRate + 1);
+  SteadyClock clock;
+  Loop loop(clock);
+  Flooder flooder;
+  AsioTextSocketFactory sockets(loop.io(), SocketConfig{"127.0.0.1"});
+  auto socket = sockets.create();
+  std::size_t messages = 0;
+  int key = 0;
+  socket->on_data.on(&key, [&](const std::string&) { ++messages; });
+
+  // The input hook stands for the window's pump: the longest gap between two
+  // of its calls is how long a press could wait.
+  using steady = std::chrono::steady_clock;
+  steady::time_point last_input{}, tick_due{};
+  steady::duration longest_gap{}, tick_late{};
+  bool ticked_during_flood = false;
+  loop.set_input_hook([&] {
+    const auto now = steady::now();
+    if (flooder.flooding && last_input != steady::time_point{}) longest_gap = std::max(longest_gap, now - last_input);
+    last_input = now;
+  });
+  std::uint64_t frames_at_tick = 0;
+  loop.frame.on(&key, [] {});
+
+  Timer timer(loop, 300, 1);
+  timer.tick.on(&key, [&] {
+    tick_late = steady::now() - tick_due;
+    ticked_during_flood = flooder.flooding;
+    frames_at_tick = loop.frame_count();
+    loop.quit();
+  });
+  Timer start(loop, 5, 0);
+  start.tick.on(&key, [&] {
+    // The clock starts once the flood is on.
+    if (!flooder.flooding || messages == 0) return;
+    start.stop();
+    last_input = {};
+    longest_gap = {};
+    tick_due = steady::now() + 300ms;
+    timer.start();
+  });
+  Timer give_up(loop, 6000, 1);
+  give_up.tick.on(&key, [&] { loop.quit(); });
+  socket->connect("127.0.0.1", flooder.port());
+  start.start();
+  give_up.start();
+  const auto frames_before = loop.frame_count();
+  loop.run();
+  flooder.stop = true;
+
+  ASSERT_TRUE(ticked_during_flood) << "the timer waited for the flood to end";
+  EXPECT_LT(tick_late, kStageFrame);
+  EXPECT_LT(longest_gap, kStageFrame);
+  // About 30 frames a second went on meanwhile.
+  EXPECT_GE(frames_at_tick - frames_before, 5u);
+  EXPECT_GT(messages, 0u);
+}
+
+}  // namespace
+}  // namespace orv
