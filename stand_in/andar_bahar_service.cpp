@@ -20,22 +20,6 @@ json::array numbers(const auto& values) {
   return a;
 }
 
-// A number as the client sends it: a JSON number, or a text that reads as one.
-std::optional<double> number_of(const json::value* v) {
-  if (!v) return std::nullopt;
-  if (v->is_number()) return v->to_number<double>();
-  if (v->is_string()) {
-    try {
-      std::size_t used = 0;
-      const std::string s(v->get_string());
-      const double d = std::stod(s, &used);
-      if (used == s.size()) return d;
-    } catch (...) {
-    }
-  }
-  return std::nullopt;
-}
-
 }  // namespace
 
 AndarBaharTable::AndarBaharTable(StandIn& stand_in)

@@ -6,6 +6,7 @@
 #include <cmath>
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <string_view>
 
 namespace orv::stand_in {
@@ -29,6 +30,23 @@ inline std::optional<boost::json::object> parse_object(std::string_view text) {
 inline std::string_view text_at(const boost::json::object& o, std::string_view key) {
   auto* v = o.if_contains(key);
   return v && v->is_string() ? std::string_view(v->get_string()) : std::string_view{};
+}
+
+// A number as a client sends it: a JSON number, or a text that reads as one
+// whole; anything else (and a missing value) is none.
+inline std::optional<double> number_of(const boost::json::value* v) {
+  if (!v) return std::nullopt;
+  if (v->is_number()) return v->to_number<double>();
+  if (v->is_string()) {
+    try {
+      std::size_t used = 0;
+      const std::string s(v->get_string());
+      const double d = std::stod(s, &used);
+      if (used == s.size()) return d;
+    } catch (...) {
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace orv::stand_in

@@ -1,5 +1,6 @@
 #include "stand_in/live_roulette_service.h"
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 
@@ -11,28 +12,6 @@
 namespace orv::stand_in {
 
 namespace json = boost::json;
-
-namespace {
-
-// A wire number: a JSON number, or a text that reads as one.
-std::optional<double> number_of(const json::value* v) {
-  if (!v) return std::nullopt;
-  if (v->is_int64()) return static_cast<double>(v->get_int64());
-  if (v->is_uint64()) return static_cast<double>(v->get_uint64());
-  if (v->is_double()) return v->get_double();
-  if (v->is_string()) {
-    try {
-      std::size_t used = 0;
-      const std::string s(v->get_string());
-      const double d = std::stod(s, &used);
-      if (used == s.size()) return d;
-    } catch (...) {
-    }
-  }
-  return std::nullopt;
-}
-
-}  // namespace
 
 // ---- one table ----
 
@@ -47,12 +26,10 @@ LiveRouletteTable::LiveRouletteTable(StandIn& stand_in, LiveTableConfig config)
 }
 
 long long LiveRouletteTable::round() const {
-  return static_cast<long long>(std::floor(now() / config_.round_seconds));
+  return static_cast<long long>(std::floor(now() / cycle()));
 }
 
-double LiveRouletteTable::elapsed() const {
-  return std::floor(now() - static_cast<double>(round()) * config_.round_seconds);
-}
+double LiveRouletteTable::elapsed() const { return std::floor(now() - static_cast<double>(round()) * cycle()); }
 
 json::object LiveRouletteTable::init_answer(Account& a) {
   play_id_ += 1;
@@ -86,14 +63,17 @@ void LiveRouletteTable::step() {
   if (current_ == -1) current_ = r;
   while (current_ < r) {
     if (!rolled_) roll();
-    settle(current_);
+    if (!settled_) settle(current_);
     begin_round(++current_);
   }
-  if (!rolled_ && elapsed() >= config_.bet_close + 2) roll();
+  const double e = elapsed();
+  if (!rolled_ && e >= config_.bet_close + 2) roll();
+  if (!settled_ && e >= config_.round_seconds) settle(current_);
 }
 
 void LiveRouletteTable::begin_round(long long) {
   rolled_ = false;
+  settled_ = false;
   number_ = -1;
   stakes_.clear();
   send_joined({{"messsage", "start_timer"}, {"history", history_json()}});
@@ -112,6 +92,7 @@ void LiveRouletteTable::roll() {
 
 void LiveRouletteTable::settle(long long) {
   using games::european_board;
+  settled_ = true;
   for (auto& [name, p] : stakes_) {
     Account* a = stand_in_.accounts().find(name);
     if (!a) continue;
@@ -141,7 +122,7 @@ void LiveRouletteTable::on_message(TextSocketServer::Connection& c, const std::s
     if (!a) return;
     joined_[c.id()] = a->username;
     send(c, {{"messsage", "initial_start"},
-             {"time_left", json_number(elapsed())},
+             {"time_left", json_number(std::min<double>(elapsed(), config_.round_seconds))},
              {"roll_no", rolled_ ? number_ : -1}});
     send(c, {{"messsage", "history"}, {"history", history_json()}});
   } else if (hello == "values") {

@@ -34,6 +34,9 @@ struct LiveTableConfig {
   std::string game_id;      // its /api/init game id ("7")
   int round_seconds = 60;
   int bet_close = 50;       // the elapsed second of the bet close
+  // The pause after a round's end before the next "start_timer": the client's
+  // ball run and result take it, so a result stays on the screen a moment.
+  int break_seconds = 6;
 };
 
 class LiveRouletteTable {
@@ -41,7 +44,8 @@ class LiveRouletteTable {
   LiveRouletteTable(StandIn& stand_in, LiveTableConfig config);
   const LiveTableConfig& config() const { return config_; }
 
-  // The round now and the seconds gone in it, by the service's clock.
+  // The round now and the seconds gone in it (past the round length during
+  // the break), by the service's clock.
   long long round() const;
   double elapsed() const;
   // Runs what fell due by the clock: round starts, the roll, settlements.
@@ -69,6 +73,7 @@ class LiveRouletteTable {
   void roll();
   void settle(long long round);
   boost::json::array history_json() const;
+  double cycle() const { return config_.round_seconds + config_.break_seconds; }
 
   StandIn& stand_in_;
   LiveTableConfig config_;
@@ -76,6 +81,7 @@ class LiveRouletteTable {
   std::map<std::uint64_t, std::string> joined_;  // connection id -> username
   long long current_ = -1;
   bool rolled_ = false;
+  bool settled_ = false;
   int number_ = -1;
   std::optional<int> forced_;
   std::vector<int> history_;

@@ -67,11 +67,16 @@ TEST_F(LiveTableService, ARoundFromJoinToSettlement) {
   auto roll = next(f);
   EXPECT_EQ(roll.at("messsage"), "roll_no");
   EXPECT_EQ(roll.at("numb"), 17);
-  at(60);
+  at(60);  // the round end settles; the next round starts after the break
+  EXPECT_EQ(credit(), before - 20 + 350);
+  at(65);
+  Framed late(server->socket_port("green60"));
+  late.send(json::object{{"hello", "initial_start"}, {"api", token}});
+  EXPECT_EQ(next(late).at("time_left"), 60);  // the round is over: wait for the next
+  at(66);
   auto start = next(f);
   EXPECT_EQ(start.at("messsage"), "start_timer");
   EXPECT_EQ(start.at("history"), (json::array{17}));
-  EXPECT_EQ(credit(), before - 20 + 350);
 
   auto init = post(server->http_port(), "/api/init?api_token=" + token, "game_id=7");
   EXPECT_EQ(init.json().at("status"), true);
@@ -107,7 +112,7 @@ TEST_F(LiveTableService, StakesItCannotTakeAreNotTaken) {
   f.send(json::object{{"hello", "initial_start"}, {"api", token}});
   EXPECT_EQ(next(f).at("time_left"), 56);
   next(f);
-  at(60);
+  at(66);
   EXPECT_EQ(next(f).at("messsage"), "start_timer");
   EXPECT_EQ(credit(), before);
 }
@@ -129,7 +134,7 @@ TEST_F(LiveTableService, ARoundWithoutANumberGivesTheStakesBack) {
     return 0;
   });
   ASSERT_TRUE(server->wait_until([&] { return credit() == before - 100; }));
-  at(61);
+  at(66);
   EXPECT_EQ(next(f).at("messsage"), "start_timer");
   EXPECT_EQ(credit(), before);
 }

@@ -46,14 +46,21 @@ wait_until 200 at_least table_lines 1 '<- .*"values"' || fail "no values at the 
 grep -E '^green60 #[0-9]+ <- .*"values"' "$work/stand-in.log" | grep -q '"total_bet":30' ||
   fail "the stakes did not go out: $(grep -E '"values"' "$work/stand-in.log" | head -c 400)"
 wait_until 200 at_least table_lines 1 '-> .*"roll_no"' || fail "no number was drawn"
-wait_until 150 at_least table_lines 1 '-> .*"start_timer"' || fail "the round did not end"
-sleep 1.6
+# The wheel stand shows only for the ball run and the result: its gold
+# centre cone stands where the left column is dark otherwise.
+stand_shown() {
+  import -window root "$work/probe.png"
+  [ "$(convert "$work/probe.png" -format '%[fx:int(255*p{262,294}.r)]' info:)" -gt 150 ]
+}
+wait_until 150 stand_shown || fail "the ball did not run"
+sleep 0.5
 shot ui_green_ballrun
 
-# The run ends on the number and asks the balance again.
+# The run ends on the number and asks the balance again; the result shows
+# until the next round starts after the table's break.
 wait_until 400 at_least inits 2 || fail "no balance request after the result"
-sleep 0.8
 shot ui_green_result
+wait_until 150 at_least table_lines 1 '-> .*"start_timer"' || fail "the next round did not start"
 
 # Back to the lobby through the home button, then out.
 ui_leave_to_lobby "1292 49"

@@ -54,10 +54,11 @@ void build_screen(DisplayObject& root) {
   text(root, "", "GREEN 60", 28, 14, 300, 42, 34, kGold, TextAlign::left);
   text(root, "", "Live Roulette  ·  Single Zero  ·  60-second rounds", 30, 58, 480, 22, 14, 0xd5e8dd,
        TextAlign::left);
-  european_art::stat_box(root, "balance_txt", "BALANCE", 540, 20, 190);
-  european_art::stat_box(root, "total_bets_text", "TOTAL BET", 744, 20, 150);
-  european_art::stat_box(root, "Total_won_txt", "WON", 908, 20, 150);
-  european_art::stat_box(root, "hand_id", "HAND", 1072, 20, 150);
+  european_art::stat_box(root, "balance_txt", "BALANCE", 530, 20, 176);
+  european_art::stat_box(root, "total_bets_text", "TOTAL BET", 718, 20, 138);
+  european_art::stat_box(root, "Total_won_txt", "WON", 868, 20, 138);
+  // A hand id grows with the player's and the play's ids.
+  european_art::stat_box(root, "hand_id", "HAND", 1018, 20, 208)->set_font_size(17);
   live_art::button(root, "home_btn", "LOBBY", 1238, 28, 108, 42, 0x2c6fb5);
 
   // The clock and the result.
