@@ -41,8 +41,9 @@ struct RunningTable {
     table.receive(R"({"messsage":"start_timer","history":[5,0,12,2,32,17,9,21,30,1]})");
     g = c.m().game<green_60_table>();
     c.press("coin12");  // 10
-    // Every fourth position, three or four chips each: 10, 10, 10 and a 50 now and then.
-    for (std::size_t i = 0, staked = 0; staked < 40; i += 4, ++staked)
+    // Every third position (straights, splits, corners, streets, lines and
+    // the outside), a stack of three 10-chips each.
+    for (std::size_t i = 0, staked = 0; staked < 40; i += 3, ++staked)
       for (int k = 0; k < 3; ++k) c.click(std::string(european_board::positions[i].name.view()));
     c.t.advance(50000);
     table.receive(R"({"messsage":"roll_no","numb":17})");

@@ -86,8 +86,9 @@ ui_type_log_in() {  # types the demo account into the two fields
 ui_submit_to_lobby() {
   click "683 512"
   # Only the lobby asks for the credit: its request in the stand-in's log means
-  # the log-in, the join and the screen change have all happened.
-  for _ in $(seq 100); do grep -q '/api/credit' "$work/stand-in.log" && break; sleep 0.1; done
+  # the log-in, the join and the screen change have all happened. The
+  # password check is slow by design, and slower still on a loaded machine.
+  for _ in $(seq 300); do grep -q '/api/credit' "$work/stand-in.log" && break; sleep 0.1; done
   if ! grep -q '/api/credit' "$work/stand-in.log" && grep -q 'form username&' "$work/stand-in.log"; then
     # The click into the name field was lost on a loaded machine (the log-in
     # went with an empty name): type the name again and submit once more.

@@ -1,0 +1,50 @@
+// The live roulette tables' answers and messages: each table's /api/init
+// answer and table messages. The first byte picks the table.
+
+#include <vector>
+
+#include "fuzz/live_table.h"
+
+using namespace orv;
+
+namespace {
+
+const char* const kInit = R"({"status":true,"credit":1000,"user_id":17,"play_id":250,"setting":"low"})";
+
+// The messages every socket table handles, a round's worth.
+const std::vector<std::string> kMessages = {
+    R"({"messsage":"initial_start","time_left":20,"roll_no":-1})",
+    R"({"messsage":"initial_start","time_left":55,"roll_no":17})",
+    R"({"messsage":"history","history":[17,0,32,50,36,5,12,1,2,3,4,5]})",
+    R"({"messsage":"start_timer","history":[17,0,32,50,36,5,12,1,2,3,4,5]})",
+    R"({"messsage":"start_timer","history":[]})",
+    R"({"messsage":"roll_no","numb":17})",
+    R"({"messsage":"roll_no","numb":0})",
+};
+
+std::vector<std::string> board(const std::string& chip_prefix, std::vector<std::string> own) {
+  for (const char* chip : {"coin01", "coin11", "coin12", "coin13", "coin14", "coin15", "coin16", "coin17"})
+    own.push_back(chip_prefix + chip);
+  for (const char* spot : {"pt0", "pt17", "split_17_20", "red", "black"}) own.emplace_back(spot);
+  return own;
+}
+
+const std::vector<fuzz::LiveTable>& tables() {
+  static const std::vector<fuzz::LiveTable> list = {
+      {"rltGreen_60_icon", &Settings::green_port, {{"/api/init", kInit}}, kMessages,
+       board("", {"doublebt", "rebet", "home_btn", "roulette_networkerror"})},
+  };
+  return list;
+}
+
+}  // namespace
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+  fuzz::Input in(data, size);
+  const auto& table = tables()[in.byte() % tables().size()];
+  try {
+    fuzz::play_table(table, in);
+  } catch (...) {
+  }
+  return 0;
+}
