@@ -63,7 +63,7 @@ namespace fs = std::filesystem;
 int idle_seconds() {
   const char* s = std::getenv("ORV_IDLE_SECONDS");
   const int n = s ? std::atoi(s) : 10;
-  return n > 0 ? n : 10;
+  return n >= 0 ? n : 10;
 }
 
 // A field of a /proc status file, as a number.
@@ -81,12 +81,18 @@ long peak_rss_kib() { return status_field("/proc/self/status", "VmHWM"); }
 struct Report {
   double rss_kib = 0;
   double wakeups = 0;
+  // The client's resident set after each step of its start: the window, the
+  // sound bank, the log-in screen built, the first frame drawn.
+  double steps_kib[4] = {0, 0, 0, 0};
 };
+
+long rss_kib() { return status_field("/proc/self/status", "VmRSS"); }
 
 // The child's last words: its figures on the pipe.
 [[noreturn]] void report(int fd, const Report& r) {
   char line[128];
-  const int n = std::snprintf(line, sizeof line, "R %.0f %.0f\n", r.rss_kib, r.wakeups);
+  const int n = std::snprintf(line, sizeof line, "R %.0f %.0f %.0f %.0f %.0f %.0f\n", r.rss_kib, r.wakeups,
+                              r.steps_kib[0], r.steps_kib[1], r.steps_kib[2], r.steps_kib[3]);
   (void)!::write(fd, line, static_cast<std::size_t>(n));
   std::_Exit(0);
 }
@@ -113,8 +119,11 @@ Window::Options window_options() {
   SteadyClock clock;
   Loop loop(clock);
   Stage stage(loop);
+  Report r;
   Window window(loop, stage, window_options());
+  r.steps_kib[0] = static_cast<double>(rss_kib());
   MixerSoundBank sounds(loop);
+  r.steps_kib[1] = static_cast<double>(rss_kib());
   BeastHttpClient http(loop.io(), HttpConfig{settings.api_host, settings.http_port});
   AsioTextSocketFactory sockets(loop.io(), SocketConfig{settings.api_host});
   test::MemorySecretStore secrets;
@@ -126,20 +135,21 @@ Window::Options window_options() {
                          [&] { return uniform(engine); }, [&stage] { stage.mark_changed(); }};
   app::main_screen main(platform);
   main.start();
+  r.steps_kib[2] = static_cast<double>(rss_kib());
   long switches = 0;
   bool presented = false;
-  Timer idle(loop, idle_seconds() * 1000, 1);
+  Timer idle(loop, std::max(idle_seconds() * 1000, 1), 1);
   int key = 0;
   window.on_present.on(&key, [&] {
     if (presented) return;
     presented = true;
+    r.steps_kib[3] = static_cast<double>(rss_kib());
     first_present(fd);
     switches = main_thread_switches();
     idle.start();
   });
   idle.tick.on(&key, [&] { loop.quit(); });
   loop.run();
-  Report r;
   // The one wake-up that ends the idle time is not counted.
   r.wakeups = static_cast<double>(main_thread_switches() - switches - 1);
   r.rss_kib = static_cast<double>(peak_rss_kib());
@@ -149,11 +159,14 @@ Window::Options window_options() {
 
 // The reference: an empty window presented once, then waiting for events.
 [[noreturn]] void run_empty(int fd) {
+  const char* r = std::getenv("ORV_RENDERER");
+  const bool software = r && std::strcmp(r, "software") == 0;
+  // As the client's window does: software throughout.
+  if (software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   SDL_Init(SDL_INIT_VIDEO);
   SDL_Window* w = SDL_CreateWindow("empty", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, 1366, 768,
                                    SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
-  const char* r = std::getenv("ORV_RENDERER");
-  SDL_Renderer* ren = SDL_CreateRenderer(w, -1, r && std::strcmp(r, "software") == 0 ? SDL_RENDERER_SOFTWARE : 0);
+  SDL_Renderer* ren = SDL_CreateRenderer(w, -1, software ? SDL_RENDERER_SOFTWARE : 0);
   SDL_RenderClear(ren);
   SDL_RenderPresent(ren);
   first_present(fd);
@@ -227,13 +240,17 @@ struct Run {
 };
 
 // Spawns this program as `what`: the time to its first present and its figures.
-Run spawn(const std::string& what) {
+Run spawn(const std::string& what, bool idle = true) {
   Run run;
   int fds[2];
   if (::pipe(fds) != 0) return run;
   const std::string env_fd = "ORV_PROBE_FD=" + std::to_string(fds[1]);
   const std::string env_what = "ORV_PROBE=" + what;
   std::vector<char*> env;
+  // Timing the first frame only: the child ends at once after it (the first
+  // of two same names is the one read).
+  char no_idle[] = "ORV_IDLE_SECONDS=0";
+  if (!idle) env.push_back(no_idle);
   for (char** e = environ; *e; ++e) env.push_back(*e);
   env.push_back(const_cast<char*>(env_fd.c_str()));
   env.push_back(const_cast<char*>(env_what.c_str()));
@@ -256,6 +273,7 @@ Run spawn(const std::string& what) {
   std::istringstream in(rest);
   std::string tag;
   in >> tag >> run.report.rss_kib >> run.report.wakeups;
+  for (double& k : run.report.steps_kib) in >> k;
   run.ok = presented && tag == "R";
   return run;
 }
@@ -275,7 +293,7 @@ void start_to_first_frame(benchmark::State& state) {
   if (!have_display(state)) return;
   std::vector<double> client, empty;
   for (auto _ : state) {
-    const Run a = spawn("empty"), b = spawn("client");
+    const Run a = spawn("empty", false), b = spawn("client", false);
     if (!a.ok || !b.ok) return state.SkipWithError("a child never presented");
     empty.push_back(a.first_frame_ms);
     client.push_back(b.first_frame_ms);
@@ -292,11 +310,13 @@ void login_screen_idle_and_peak_rss(benchmark::State& state) {
   for (auto _ : state) {
     const Run a = spawn("empty"), b = spawn("client");
     if (!a.ok || !b.ok) return state.SkipWithError("a child never reported");
-    state.counters["wakeups_per_s"] = b.report.wakeups / idle_seconds();
-    state.counters["empty_window_wakeups_per_s"] = a.report.wakeups / idle_seconds();
+    state.counters["wakeups_per_s"] = b.report.wakeups / std::max(idle_seconds(), 1);
+    state.counters["empty_window_wakeups_per_s"] = a.report.wakeups / std::max(idle_seconds(), 1);
     state.counters["peak_rss_mib"] = b.report.rss_kib / 1024;
     state.counters["empty_window_rss_mib"] = a.report.rss_kib / 1024;
     state.counters["rss_x_empty_window"] = b.report.rss_kib / a.report.rss_kib;
+    const char* steps[] = {"rss_window_mib", "rss_sound_bank_mib", "rss_screen_built_mib", "rss_first_frame_mib"};
+    for (int i = 0; i < 4; ++i) state.counters[steps[i]] = b.report.steps_kib[i] / 1024;
   }
 }
 BENCHMARK(login_screen_idle_and_peak_rss)->Iterations(1)->Unit(benchmark::kSecond);
@@ -304,7 +324,7 @@ BENCHMARK(login_screen_idle_and_peak_rss)->Iterations(1)->Unit(benchmark::kSecon
 void peak_rss_after_a_round_of_each_game(benchmark::State& state) {
   if (!have_display(state)) return;
   for (auto _ : state) {
-    const Run a = spawn("empty"), b = spawn("rounds");
+    const Run a = spawn("empty", false), b = spawn("rounds");
     if (!a.ok || !b.ok) return state.SkipWithError("a child never reported");
     state.counters["peak_rss_mib"] = b.report.rss_kib / 1024;
     state.counters["empty_window_rss_mib"] = a.report.rss_kib / 1024;

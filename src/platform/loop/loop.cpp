@@ -94,6 +94,8 @@ void Loop::run_deferred() {
     auto call = std::move(fn);
     fn = nullptr;
     call();
+    // What the call posted leaves before the next call builds anything.
+    poll_io();
   }
 }
 
@@ -113,6 +115,8 @@ void Loop::run_timers() {
   while (Timer* t = earliest_due_timer(now)) {
     t->fired_turn_ = turn_id_;
     t->fire();
+    if (quit_) return;
+    poll_io();
     if (quit_) return;
   }
 }

@@ -12,9 +12,9 @@
 //      started; each timer ticks at most once per turn;
 //   4. the stage frame, if one is due and anything listens to `frame`;
 //   5. the render hook, if something asked for a render during the turn.
-// Ready I/O completions run before each of these steps, so a request or a
-// message that a handler posts leaves before the next step builds or draws
-// anything. I/O has a bounded share of a turn (kIoBudgetMs, and kIoBudgetHandlers
+// Ready I/O completions run before each of these steps and after each
+// deferred call and timer tick, so a request or a message that a handler posts
+// leaves before the next handler builds or draws anything. I/O has a bounded share of a turn (kIoBudgetMs, and kIoBudgetHandlers
 // completions), so a peer that never stops sending is read at the loop's pace
 // while input, timers and frames go on; what it sends meanwhile waits in the
 // kernel's socket buffer, whose flow control holds the peer back.

@@ -23,6 +23,8 @@ constexpr double kScaleSlack = 1.15;
 // Draws an unused texture of a live object is kept for (a hidden object):
 // long enough for a blink, short enough that a screen's leftovers go soon.
 constexpr std::uint64_t kKeepUnusedFrames = 60;
+// Texels outside the window a drawing must have before it is clipped to it.
+constexpr double kClipTexels = 256 * 1024;
 // Draws a child must have held still to go into its parent's layer.
 constexpr std::uint64_t kStillFrames = 2;
 
@@ -107,6 +109,8 @@ struct Renderer::Entry {
   double tx0 = 0, ty0 = 0;
   double linear[4] = {1, 0, 0, 1};  // the transform's a, b, c, d when drawn
   Coverage cover;
+  // Drawn only in part, as the rest lay outside the window.
+  bool clipped = false;
   // A layer: each child's signature and the draw it last changed in.
   std::vector<std::uint64_t> child_sigs, child_changed;
   // Sheared on the software renderer: the drawing kept premultiplied for
@@ -354,32 +358,53 @@ bool Renderer::sheared_here(const Affine& m, double extent) const {
   return !smooth_ && !axis_aligned(m) && !as_turn(m, extent);
 }
 
+Renderer::Entry* Renderer::rasterise_in_units(Entry& e, const Rect& bounds, const Affine& m, bool sheared,
+                                              const std::function<void(cairo_t*, const Affine&)>& paint) {
+  ++stats_.rasterisations;
+  drawn_scale(m, std::max(bounds.w, bounds.h), e.sx, e.sy);
+  plan(bounds, e.sx, e.sy, e.box);
+  const bool ok = rasterise(sdl_, e.texture, e.w, e.h, e.cover, e.box, e.sx, e.sy, sheared ? &e.source : nullptr, paint);
+  return ok && e.texture ? &e : nullptr;
+}
+
 Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m) {
   auto& slot = content_[&o];
   const auto bounds = o.content_bounds();
   const bool sheared = bounds && sheared_here(m, std::max(bounds->w, bounds->h));
-  if (slot && slot->matches(o, o.content_version(), fit_, m, false) && (slot->source || !sheared)) {
+  // A large drawing that reaches far outside the window (a backdrop's pattern)
+  // is rasterised only where the window shows it, and again if a move shows
+  // more of it.
+  std::optional<Rect> shown;
+  if (bounds && axis_aligned(m)) {
+    shown = overlap(bounds, m.inverse().apply(Rect{0, 0, static_cast<double>(width_), static_cast<double>(height_)}));
+    const double hidden_texels = (bounds->w * bounds->h - (shown ? shown->w * shown->h : 0)) * std::abs(m.a * m.d);
+    if (hidden_texels < kClipTexels) shown = bounds;
+  }
+  auto covers = [&](const Entry& e) {
+    if (!e.clipped || !shown) return true;
+    return shown->x >= e.box.x && shown->y >= e.box.y && shown->x + shown->w <= e.box.x + e.box.w &&
+           shown->y + shown->h <= e.box.y + e.box.h;
+  };
+  if (slot && slot->matches(o, o.content_version(), fit_, m, false) && (slot->source || !sheared) && covers(*slot)) {
     slot->used = stats_.frames;
     return slot->texture ? slot.get() : nullptr;
   }
   Entry& e = reset_entry(slot, o, o.content_version(), m, false);
+  e.clipped = bounds && axis_aligned(m) && (!shown || shown->w < bounds->w || shown->h < bounds->h);
   const auto* field = dynamic_cast<const TextField*>(&o);
   const bool draws = !o.graphics().empty() || (field && !field->display_text().empty());
-  if (!draws || !bounds || bounds->w <= 0 || bounds->h <= 0) {
+  if (!draws || !bounds || bounds->w <= 0 || bounds->h <= 0 || (e.clipped && !shown)) {
     if (e.texture) SDL_DestroyTexture(e.texture);
     e.texture = nullptr;
     return nullptr;
   }
-  ++stats_.rasterisations;
   if (field) ++stats_.text_rasterisations;
-  drawn_scale(m, std::max(bounds->w, bounds->h), e.sx, e.sy);
-  plan(*bounds, e.sx, e.sy, e.box);
-  const bool ok = rasterise(sdl_, e.texture, e.w, e.h, e.cover, e.box, e.sx, e.sy, sheared ? &e.source : nullptr,
-                            [&](cairo_t* cr, const Affine& to_device) {
-                              painter::set_matrix(cr, to_device);
-                              painter::paint_content(cr, o, 1);
-                            });
-  return ok && e.texture ? &e : nullptr;
+  const Rect area = e.clipped ? *shown : *bounds;
+  if (area.w <= 0 || area.h <= 0) return nullptr;
+  return rasterise_in_units(e, area, m, sheared, [&](cairo_t* cr, const Affine& to_device) {
+    painter::set_matrix(cr, to_device);
+    painter::paint_content(cr, o, 1);
+  });
 }
 
 Renderer::Entry* Renderer::layer_entry(const DisplayObject& o, const Affine& m, std::size_t& live_from) {
@@ -434,17 +459,12 @@ Renderer::Entry* Renderer::layer_entry(const DisplayObject& o, const Affine& m, 
     e.texture = nullptr;
     return nullptr;
   }
-  ++stats_.rasterisations;
   ++stats_.layer_rasterisations;
-  drawn_scale(m, std::max(bounds->w, bounds->h), e.sx, e.sy);
-  plan(*bounds, e.sx, e.sy, e.box);
-  const bool ok = rasterise(sdl_, e.texture, e.w, e.h, e.cover, e.box, e.sx, e.sy, sheared ? &e.source : nullptr,
-                            [&](cairo_t* cr, const Affine& to_device) {
-                              painter::set_matrix(cr, to_device);
-                              painter::paint_content(cr, o, 1);
-                              for (std::size_t i = 0; i < still; ++i) painter::paint_tree(cr, *children[i], to_device, 1);
-                            });
-  return ok && e.texture ? &e : nullptr;
+  return rasterise_in_units(e, *bounds, m, sheared, [&](cairo_t* cr, const Affine& to_device) {
+    painter::set_matrix(cr, to_device);
+    painter::paint_content(cr, o, 1);
+    for (std::size_t i = 0; i < still; ++i) painter::paint_tree(cr, *children[i], to_device, 1);
+  });
 }
 
 Renderer::Entry* Renderer::group_entry(const DisplayObject& o, const Affine& m) {

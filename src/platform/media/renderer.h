@@ -38,9 +38,11 @@
 // the software one included, blends them with its standard blend mode.
 
 #include <SDL.h>
+#include <cairo.h>
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <unordered_map>
@@ -89,6 +91,9 @@ class Renderer {
   Entry* content_entry(const DisplayObject& o, const Affine& m);
   Entry* group_entry(const DisplayObject& o, const Affine& m);
   Entry* layer_entry(const DisplayObject& o, const Affine& m, std::size_t& live_from);
+  // Rasterises `bounds` (object units) into `e` at the scale `m` shows it at.
+  Entry* rasterise_in_units(Entry& e, const Rect& bounds, const Affine& m, bool sheared,
+                            const std::function<void(cairo_t*, const Affine&)>& paint);
   Entry& reset_entry(std::unique_ptr<Entry>& slot, const DisplayObject& o, std::uint64_t version, const Affine& m,
                      bool in_pixels);
   static bool place_in_pixels(Entry& e, const Rect& local, const Affine& m);

@@ -165,6 +165,22 @@ TEST_F(RasterCount, TurningReusesTheDrawingUnlessAnUnevenStretchShearsIt) {
   EXPECT_TRUE(near_colour(at_stage(wide, c.x, c.y), 0xff0000));
 }
 
+TEST_F(RasterCount, AFarReachingDrawingIsRasterisedWhereTheWindowShowsIt) {
+  auto* wide = t.stage.add<DisplayObject>("wide");
+  wide->graphics().begin_fill(0x00ff00).rect(0, 500, 8000, 200).end_fill();
+  r.draw(t.stage);
+  r.draw(t.stage);
+  EXPECT_EQ(stats().rasterisations, 3u);
+  EXPECT_TRUE(near_colour(at_stage(r, 1300, 600), 0x00ff00));
+  // Moved so that another part shows: that part is drawn, once.
+  wide->set_x(-5000);
+  r.draw(t.stage);
+  r.draw(t.stage);
+  EXPECT_EQ(stats().rasterisations, 4u);
+  EXPECT_TRUE(near_colour(at_stage(r, 10, 600), 0x00ff00));
+  EXPECT_TRUE(near_colour(at_stage(r, 1300, 600), 0x00ff00));
+}
+
 TEST_F(RasterCount, ATurningGroupIsOneLayerOnceItsChildrenHoldStill) {
   auto* wheel = t.stage.add<DisplayObject>("wheel");
   wheel->set_position(400, 250);
