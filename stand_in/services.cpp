@@ -7,6 +7,7 @@
 #include "stand_in/roulette_spin_service.h"
 #include "stand_in/shell_api.h"
 #include "stand_in/stand_in.h"
+#include "stand_in/triple_chance_service.h"
 
 namespace orv::stand_in {
 
@@ -19,6 +20,7 @@ void install_services(StandIn& s) {
   auto& rounds = s.add_service<RoundGames>(s);
   rounds.add("16", std::make_unique<RouletteRounds>(american_roulette_board()));
   rounds.add("19", std::make_unique<RouletteRounds>(european_roulette_board()));
+  rounds.add("17", std::make_unique<TripleChanceRounds>());
   rounds.add("18", std::make_unique<RouletteRounds>(fun_target_board(), "fortune_history"));
   // The live tables, each on its socket.
   s.add_service<AndarBaharTable>(s);
