@@ -17,6 +17,8 @@ ApiAnswer refused(const std::string& msg) { return {200, {{"status", false}, {"m
 
 }  // namespace
 
+ApiAnswer RoundGame::session_ended(const std::string&) { return refused("Expired"); }
+
 // ---- routing and the clock ----
 
 RoundGames::RoundGames(StandIn& stand_in) : stand_in_(stand_in), epoch_(steady_seconds()) {
@@ -45,7 +47,7 @@ ApiAnswer RoundGames::dispatch(ApiRequest& r, const std::string& what) {
   // A request without a live token is from a session that has ended.
   if (!r.account) {
     if (what == "start") return {200, {{"status", false}, {"message", "User blocked"}}};
-    return refused("Expired");
+    return g->session_ended(what);
   }
   if (what == "start") return g->start(r, *r.account, passed);
   if (what == "bet") return g->bet(r, *r.account, passed);

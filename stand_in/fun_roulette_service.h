@@ -35,6 +35,8 @@ class RoundGame {
   virtual ApiAnswer win(ApiRequest& r, Account& a, double passed) = 0;
   virtual ApiAnswer take(ApiRequest& r, Account& a, double passed) = 0;
   virtual double round_seconds() const { return 60; }
+  // The answer to a request (not a start) whose token has no live session.
+  virtual ApiAnswer session_ended(const std::string& what);
   // A new round has begun (the clock's round number).
   virtual void set_round(long long round) = 0;
 };

@@ -41,7 +41,7 @@ Serves the operator's HTTP API and login socket for the Orvanta client.
                        a comma-separated list of lobby flags (e.g.
                        fun_rlt_america_on); the accounts file is not changed
   --round-phase S      start the round games' and live tables' clocks S seconds into a round
-                       (0 to 59; the default 0: a round begins as it starts)
+                       (0 to 119; the default 0: a round begins as it starts)
   --help               this text
 
 The bound ports are printed on stdout as "http_port=N login_port=N", and on a
@@ -167,8 +167,8 @@ int main(int argc, char** argv) {
       unsigned s = 0;
       const std::string_view text = v ? v : "";
       auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), s);
-      if (!v || ec != std::errc() || end != text.data() + text.size() || s > 59)
-        return fail("--round-phase needs a whole number of seconds from 0 to 59");
+      if (!v || ec != std::errc() || end != text.data() + text.size() || s > 119)
+        return fail("--round-phase needs a whole number of seconds from 0 to 119");
       round_phase = s;
     } else if (a == "--allow-remote") {
       options.allow_remote = true;

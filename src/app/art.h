@@ -17,6 +17,9 @@ Point polar(double radius, double degrees);
 // The outline of a ring slice between two radii and two angles, as a path
 // (the caller fills it); `steps` segments along each arc.
 void ring_slice_path(Graphics& g, double inner, double outer, double from_deg, double to_deg, int steps = 6);
+// A casino chip of radius r about the origin: a shadow, a darker edge with
+// six white inserts, and the face.
+void chip_face(Graphics& g, double r, Color face);
 
 // A click-through text box at (x, y), w x h, in the given size and colour.
 TextField* text(DisplayObject& root, const std::string& name, const std::string& value, double x, double y,

@@ -4,7 +4,11 @@
 #include "games/fun_roulette/american_roulette.h"
 #include "games/fun_roulette/european_roulette.h"
 #include "games/fun_wheels/fun_target.h"
+#include "games/fun_wheels/triple_chance.h"
+#include "games/live_roulette/blue_60_table.h"
 #include "games/live_roulette/green_60_table.h"
+#include "games/live_roulette/mini_timer_table.h"
+#include "games/live_roulette/roulette_spin.h"
 #include "games/live_tables/andar_bahar.h"
 #include "games/live_tables/ten_number_wheel.h"
 #include "lobby/lobby_screen.h"
@@ -34,9 +38,12 @@ void main_screen::add_games() {
   add_game(std::make_unique<games::american_roulette>(*this));
   add_game(std::make_unique<games::fun_target>(*this));
   add_game(std::make_unique<games::european_roulette>(*this));
-  // Triple chance's place.
+  add_game(std::make_unique<games::triple_chance>(*this));
   add_game(std::make_unique<games::andar_bahar>(*this));
   add_game(std::make_unique<games::green_60_table>(*this));
+  add_game(std::make_unique<games::mini_timer_table>(*this));
+  add_game(std::make_unique<games::roulette_spin>(*this));
+  add_game(std::make_unique<games::blue_60_table>(*this));
   add_game(std::make_unique<games::ten_number_wheel>(*this));
 }
 

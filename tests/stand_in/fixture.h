@@ -4,8 +4,11 @@
 
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <memory>
+#include <string>
 
+#include "stand_in/fun_roulette_service.h"
 #include "stand_in/stand_in.h"
 #include "tests/stand_in/wire.h"
 
@@ -37,6 +40,25 @@ class StandInTest : public ::testing::Test {
   }
 
   std::unique_ptr<StandIn> server;
+};
+
+// Alice logged in to a stand-in whose round games run on the test's clock.
+class RoundGameStandInTest : public StandInTest {
+ protected:
+  explicit RoundGameStandInTest(double start) : clock(start) {}
+  void SetUp() override {
+    StandInTest::SetUp();
+    token = alice_token();
+    server->invoke([&] { server->service<RoundGames>()->now = [this] { return clock.load(); }; });
+  }
+
+  boost::json::object api(const std::string& what, const std::string& form, const std::string& with = "") {
+    auto r = post(server->http_port(), "/api/" + what + "?api_token=" + (with.empty() ? token : with), form);
+    return r.json().as_object();
+  }
+
+  std::string token;
+  std::atomic<double> clock;  // seconds since the round games began
 };
 
 }  // namespace orv::stand_in::test

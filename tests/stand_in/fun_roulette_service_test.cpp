@@ -16,18 +16,9 @@ namespace {
 namespace json = boost::json;
 using games::american_board;
 
-class FunRouletteStandIn : public StandInTest {
+class FunRouletteStandIn : public RoundGameStandInTest {
  protected:
-  void SetUp() override {
-    StandInTest::SetUp();
-    token = alice_token();
-    server->invoke([&] { server->service<RoundGames>()->now = [this] { return clock.load(); }; });
-  }
-
-  json::object api(const std::string& what, const std::string& form, const std::string& with = "") {
-    auto r = post(server->http_port(), "/api/" + what + "?api_token=" + (with.empty() ? token : with), form);
-    return r.json().as_object();
-  }
+  FunRouletteStandIn() : RoundGameStandInTest(120) {}  // the start of a round
 
   static std::string stakes(std::initializer_list<std::pair<const char*, double>> on) {
     std::string out = "[";
@@ -45,9 +36,6 @@ class FunRouletteStandIn : public StandInTest {
       static_cast<RouletteRounds*>(server->service<RoundGames>()->game("16"))->force_next_result(n);
     });
   }
-
-  std::string token;
-  std::atomic<double> clock{120};  // the start of a round
 };
 
 TEST_F(FunRouletteStandIn, ARoundSettledFromTheStakesSent) {

@@ -139,5 +139,38 @@ TEST_F(LiveTableService, ARoundWithoutANumberGivesTheStakesBack) {
   EXPECT_EQ(credit(), before);
 }
 
+TEST_F(LiveTableService, TheMiniTimerAndBlueTablesRunTheirOwnRounds) {
+  const std::string token = alice_token();
+  struct table {
+    const char* socket;
+    const char* game_id;
+    double round, bet_close;
+  };
+  for (auto [socket, game_id, round, bet_close] : {table{"mini_timer", "15", 40, 30}, table{"blue60", "92", 60, 50}}) {
+    SCOPED_TRACE(socket);
+    auto step = [&](double t) {
+      clock = t;
+      server->invoke([&] {
+        live()->table(game_id)->step();
+        return 0;
+      });
+    };
+    // A round and its break after it make one cycle of the table's clock.
+    const double cycle = round + LiveTableConfig{}.break_seconds;
+    step(cycle + 5);
+    Framed f(server->socket_port(socket));
+    f.send(json::object{{"hello", "initial_start"}, {"api", token}});
+    auto joined = next(f);
+    EXPECT_EQ(joined.at("time_left"), 5);
+    EXPECT_EQ(next(f).at("messsage"), "history");
+    step(cycle + bet_close + 2);
+    EXPECT_EQ(next(f).at("messsage"), "roll_no");
+    step(2 * cycle);
+    EXPECT_EQ(next(f).at("messsage"), "start_timer");
+    auto init = post(server->http_port(), "/api/init?api_token=" + token, std::string("game_id=") + game_id);
+    EXPECT_EQ(init.json().at("status"), true);
+  }
+}
+
 }  // namespace
 }  // namespace orv::stand_in::test

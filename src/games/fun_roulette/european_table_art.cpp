@@ -394,19 +394,7 @@ constexpr std::array<chip_style, 8> kChips = {{{1, 0xf2f2f2, 0x1a1a1a},
 
 }  // namespace
 
-void draw_chip(Graphics& g, double r, Color face) {
-  const Color edge = mix(face, 0x000000, 0.25);
-  g.no_line().begin_fill(0x000000, 0.4).circle(1.5, 2.5, r).end_fill();
-  g.begin_fill(edge).circle(0, 0, r).end_fill();
-  // Six edge inserts.
-  for (int i = 0; i < 6; ++i) {
-    const double a = i * 60;
-    const Point p1 = polar(r, a - 9), p2 = polar(r, a + 9), p3 = polar(r * 0.74, a + 9), p4 = polar(r * 0.74, a - 9);
-    g.begin_fill(kWhite, 0.92).move_to(p1.x, p1.y).line_to(p2.x, p2.y).line_to(p3.x, p3.y).line_to(p4.x, p4.y).end_fill();
-  }
-  g.line_style(1, kWhite, 0.8).begin_fill(face).circle(0, 0, r * 0.7).end_fill();
-  g.no_line();
-}
+void draw_chip(Graphics& g, double r, Color face) { app::art::chip_face(g, r, face); }
 
 namespace {
 

@@ -24,8 +24,10 @@ double& round_engine::time_fix() { return own_time_fix_ ? *own_time_fix_ : main_
 
 bool round_engine::on_screen() const { return main_->current_screen() == rules_.screen; }
 
-Params round_engine::player_fields() const {
-  const double id = rules_.player_id == round_rules::player::uid ? main_->record.uid : main_->record.login_uid;
+Params round_engine::player_fields() const { return player_fields(rules_.player_id); }
+
+Params round_engine::player_fields(round_rules::player who) const {
+  const double id = who == round_rules::player::uid ? main_->record.uid : main_->record.login_uid;
   return {{"uid", net::form_number(id)}};
 }
 
@@ -51,7 +53,7 @@ bool round_engine::take_if_number(const json::object& answer, std::string_view k
 // ---- start ----
 
 void round_engine::game_selection() {
-  Params f = player_fields();
+  Params f = player_fields(rules_.start_player_id.value_or(rules_.player_id));
   f.push_back({"game_id", rules_.game_id});
   if (rules_.start_sends_session) f.push_back({"phpsessionid", net::form_text(main_->record.phpsessid)});
   send("start", std::move(f), [this](const std::string& a) { complete_roulette_login(a); }, [] {});
@@ -132,18 +134,23 @@ void round_engine::roulette_timer_fn() {
   roulette_time_remaining = roulette_time_left - roulette_timer->current_count();
   if (!on_screen()) return;
   tick_display();
-  if (roulette_time_remaining == 10) {
-    betting_time_over();
-    const bool automatic =
-        !roulette_bet_accepted && !(roulette_won_amount > 0) && !roulette_bet_send && roulette_total_bet > 0;
-    if (automatic) roulette_bet_ok_fn();
-    after_automatic_bet(automatic);
-  }
-  if (roulette_time_remaining == 5 && !(roulette_won_amount > 0)) {
-    access_win_value_count = 5;
-    access_win_value();
-  }
+  if (roulette_time_remaining == 10) ten_seconds_step();
+  if (roulette_time_remaining == 5) five_seconds_step();
   if (roulette_time_remaining == 30) roulette_timefix_fn();
+}
+
+void round_engine::ten_seconds_step() {
+  betting_time_over();
+  const bool automatic =
+      !roulette_bet_accepted && !(roulette_won_amount > 0) && !roulette_bet_send && roulette_total_bet > 0;
+  if (automatic) roulette_bet_ok_fn();
+  after_automatic_bet(automatic);
+}
+
+void round_engine::five_seconds_step() {
+  if (roulette_won_amount > 0) return;
+  access_win_value_count = 5;
+  access_win_value();
 }
 
 void round_engine::roulette_timercomplete_fn() {

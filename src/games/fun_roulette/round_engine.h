@@ -99,6 +99,8 @@ struct round_rules {
 
   // Who the requests name: the record's uid or its login_uid (as a number).
   enum class player { uid, login_uid } player_id = player::uid;
+  // The start alone may name the player otherwise (triple chance: login_uid).
+  std::optional<player> start_player_id;
   bool start_sends_session = true;  // start: phpsessionid
   bool take_sends_session = true;   // take: phpsessid
   bool bet_names_player = false;    // bet: uid
@@ -164,6 +166,11 @@ class round_engine : public app::game_module {
 
   void roulette_timer_fn();
   void roulette_timercomplete_fn();
+  // The clock's steps at 10 seconds left (betting closes, the automatic bet)
+  // and at 5 (the result request unless a win is untaken), as a tick runs
+  // them; a game whose clock can jump past them runs them itself.
+  void ten_seconds_step();
+  void five_seconds_step();
 
   bool bet_allowed() const;
   void roulette_bet_ok_fn();
@@ -217,6 +224,7 @@ class round_engine : public app::game_module {
   // ---- requests ----
   // The player field of the requests (uid or login_uid, as rules say).
   Params player_fields() const;
+  Params player_fields(round_rules::player who) const;
   // The game's fields of the bet beside game_id, dev, current_balance,
   // total_bet and game_play: its stakes (and returns list).
   virtual void add_bet_fields(Params& form) = 0;

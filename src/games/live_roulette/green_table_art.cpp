@@ -3,6 +3,7 @@
 #include "app/art.h"
 #include "games/fun_roulette/european_table_art.h"
 #include "games/live_roulette/live_table_art.h"
+#include "games/live_roulette/table_extras_art.h"
 #include "platform/scene/stage.h"
 
 namespace orv::games::green_art {
@@ -23,16 +24,6 @@ void room(DisplayObject& root) {
       .begin_fill(0x000000, 0.3)
       .round_rect(24, 116, 476, 356, 20)
       .end_fill();
-}
-
-void refund_notice(DisplayObject& root) {
-  auto* r = root.add<DisplayObject>("refund");
-  r->graphics().line_style(3, kGold).begin_fill(0x3a0d0d, 0.92).round_rect(44, 226, 436, 120, 16).end_fill();
-  text(*r, "", "NO RESULT THIS ROUND", 44, 248, 436, 32, 24, kGold);
-  text(*r, "", "The table named no number: your stakes are refunded.", 54, 292, 416, 24, 14, kWhite);
-  r->set_mouse_enabled(false);
-  r->set_mouse_children(false);
-  r->set_visible(false);
 }
 
 void wheel_stand(DisplayObject& root) {
@@ -87,7 +78,7 @@ void build_screen(DisplayObject& root) {
   app::art::amusement_line(root, Stage::kWidth / 2, 744);
 
   wheel_stand(root);
-  refund_notice(root);
+  live_art::refund_notice(root, "refund");
   live_art::value_tip(root, "value_tip");
   live_art::panel(root, "roulette_networkerror", "NETWORK ERROR", "The connection to the table was lost.",
                   "BACK TO LOBBY");

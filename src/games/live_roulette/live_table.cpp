@@ -134,7 +134,8 @@ void live_table::screen_setup() {
   }
   click_snd_ = profile_.sounds.click.empty() ? nullptr : m().platform().sounds.make(profile_.sounds.click);
   wheel_snd_ = profile_.sounds.wheel.empty() ? nullptr : m().platform().sounds.make(profile_.sounds.wheel);
-  connect();
+  // A table without a port has no socket (the roulette spin).
+  if (profile_.port) connect();
   for (const char* b : live_board::chip_buttons)
     if (auto* chip = obj(n.chip_prefix + b)) chip->on_press.on(this, &live_table::addcoin_value);
   if (auto* home = obj(n.home_btn)) home->on_click.on(this, &live_table::goto_lobby);
@@ -154,6 +155,7 @@ void live_table::close_game() {
   if (stakes_sent) zeroValue();
   clearCoins();
   betting_open = false;
+  closing();
 }
 
 void live_table::goto_lobby() {
@@ -322,9 +324,9 @@ void live_table::draw_ring(double elapsed) {
   auto* clock = obj(profile_.names.clock_clip);
   auto* layer = clock ? clock->try_find(profile_.names.ring_layer) : nullptr;
   if (layer) {
-    // The colours follow the share of the round gone, as 50 and 30 of 60 do.
-    const double close = profile_.bet_close, warn = close - 20;
-    const Color colour = elapsed > close ? 0xFF0000 : elapsed > warn ? 0xFFFF7F : 0x33CC33;
+    const Color colour = elapsed > profile_.ring_red_after      ? 0xFF0000
+                         : elapsed > profile_.ring_yellow_after ? 0xFFFF7F
+                                                                : 0x33CC33;
     auto& g = layer->graphics();
     g.clear().line_style(3, colour, 1);
     layer->set_alpha(0.4);
@@ -437,22 +439,8 @@ void live_table::init_complete(const std::string& answer, std::uint64_t visit) {
   if (visit != visit_ || !on_screen() || closed_) return;
   const auto& n = profile_.names;
   const auto o = net::read_object(answer);
-  if (!o) {
-    show(n.gameunavailable, false);
-    close_game();
-    show_network_error();
-    return;
-  }
-  if (!net::strict_true(net::member(*o, "status"))) {
-    // The table stops under the panel; its stakes stay drawn until the press.
-    stop_frames();
-    running = false;
-    show(n.gameunavailable, true);
-    if (auto* panel = obj(n.gameunavailable)) panel->on_click.on(this, &live_table::movetolobby);
-    if (socket) socket->close();
-    stop_clocks();
-    return;
-  }
+  if (!o) return init_unreadable();
+  if (!net::strict_true(net::member(*o, "status"))) return init_refused();
   auto& r = m().record;
   r.game_balance = net::number_at(*o, "credit");
   show_balance();
@@ -466,6 +454,32 @@ void live_table::init_complete(const std::string& answer, std::uint64_t visit) {
   r.uniqid = net::number_at(*o, "play_id");
   set_text(n.hand_id, plain(r.uid) + profile_.hand_infix + plain(r.uniqid));
   init_good();
+}
+
+void live_table::init_unreadable() {
+  show(profile_.names.gameunavailable, false);
+  close_game();
+  show_network_error();
+}
+
+void live_table::init_refused() {
+  const auto& n = profile_.names;
+  // The table stops under the panel; its stakes stay drawn until the press.
+  stop_frames();
+  running = false;
+  show(n.gameunavailable, true);
+  if (auto* panel = obj(n.gameunavailable)) panel->on_click.on(this, &live_table::movetolobby);
+  if (socket) socket->close();
+  stop_clocks();
+}
+
+void live_table::stop_wheel() {
+  stop_frames();
+  running = false;
+}
+
+void live_table::play_click() {
+  if (click_snd_) click_snd_->play();
 }
 
 void live_table::init_good() {

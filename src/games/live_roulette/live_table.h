@@ -108,6 +108,9 @@ struct table_profile {
   // Whether the table keeps /api/init's "setting" as its bank status.
   bool keeps_bank_status = true;
   double ring_radius = 53;
+  // The ring turns red after this elapsed second, pale yellow after the next.
+  int ring_red_after = 50;
+  int ring_yellow_after = 30;
   // The ball's depth jitter over the last frames of a run.
   bool depth_jitter = false;
   live_table_sounds sounds;
@@ -231,6 +234,15 @@ class live_table : public app::game_module {
   virtual void run_chips(int n);
   // The last step of a run's end, after the balance request.
   virtual void run_finished(int n);
+  // A refused balance answer, and one that cannot be read.
+  virtual void init_refused();
+  virtual void init_unreadable();
+  // The table's own last step of its closing operation.
+  virtual void closing() {}
+  // The table's click sound (an accepted chip), if it has one.
+  void play_click();
+  // Stops the wheel's turn and a ball run under way.
+  void stop_wheel();
   // The screen's named object, or null when the table's screen is not shown.
   template <class T = DisplayObject>
   T* obj(std::string_view name) const {

@@ -7,17 +7,18 @@
 # game; screenshots of the lobby, the table with chips, the spin and the
 # landing are saved.
 #
-# The stand-in's round clock starts 20 seconds into a round, so the game is
-# entered with about half a round left: enough to bet, and no full round to
-# wait for.
+# The stand-in's round clock starts part way into a round (20 seconds into
+# the roulettes' 60, 80 into triple chance's 120), so the game is entered with
+# enough time to bet and no full round to wait for.
 #
 # The lobby offers the two roulettes only, so their icons stand side by side;
-# fun target is offered alone, its icon in the middle.
+# fun target and triple chance are each offered alone, their icon in the middle.
 #
-# usage: round_game.sh american|european|fun_target ORVANTA STAND_IN SHOTS_DIR
+# usage: round_game.sh american|european|fun_target|triple_chance ORVANTA STAND_IN SHOTS_DIR
 set -euo pipefail
 game=$1 client=$2 stand_in=$3 shots=$4
-offered=fun_rlt_america_on,fun_rlt_europen_on
+offered=fun_rlt_america_on,fun_rlt_europen_on phase=20
+look_around() { :; }  # more screenshots once the chips lie
 case "$game" in
   american)
     game_id=16 icon_at="795 400"
@@ -39,7 +40,26 @@ case "$game" in
                "674 336" "820 336" "966 336" "1112 336" "1258 336")  # the ten spots
     bet_ok_at="1116 569" take_at="1262 569" exit_at="1318 48"
     ;;
-  *) echo "usage: $0 american|european|fun_target ORVANTA STAND_IN SHOTS_DIR"; exit 2 ;;
+  triple_chance)
+    game_id=17 icon_at="683 400" offered=triplechance_on phase=80
+    # Chips go on cells only in a zoomed window: the single window, zoomed by
+    # its title strip, then a chip on each of its ten digits.
+    enlarge_at="505 544"
+    positions=()
+    for d in 0 1 2 3 4 5 6 7 8 9; do positions+=("$((304 + d * 72)) 566"); done
+    bet_ok_at="740 704" take_at="878 704" exit_at="1326 40"
+    look_around() {  # each window zoomed in turn, through its zoom-out control
+      shot "ui_${game}_single_zoomed"
+      click "1091 504"; sleep 0.4
+      click "64 224"; sleep 0.6
+      shot "ui_${game}_double_zoomed"
+      click "936 101"; sleep 0.4
+      click "1029 209"; sleep 0.6
+      shot "ui_${game}_triple_zoomed"
+      click "946 80"; sleep 0.4
+    }
+    ;;
+  *) echo "usage: $0 american|european|fun_target|triple_chance ORVANTA STAND_IN SHOTS_DIR"; exit 2 ;;
 esac
 source "$(dirname "$0")/session.sh"
 
@@ -52,7 +72,7 @@ wait_for() {  # what tenths-of-a-second [at-least]
 }
 
 ui_begin "$shots" "$game"
-ui_stand_in "$stand_in" --games "$offered" --round-phase 20
+ui_stand_in "$stand_in" --games "$offered" --round-phase "$phase"
 ui_client "$client"
 ui_type_log_in
 ui_submit_to_lobby
@@ -68,6 +88,7 @@ if [ -n "$enlarge_at" ]; then click "$enlarge_at"; sleep 0.8; fi
 for at in "${positions[@]}"; do click "$at"; sleep 0.2; done
 sleep 0.3
 shot "ui_${game}_table"
+look_around
 click "$bet_ok_at"
 wait_for bet 50 || fail "BET OK sent no bet"
 grep -E "POST /api/bet\?.* form .*game_id=$game_id.* -> 200" "$work/stand-in.log" >/dev/null || fail "the bet was not answered"
