@@ -1,5 +1,6 @@
-// The live roulette tables' answers and messages: each table's /api/init
-// answer and table messages. The first byte picks the table.
+// The live roulette tables' answers and messages: the green, "Mini Timer" and
+// blue tables' /api/init answers and table messages, and the roulette spin's
+// /api/init and /api/bet answers. The first byte picks the table.
 
 #include <vector>
 
@@ -33,6 +34,16 @@ const std::vector<fuzz::LiveTable>& tables() {
   static const std::vector<fuzz::LiveTable> list = {
       {"rltGreen_60_icon", &Settings::green_port, {{"/api/init", kInit}}, kMessages,
        board("", {"doublebt", "rebet", "home_btn", "roulette_networkerror"})},
+      {"rlt_miniTimer_icon", &Settings::mini_timer_port, {{"/api/init", kInit}}, kMessages,
+       board("Mivra_40_", {"Mivra40_doublebt", "Mivra40_rebet", "Mivra40_clear_all", "Mivra40_gameHistory",
+                           "Mivra40_gamerules", "Mivra40_gameunavailable", "msgBox/okBtn"})},
+      {"rltBlue_60_icon", &Settings::blue_port, {{"/api/init", kInit}}, kMessages,
+       board("", {"racetrack/nb_voisins", "racetrack/nb_tier", "racetrack/nb_orphelins", "racetrack/nb5",
+                  "rltBlue_40_gamerules"})},
+      {"rouletteSpin_icon", nullptr,
+       {{"/api/init", kInit}, {"/api/bet", R"({"status":true,"win_position":17})"}}, {},
+       board("", {"rltSpin_spin_btn", "rltSpin_rebet_btn", "rltSpin_clearAll_btn", "gamerules", "rules/close_btn",
+                  "gameunavailable"})},
   };
   return list;
 }

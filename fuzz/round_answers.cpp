@@ -55,6 +55,18 @@ const std::vector<RoundGame>& games() {
          c.click("fortune_bet_ok_btn");
        },
        "fortune_won_amount", "fortune_take_btn"},
+      {"triplechance_icon",
+       {{"status", true}, {"credit", 1000}, {"tripple_total_bet", 0}, {"game_play", 7},
+        {"tripple_won_amount", 0}, {"tripple_win_position", 0},
+        {"tripple_history_singles", json::array{7, 1}}, {"tripple_history_doubles", json::array{7, 41}},
+        {"tripple_history_tripples", json::array{307, 541}}, {"tripple_time", 0}},
+       [](fuzz::ClientFixture& c) {
+         // The singles' window takes stakes once zoomed, by a press on its title strip.
+         if (auto box = c.t.stage.try_find("screen/single_base")->bounds()) c.t.click_at({box->x + 30, box->y + 6});
+         c.click("single_base/single_7");
+         c.click("tripple_bet_ok_btn");
+       },
+       "tripple_won_amount", "tripple_take_btn"},
   };
   return list;
 }

@@ -325,11 +325,15 @@ void ten_number_wheel::stop_round_clock() {
 void ten_number_wheel::take_start(const json::object& m) {
   bool ok = false;
   take_history(m, ok);
-  const double time = net::number_at(m, "time");
+  double time = net::number_at(m, "time");
   if (!ok || !std::isfinite(time)) {
     fail_table();
     return;
   }
+  // Whole seconds, never more than a round has: a clock of fractional
+  // seconds would never meet its 5-second step, so betting would stay open
+  // through the spin and the stakes would never reach the table.
+  time = std::min<double>(kRoundSeconds, std::floor(time));
   // 1.
   socket_value_recieved = true;
   // 2.
@@ -337,7 +341,7 @@ void ten_number_wheel::take_start(const json::object& m) {
     zbtpro_round_bets_open = false;
     zbtproTimer_actual_time = time;
     zbtproTimer_timeleft = kRoundSeconds - time;
-    start_round_clock(std::max(1, static_cast<int>(std::ceil(time))));
+    start_round_clock(static_cast<int>(time));
     zbtproTimer_gamestarted = true;
     if (server_value_recieved && zbtproTimer_actual_time > kCloseAt) zbtproTimer_enableEvents_fn();
   }

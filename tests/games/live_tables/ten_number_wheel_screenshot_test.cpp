@@ -59,6 +59,8 @@ TEST_F(TenNumberWheelScreenshot, InfoWindow) {
   seconds(6);
   answer_init(1500, 600);
   start_game();
+  // The opening of betting puts the you-win pop-up away first.
+  frames(6);
   c.press("info_btn");
   shoot("screen19_rules");
   c.press("zorbit_infowindow/history");

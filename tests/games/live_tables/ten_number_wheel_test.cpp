@@ -181,6 +181,36 @@ TEST_F(Wheel, ClockAndTimeBarFollowTheRound) {
   EXPECT_EQ(c.t.get("screen/zbt_timer_masktop")->x(), 1165);
 }
 
+TEST_F(Wheel, TheTablesTimeIsTakenInWholeSecondsOfOneRound) {
+  struct Case {
+    const char* name;
+    json::value time;
+    int whole;  // the seconds the clock runs
+  };
+  const Case cases[] = {{"a fraction", 12.5, 12}, {"a fraction as text", "20.9", 20}, {"more than a round", 1e12, 40}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    launch();
+    answer_init();
+    table().connect_ok();
+    table().receive_json(json::object{{"message", "Initial_start"}, {"time", k.time}, {"history", ten(0)}, {"bonus", ten(1)}});
+    ASSERT_TRUE(open());
+    seconds(1);
+    EXPECT_EQ(c.text("fortune_time_txt"), "00 : " + std::to_string(k.whole - 1));
+    EXPECT_EQ(c.t.get("screen/zbt_timer_masktop")->x(), 965 + 5 * (41 - k.whole));
+    // Betting still closes with 5 seconds left and the stakes go.
+    table().clear_sent();
+    seconds(k.whole - 7);
+    EXPECT_TRUE(open());
+    seconds(1);
+    EXPECT_FALSE(open());
+    EXPECT_EQ(c.text("fortune_time_txt"), "00 : 05");
+    ASSERT_FALSE(table().sent().empty());
+    EXPECT_EQ(last_sent().at("action"), "Bet_values");
+    leave();
+  }
+}
+
 TEST_F(Wheel, StakesGoToTheTableWithFiveSecondsLeft) {
   enter(30);
   choose(10);

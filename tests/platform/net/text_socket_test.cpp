@@ -149,6 +149,8 @@ TEST_F(TextSocketTest, MessageOverTheLimitEndsTheConnectionAsAnIoError) {
       {8, "123456789\0"s, {"io:message over the size limit"}},
       {8, "ok\0" "123456789"s, {"data:ok", "io:message over the size limit"}},
       {kMiB, std::string(kMiB + 1, 'x'), {"io:message over the size limit"}},
+      // A hostile peer's 10 MB without a terminator is cut off at the limit.
+      {kMiB, std::string(10 * kMiB, 'x'), {"io:message over the size limit"}},
   };
   for (const auto& c : cases) {
     RawServer server(io);
