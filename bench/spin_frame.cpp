@@ -109,7 +109,7 @@ class Target {
         SDL_SetRenderTarget(sdl_, target_);
       }
     }
-    if (sdl_) renderer = std::make_unique<orv::Renderer>(sdl_);
+    if (sdl_) renderer = std::make_unique<orv::Renderer>(sdl_, surface_);
   }
   ~Target() {
     renderer.reset();
@@ -175,7 +175,8 @@ void spin_frame_composed(benchmark::State& state, bool european, bool gl) {
   }
   target.finish();
   const auto rasters = target.renderer->stats().rasterisations;
-  double composed_ms = 0;
+  const auto full_frames = target.renderer->stats().full_frames;
+  double composed_ms = 0, redrawn = 0;
   for (auto _ : state) {
     s.frame();
     const auto t0 = clock_type::now();
@@ -183,6 +184,7 @@ void spin_frame_composed(benchmark::State& state, bool european, bool gl) {
     target.finish();
     const double ms = std::chrono::duration<double, std::milli>(clock_type::now() - t0).count();
     composed_ms += ms;
+    redrawn += static_cast<double>(target.renderer->stats().redrawn_pixels);
     state.SetIterationTime(ms / 1000);
   }
   const double n = static_cast<double>(state.iterations());
@@ -191,6 +193,10 @@ void spin_frame_composed(benchmark::State& state, bool european, bool gl) {
   state.counters["rasterised_per_frame"] =
       static_cast<double>(target.renderer->stats().rasterisations - rasters) / n;
   state.counters["quads"] = target.renderer->stats().quads;
+  // The share of the window re-composed, and of the frames drawn whole.
+  state.counters["redrawn_share"] = redrawn / n / (kW * kH);
+  state.counters["full_frames_share"] =
+      static_cast<double>(target.renderer->stats().full_frames - full_frames) / n;
 }
 
 BENCHMARK_CAPTURE(spin_frame_scene, american, false)->Unit(benchmark::kMicrosecond);

@@ -2,6 +2,10 @@
 
 #include <cairo.h>
 
+#if defined(__SSE2__)
+#include <emmintrin.h>
+#endif
+
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -27,6 +31,9 @@ constexpr std::uint64_t kKeepUnusedFrames = 60;
 constexpr double kClipTexels = 256 * 1024;
 // Draws a child must have held still to go into its parent's layer.
 constexpr std::uint64_t kStillFrames = 2;
+// Draws an unused underlay is kept for, and the least area worth one.
+constexpr std::uint64_t kKeepUnderlayFrames = 15;
+constexpr std::int64_t kUnderlayMinPixels = 96 * 96;
 
 // What a rasterised drawing covers, read off its pixels: whether it shows
 // anything at all (if not, no texture is kept), and a rectangle of texels
@@ -50,6 +57,8 @@ std::optional<Turn> as_turn(const Affine& m, double extent) {
   if (std::abs(shear) * std::max(extent, 1.0) > 0.1) return std::nullopt;
   return Turn{th * 180 / 3.14159265358979323846, std::hypot(m.a, m.b), -m.c * s + m.d * c};
 }
+
+bool axis_aligned(const Affine& m) { return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9; }
 
 double axis_x(const Affine& m) { return std::hypot(m.a, m.b); }
 double axis_y(const Affine& m) { return std::hypot(m.c, m.d); }
@@ -119,6 +128,13 @@ struct Renderer::Entry {
   SDL_Texture* warped = nullptr;
   int warp_w = 0, warp_h = 0, warp_x = 0, warp_y = 0;
   Affine warp_m{0, 0, 0, 0, 0, 0};
+  // Numbers the rasterisation the texture holds, renderer-wide: what a
+  // frame's quad showed is told apart from what the next one shows by it.
+  std::uint64_t gen = 0;
+  // Turned on the software renderer with its pixels at hand: the drawing
+  // premultiplied with a transparent border of one texel, for resampling.
+  std::vector<std::uint32_t> padded;
+  int pw = 0, ph = 0;
 
   ~Entry() {
     if (texture) SDL_DestroyTexture(texture);
@@ -129,12 +145,14 @@ struct Renderer::Entry {
     source = nullptr;
     if (warped) SDL_DestroyTexture(warped);
     warped = nullptr;
+    padded.clear();
+    padded.shrink_to_fit();
   }
   // Whether this texture still shows `o` drawn with `m`.
   bool matches(const DisplayObject& o, std::uint64_t v, const ScreenFit& f, const Affine& m, bool in_pixels) const;
 };
 
-Renderer::Renderer(SDL_Renderer* sdl) : sdl_(sdl) {
+Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* target) : sdl_(sdl), given_target_(target) {
   // The software renderer samples textures without filtering.
   SDL_RendererInfo info;
   smooth_ = !(SDL_GetRendererInfo(sdl, &info) == 0 && (info.flags & SDL_RENDERER_SOFTWARE));
@@ -147,19 +165,374 @@ void Renderer::forget() {
   groups_.clear();
   layers_.clear();
   stats_.textures = 0;
+  shown_.clear();
+  full_next_ = true;
 }
 
 void Renderer::draw(const Stage& stage, int width, int height) {
   ++stats_.frames;
   stats_.quads = 0;
   fit_ = fit_screen(width, height);
+  const bool resized = width != width_ || height != height_;
   width_ = width;
   height_ = height;
+  target_ = direct_target();
+  ops_.clear();
+  compose(stage, fit_.transform(), 1);
+
+  std::vector<SDL_Rect> rects;
+  const bool partial = target_ && target_ == last_target_ && !full_next_ && !resized &&
+                       background_ == drawn_background_ && damage(rects);
+  const SDL_Rect all{0, 0, width, height};
+  if (!partial) {
+    rects.assign(1, all);
+    ++stats_.full_frames;
+  }
   SDL_SetRenderDrawBlendMode(sdl_, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(sdl_, (background_ >> 16) & 0xff, (background_ >> 8) & 0xff, background_ & 0xff, 255);
-  SDL_RenderClear(sdl_);
-  compose(stage, fit_.transform(), 1);
+  stats_.redrawn_pixels = 0;
+  if (!partial) {
+    underlays_.clear();
+    SDL_RenderClear(sdl_);
+    for (Op& op : ops_) draw_op(op, all);
+    stats_.redrawn_pixels = static_cast<std::int64_t>(width) * height;
+  }
+  for (const SDL_Rect& r : partial ? rects : std::vector<SDL_Rect>{}) recompose(r);
+  if (partial) SDL_RenderSetClipRect(sdl_, nullptr);
+  std::erase_if(underlays_, [&](const Underlay& u) { return stats_.frames - u.used > kKeepUnderlayFrames; });
+
+  shown_.clear();
+  for (const Op& op : ops_) shown_.push_back({op.e, op.sig, op.box});
+  last_target_ = target_;
+  full_next_ = false;
+  drawn_background_ = background_;
   sweep();
+}
+
+SDL_Surface* Renderer::direct_target() {
+  if (smooth_ || SDL_GetRenderTarget(sdl_)) return nullptr;
+  SDL_Surface* s = given_target_;
+  if (!s) {
+    if (SDL_Window* w = SDL_RenderGetWindow(sdl_)) s = SDL_GetWindowSurface(w);
+  }
+  if (!s || s->w != width_ || s->h != height_ || !s->format) return nullptr;
+  const Uint32 f = s->format->format;
+  if (f != SDL_PIXELFORMAT_ARGB8888 && f != SDL_PIXELFORMAT_RGB888) return nullptr;
+  return s;
+}
+
+namespace {
+
+// Rectangles that touch or lie close are one: a few larger rectangles cost
+// less than many small ones that each replay the frame's quads.
+void merge(std::vector<SDL_Rect>& rects) {
+  constexpr std::int64_t kSlack = 48 * 48;
+  auto area = [](const SDL_Rect& r) { return static_cast<std::int64_t>(r.w) * r.h; };
+  for (bool merged = true; merged;) {
+    merged = false;
+    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < rects.size(); ++j) {
+        SDL_Rect u;
+        SDL_UnionRect(&rects[i], &rects[j], &u);
+        if (SDL_HasIntersection(&rects[i], &rects[j]) || area(u) <= area(rects[i]) + area(rects[j]) + kSlack) {
+          rects[i] = u;
+          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+          merged = true;
+          break;
+        }
+      }
+  }
+}
+
+}  // namespace
+
+void Renderer::recompose(SDL_Rect r) {
+  // Where the same quads lie beneath what changes, frame after frame (the
+  // felt and the wheel's shade under the turning wheel), what they compose
+  // to is kept and copied back instead of composed again. The kept area
+  // grows to hold every rectangle it serves, so a turning square's changing
+  // box soon always fits.
+  Underlay* u = nullptr;
+  for (Underlay& k : underlays_)
+    if (SDL_HasIntersection(&k.area, &r)) {
+      u = &k;
+      break;
+    }
+  const std::int64_t r_area = static_cast<std::int64_t>(r.w) * r.h;
+  SDL_Rect area = r;
+  if (u) SDL_UnionRect(&u->area, &r, &area);
+  auto touches = [&](const Op& op, const SDL_Rect& in) { return SDL_HasIntersection(&op.box, &in); };
+  // The quads beneath the first one that changed.
+  Hash key;
+  key.add(std::uint64_t{background_});
+  std::size_t first_changed = ops_.size(), beneath = 0;
+  for (std::size_t i = 0; i < ops_.size(); ++i) {
+    if (!touches(ops_[i], area)) continue;
+    if (ops_[i].changed) {
+      first_changed = i;
+      break;
+    }
+    key.add(ops_[i].sig);
+    key.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(ops_[i].box.x)) << 32 |
+            static_cast<std::uint32_t>(ops_[i].box.y));
+    ++beneath;
+  }
+  const bool worth = beneath > 0 && first_changed < ops_.size() && r_area >= kUnderlayMinPixels;
+  SDL_Surface* s = target_;
+  auto rows = [&](const SDL_Rect& in, auto&& each) {
+    for (int y = in.y; y < in.y + in.h; ++y)
+      each(reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(s->pixels) + y * s->pitch) + in.x, y);
+  };
+  if (worth && u && u->key == key.value() && SDL_RectEquals(&u->area, &area)) {
+    // Copied back; what changed and all above it composed again.
+    SDL_RenderFlush(sdl_);
+    rows(r, [&](std::uint32_t* row, int y) {
+      std::memcpy(row, &u->pixels[static_cast<std::size_t>(y - u->area.y) * u->area.w + (r.x - u->area.x)],
+                  static_cast<std::size_t>(r.w) * 4);
+    });
+    u->used = stats_.frames;
+    stats_.redrawn_pixels += r_area;
+    SDL_RenderSetClipRect(sdl_, &r);
+    for (std::size_t i = first_changed; i < ops_.size(); ++i)
+      if (touches(ops_[i], r)) draw_op(ops_[i], r);
+    return;
+  }
+  if (worth) r = area;
+  stats_.redrawn_pixels += static_cast<std::int64_t>(r.w) * r.h;
+  SDL_RenderSetClipRect(sdl_, &r);
+  SDL_RenderFillRect(sdl_, &r);
+  std::size_t i = 0;
+  if (worth) {
+    for (; i < first_changed; ++i)
+      if (touches(ops_[i], r)) draw_op(ops_[i], r);
+    if (!u) {
+      underlays_.emplace_back();
+      u = &underlays_.back();
+    }
+    u->area = r;
+    u->key = key.value();
+    u->used = stats_.frames;
+    u->pixels.resize(static_cast<std::size_t>(r.w) * r.h);
+    SDL_RenderFlush(sdl_);
+    rows(r, [&](std::uint32_t* row, int y) {
+      std::memcpy(&u->pixels[static_cast<std::size_t>(y - r.y) * r.w], row, static_cast<std::size_t>(r.w) * 4);
+    });
+  }
+  for (; i < ops_.size(); ++i)
+    if (touches(ops_[i], r)) draw_op(ops_[i], r);
+}
+
+bool Renderer::damage(std::vector<SDL_Rect>& rects) {
+  // What changed since the last frame: a quad that came, went, moved, turned,
+  // faded or shows another drawing, at both its old and its new place; and a
+  // quad that now lies above one it lay under.
+  std::unordered_map<const Entry*, std::size_t> before;
+  before.reserve(shown_.size());
+  for (std::size_t i = 0; i < shown_.size(); ++i) before.emplace(shown_[i].e, i);
+  std::vector<char> seen(shown_.size(), 0);
+  std::size_t last = 0;
+  bool any = false;
+  for (Op& op : ops_) {
+    auto it = before.find(op.e);
+    if (it == before.end() || seen[it->second]) {
+      rects.push_back(op.box);
+      op.changed = true;
+      continue;
+    }
+    const std::size_t i = it->second;
+    seen[i] = 1;
+    const Shown& was = shown_[i];
+    if (was.sig != op.sig || !SDL_RectEquals(&was.box, &op.box)) {
+      rects.push_back(was.box);
+      rects.push_back(op.box);
+      op.changed = true;
+    } else if (any && i < last) {
+      rects.push_back(op.box);
+      op.changed = true;
+    }
+    if (!any || i > last) last = i, any = true;
+  }
+  for (std::size_t i = 0; i < shown_.size(); ++i)
+    if (!seen[i]) rects.push_back(shown_[i].box);
+  std::erase_if(rects, [](const SDL_Rect& r) { return r.w <= 0 || r.h <= 0; });
+  merge(rects);
+  std::int64_t area = 0;
+  for (const SDL_Rect& r : rects) area += static_cast<std::int64_t>(r.w) * r.h;
+  // Mostly changed: one clear and one pass are cheaper.
+  return area * 10 < static_cast<std::int64_t>(width_) * height_ * 6;
+}
+
+void Renderer::record(Entry& e, const Affine& m, double alpha) {
+  ++stats_.quads;
+  Op op{&e, m, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)), {}, 0, true, false};
+  Rect dev;
+  if (e.device) {
+    dev = {static_cast<double>(e.ox + std::lround(m.tx - e.tx0)), static_cast<double>(e.oy + std::lround(m.ty - e.ty0)),
+           static_cast<double>(e.w), static_cast<double>(e.h)};
+  } else {
+    const Affine to_window = m * Affine{1 / e.sx, 0, 0, 1 / e.sy, e.box.x, e.box.y};
+    dev = to_window.apply(Rect{0, 0, static_cast<double>(e.w), static_cast<double>(e.h)});
+    // SDL copies a texture one texel a pixel; anything else (a zoom, a flip,
+    // a turn) is resampled where the pixels are at hand, as SDL's scaled
+    // copies would shift their texels under a clip.
+    const bool copy = axis_aligned(m) && to_window.a > 0 && to_window.d > 0 &&
+                      std::abs(to_window.a - 1) * e.w < 1e-3 && std::abs(to_window.d - 1) * e.h < 1e-3;
+    op.copy = copy;
+    if (!copy && !smooth_ && (target_ || (e.source && sheared_here(m, std::max(e.box.w, e.box.h))))) ++stats_.warps;
+  }
+  // A pixel of room for rounding and for filtering at the edges.
+  const int x0 = std::max(0, static_cast<int>(std::floor(dev.x)) - 1);
+  const int y0 = std::max(0, static_cast<int>(std::floor(dev.y)) - 1);
+  const int x1 = std::min(width_, static_cast<int>(std::ceil(dev.x + dev.w)) + 1);
+  const int y1 = std::min(height_, static_cast<int>(std::ceil(dev.y + dev.h)) + 1);
+  if (x1 <= x0 || y1 <= y0) return;
+  op.box = {x0, y0, x1 - x0, y1 - y0};
+  Hash h;
+  h.add(e.gen);
+  h.add(m);
+  h.add(std::uint64_t{op.alpha});
+  op.sig = h.value();
+  ops_.push_back(op);
+}
+
+void Renderer::draw_op(Op& op, const SDL_Rect& clip) {
+  if (target_ && !op.copy) return warp_onto(*op.e, op.m, op.alpha, clip);
+  draw_quad(*op.e, op.m, op.alpha);
+}
+
+namespace {
+
+// Two premultiplied pixels mixed, `f` of 256 parts of `q`.
+inline std::uint32_t mix(std::uint32_t p, std::uint32_t q, std::uint32_t f) {
+  const std::uint32_t g = 256 - f;
+  const std::uint32_t rb = (((p & 0xff00ffu) * g + (q & 0xff00ffu) * f) >> 8) & 0xff00ffu;
+  const std::uint32_t ag = (((p >> 8) & 0xff00ffu) * g + ((q >> 8) & 0xff00ffu) * f) & 0xff00ff00u;
+  return rb | ag;
+}
+
+// Four premultiplied texels mixed by the fractions `fu` across and `fv` down
+// (of 256), as mix() does it.
+#if defined(__SSE2__)
+inline std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p01, std::uint32_t p10, std::uint32_t p11,
+                              std::uint32_t fu, std::uint32_t fv) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i top = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(p00 | std::uint64_t{p01} << 32)), zero);
+  const __m128i bottom =
+      _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(p10 | std::uint64_t{p11} << 32)), zero);
+  const __m128i down = _mm_set1_epi16(static_cast<short>(fv)), up = _mm_set1_epi16(static_cast<short>(256 - fv));
+  // Each column mixed down: the left texel's channels low, the right's high.
+  const __m128i cols = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, up), _mm_mullo_epi16(bottom, down)), 8);
+  const short l = static_cast<short>(256 - fu), r = static_cast<short>(fu);
+  __m128i t = _mm_mullo_epi16(cols, _mm_set_epi16(r, r, r, r, l, l, l, l));
+  t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_si128(t, 8)), 8);
+  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(t, t)));
+}
+#else
+inline std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p01, std::uint32_t p10, std::uint32_t p11,
+                              std::uint32_t fu, std::uint32_t fv) {
+  return mix(mix(p00, p01, fu), mix(p10, p11, fu), fv);
+}
+#endif
+
+// A premultiplied pixel times `a` / 255.
+inline std::uint32_t times(std::uint32_t p, std::uint32_t a) {
+  const std::uint32_t k = a + (a >> 7);
+  return ((((p & 0xff00ffu) * k) >> 8) & 0xff00ffu) | ((((p >> 8) & 0xff00ffu) * k) & 0xff00ff00u);
+}
+
+}  // namespace
+
+void Renderer::warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect& clip) {
+  if (e.padded.empty()) {
+    // The drawing premultiplied, from cairo's own copy where one is kept, else
+    // read back from the texture (the software renderer's are in memory).
+    const int pw = e.w + 2, ph = e.h + 2;
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(pw) * ph, 0);
+    if (e.source) {
+      cairo_surface_flush(e.source);
+      const unsigned char* data = cairo_image_surface_get_data(e.source);
+      const int stride = cairo_image_surface_get_stride(e.source);
+      if (!data || cairo_image_surface_get_width(e.source) != e.w || cairo_image_surface_get_height(e.source) != e.h)
+        return;
+      for (int y = 0; y < e.h; ++y)
+        std::memcpy(&px[static_cast<std::size_t>(y + 1) * pw + 1], data + static_cast<std::ptrdiff_t>(y) * stride,
+                    static_cast<std::size_t>(e.w) * 4);
+    } else {
+      void* pixels = nullptr;
+      int pitch = 0;
+      if (!e.texture || SDL_LockTexture(e.texture, nullptr, &pixels, &pitch) != 0) return;
+      for (int y = 0; y < e.h; ++y) {
+        auto* in = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(pixels) + y * pitch);
+        std::uint32_t* out = &px[static_cast<std::size_t>(y + 1) * pw + 1];
+        for (int x = 0; x < e.w; ++x) out[x] = (in[x] & 0xff000000u) | (times(in[x], in[x] >> 24) & 0x00ffffffu);
+      }
+      SDL_UnlockTexture(e.texture);
+    }
+    e.padded = std::move(px);
+    e.pw = pw;
+    e.ph = ph;
+  }
+  SDL_Surface* s = target_;
+  // Texture pixels to window pixels, and back.
+  const Affine to_window = m * Affine{1 / e.sx, 0, 0, 1 / e.sy, e.box.x, e.box.y};
+  const Affine back = to_window.inverse();
+  const Rect dev = to_window.apply(Rect{-1, -1, static_cast<double>(e.w + 2), static_cast<double>(e.h + 2)});
+  const int x0 = std::max({0, clip.x, static_cast<int>(std::floor(dev.x))});
+  const int y0 = std::max({0, clip.y, static_cast<int>(std::floor(dev.y))});
+  const int x1 = std::min({s->w, clip.x + clip.w, static_cast<int>(std::ceil(dev.x + dev.w))});
+  const int y1 = std::min({s->h, clip.y + clip.h, static_cast<int>(std::ceil(dev.y + dev.h))});
+  if (x1 <= x0 || y1 <= y0) return;
+  // What SDL has queued lies beneath.
+  SDL_RenderFlush(sdl_);
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
+  const std::uint32_t* src = e.padded.data();
+  const int pw = e.pw, ph = e.ph;
+  constexpr double kOne = 65536;
+  const auto du = static_cast<std::int32_t>(std::lround(back.a * kOne));
+  const auto dv = static_cast<std::int32_t>(std::lround(back.b * kOne));
+  for (int y = y0; y < y1; ++y) {
+    // The texel coordinates of the row's first pixel centre, in the padded
+    // drawing (texel centres at whole numbers).
+    const double u = back.a * (x0 + 0.5) + back.c * (y + 0.5) + back.tx + 0.5;
+    const double v = back.b * (x0 + 0.5) + back.d * (y + 0.5) + back.ty + 0.5;
+    // The pixels whose four texels lie inside: 0 <= u < pw - 1, 0 <= v < ph - 1,
+    // found roughly here and exactly in the loop.
+    double lo = 0, hi = x1 - x0;
+    auto within = [&](double p, double dp, double top) {
+      if (std::abs(dp) < 1e-9) {
+        if (p < -1 || p > top + 1) hi = lo;
+        return;
+      }
+      double a = (-1 - p) / dp, b = (top + 1 - p) / dp;
+      if (a > b) std::swap(a, b);
+      lo = std::max(lo, std::floor(a));
+      hi = std::min(hi, std::ceil(b) + 1);
+    };
+    within(u, back.a, pw - 1);
+    within(v, back.b, ph - 1);
+    if (hi <= lo) continue;
+    const int k0 = static_cast<int>(lo), k1 = static_cast<int>(hi);
+    auto U = static_cast<std::int32_t>(std::lround((u + back.a * k0) * kOne));
+    auto V = static_cast<std::int32_t>(std::lround((v + back.b * k0) * kOne));
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(s->pixels) + y * s->pitch) + x0;
+    for (int k = k0; k < k1; ++k, U += du, V += dv) {
+      const int iu = U >> 16, iv = V >> 16;
+      if (static_cast<unsigned>(iu) >= static_cast<unsigned>(pw - 1) ||
+          static_cast<unsigned>(iv) >= static_cast<unsigned>(ph - 1)) {
+        continue;
+      }
+      const std::uint32_t* t = src + static_cast<std::ptrdiff_t>(iv) * pw + iu;
+      const std::uint32_t p00 = t[0], p01 = t[1], p10 = t[pw], p11 = t[pw + 1];
+      if ((p00 | p01 | p10 | p11) == 0) continue;
+      const std::uint32_t fu = (static_cast<std::uint32_t>(U) >> 8) & 0xff, fv = (static_cast<std::uint32_t>(V) >> 8) & 0xff;
+      std::uint32_t c = bilinear(p00, p01, p10, p11, fu, fv);
+      if (alpha != 255) c = times(c, alpha);
+      const std::uint32_t ca = c >> 24;
+      if (ca == 255) row[k] = c;
+      else if (ca != 0) row[k] = c + times(row[k], 255 - ca);
+    }
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
 void Renderer::compose(const DisplayObject& o, const Affine& parent, double alpha) {
@@ -169,14 +542,14 @@ void Renderer::compose(const DisplayObject& o, const Affine& parent, double alph
   const Affine m = parent * o.local_transform();
   if (std::abs(m.determinant()) < 1e-12) return;
   if (o.mask()) {
-    if (Entry* e = group_entry(o, m)) draw_quad(*e, m, a);
+    if (Entry* e = group_entry(o, m)) record(*e, m, a);
     return;
   }
   std::size_t live_from = 0;
   if (Entry* layer = layer_entry(o, m, live_from)) {
-    draw_quad(*layer, m, a);
+    record(*layer, m, a);
   } else if (live_from == 0) {
-    if (Entry* e = content_entry(o, m)) draw_quad(*e, m, a);
+    if (Entry* e = content_entry(o, m)) record(*e, m, a);
   }
   const auto& children = o.children();
   for (std::size_t i = live_from; i < children.size(); ++i) compose(*children[i], m, a);
@@ -226,7 +599,7 @@ Coverage coverage_of(const unsigned char* data, int w, int h, int stride) {
 // uploaded into `texture` (made or remade to fit). With `keep`, the drawing is
 // also kept there, premultiplied, for warping.
 template <class Paint>
-bool rasterise(SDL_Renderer* sdl, SDL_Texture*& texture, int& tw, int& th, Coverage& cover, const Rect& box,
+bool rasterise(SDL_Renderer* sdl, int access, SDL_Texture*& texture, int& tw, int& th, Coverage& cover, const Rect& box,
                double sx, double sy, cairo_surface_t** keep, Paint paint) {
   const int w = std::max(1, static_cast<int>(std::ceil(box.w * sx)));
   const int h = std::max(1, static_cast<int>(std::ceil(box.h * sy)));
@@ -265,7 +638,7 @@ bool rasterise(SDL_Renderer* sdl, SDL_Texture*& texture, int& tw, int& th, Cover
     texture = nullptr;
   }
   if (!texture) {
-    texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STATIC, w, h);
+    texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, access, w, h);
     if (texture) {
       SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
       SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
@@ -285,8 +658,6 @@ void plan(const Rect& bounds, double& sx, double& sy, Rect& box) {
   if (bounds.h * sy + 2 > kMaxTextureSide) sy = (kMaxTextureSide - 2) / std::max(bounds.h, 1e-6);
   box = {bounds.x - 1 / sx, bounds.y - 1 / sy, bounds.w + 2 / sx, bounds.h + 2 / sy};
 }
-
-bool axis_aligned(const Affine& m) { return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9; }
 
 // The scale to rasterise at for `m`. Axis-aligned or a plain turn: each
 // axis's own. Sheared (turning inside an uneven scaling): the largest stretch
@@ -363,7 +734,9 @@ Renderer::Entry* Renderer::rasterise_in_units(Entry& e, const Rect& bounds, cons
   ++stats_.rasterisations;
   drawn_scale(m, std::max(bounds.w, bounds.h), e.sx, e.sy);
   plan(bounds, e.sx, e.sy, e.box);
-  const bool ok = rasterise(sdl_, e.texture, e.w, e.h, e.cover, e.box, e.sx, e.sy, sheared ? &e.source : nullptr, paint);
+  const bool ok = rasterise(sdl_, texture_access(), e.texture, e.w, e.h, e.cover, e.box, e.sx, e.sy,
+                            sheared ? &e.source : nullptr, paint);
+  e.gen = ++generation_;
   return ok && e.texture ? &e : nullptr;
 }
 
@@ -492,9 +865,9 @@ Renderer::Entry* Renderer::group_entry(const DisplayObject& o, const Affine& m) 
     return nullptr;
   }
   ++stats_.group_rasterisations;
-  if (!rasterise(sdl_, e.texture, e.w, e.h, e.cover, e.box, 1, 1, nullptr, [&](cairo_t* cr, const Affine& to_pixels) {
-        painter::paint_masked_group(cr, o, to_pixels * m);
-      })) {
+  e.gen = ++generation_;
+  if (!rasterise(sdl_, texture_access(), e.texture, e.w, e.h, e.cover, e.box, 1, 1, nullptr,
+                 [&](cairo_t* cr, const Affine& to_pixels) { painter::paint_masked_group(cr, o, to_pixels * m); })) {
     return nullptr;
   }
   return e.texture ? &e : nullptr;
@@ -537,7 +910,6 @@ void Renderer::draw_warped(Entry& e, const Affine& m, Uint8 alpha) {
     e.warp_m = to_window;
   }
   if (!e.warped) return;
-  ++stats_.warps;
   const SDL_FRect dst{static_cast<float>(e.warp_x), static_cast<float>(e.warp_y), static_cast<float>(e.warp_w),
                       static_cast<float>(e.warp_h)};
   blit(e, e.warped, dst, alpha);
@@ -569,9 +941,7 @@ void Renderer::blit(Entry& e, SDL_Texture* texture, const SDL_FRect& dst, Uint8 
   piece(o.x + o.w, o.y, e.w - o.x - o.w, o.h, SDL_BLENDMODE_BLEND);
 }
 
-void Renderer::draw_quad(Entry& e, const Affine& m, double alpha) {
-  ++stats_.quads;
-  const Uint8 a = static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255));
+void Renderer::draw_quad(Entry& e, const Affine& m, Uint8 a) {
   if (e.source && sheared_here(m, std::max(e.box.w, e.box.h))) return draw_warped(e, m, a);
   if (e.device) {
     const SDL_FRect dst{static_cast<float>(e.ox + std::lround(m.tx - e.tx0)),
@@ -642,7 +1012,7 @@ void Renderer::sweep() {
 OffscreenRenderer::OffscreenRenderer(int width, int height) : width_(width), height_(height) {
   surface_ = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_ARGB8888);
   if (surface_) sdl_ = SDL_CreateSoftwareRenderer(surface_);
-  if (sdl_) renderer_ = std::make_unique<Renderer>(sdl_);
+  if (sdl_) renderer_ = std::make_unique<Renderer>(sdl_, surface_);
 }
 
 OffscreenRenderer::~OffscreenRenderer() {

@@ -36,6 +36,14 @@
 //
 // Textures hold straight (not premultiplied) alpha so that every SDL renderer,
 // the software one included, blends them with its standard blend mode.
+//
+// Software renderer drawing into pixels it can reach (a window's surface, or
+// the surface given): the window keeps what the last frame drew, so a frame
+// re-composes only the rectangles where something changed (an object moved,
+// turned, faded, came, went or was drawn anew); the rest is left as it was.
+// There a turned or sheared drawing is not drawn through SDL: its kept
+// drawing is resampled bilinearly, in fixed point, straight onto the window's
+// pixels inside the rectangle being re-composed.
 
 #include <SDL.h>
 #include <cairo.h>
@@ -46,6 +54,7 @@
 #include <memory>
 #include <string>
 #include <unordered_map>
+#include <vector>
 
 #include "platform/scene/display_object.h"
 #include "platform/scene/fit_screen.h"
@@ -66,10 +75,14 @@ class Renderer {
     std::uint64_t frames = 0;                // draw() calls
     int quads = 0;                           // textured quads in the last frame
     int textures = 0;                        // textures held
+    std::uint64_t full_frames = 0;           // draws that re-composed the whole window
+    std::int64_t redrawn_pixels = 0;         // pixels re-composed by the last draw
   };
 
-  // Draws with `sdl`, which must outlive this renderer.
-  explicit Renderer(SDL_Renderer* sdl);
+  // Draws with `sdl`, which must outlive this renderer. `target`, for a
+  // software renderer made over a surface, is that surface (a window's is
+  // found on its own).
+  explicit Renderer(SDL_Renderer* sdl, SDL_Surface* target = nullptr);
   ~Renderer();
   Renderer(const Renderer&) = delete;
   Renderer& operator=(const Renderer&) = delete;
@@ -82,11 +95,41 @@ class Renderer {
   void set_background(Color c) { background_ = c; }
   // Drops every texture (the renderer lost them); the next draw rasterises anew.
   void forget();
+  // The next draw re-composes the whole window (what it showed may be gone).
+  void invalidate() { full_next_ = true; }
 
   const Stats& stats() const { return stats_; }
 
  private:
   struct Entry;
+  // One textured quad of a frame, in drawing order.
+  struct Op {
+    Entry* e;
+    Affine m;
+    Uint8 alpha;
+    SDL_Rect box;         // the window pixels it may touch
+    std::uint64_t sig;    // what it shows there
+    bool copy;            // one texel a pixel, not turned, zoomed or flipped
+    bool changed;         // not as the last frame showed it
+  };
+  // The window's pixels of `area` with only the quads of `key` composed.
+  struct Underlay {
+    SDL_Rect area;
+    std::uint64_t key = 0;
+    std::uint64_t used = 0;
+    std::vector<std::uint32_t> pixels;
+  };
+  void recompose(SDL_Rect r);
+  struct Shown {
+    const Entry* e;
+    std::uint64_t sig;
+    SDL_Rect box;
+  };
+  void record(Entry& e, const Affine& m, double alpha);
+  SDL_Surface* direct_target();
+  bool damage(std::vector<SDL_Rect>& rects);
+  void draw_op(Op& op, const SDL_Rect& clip);
+  void warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect& clip);
   void compose(const DisplayObject& o, const Affine& parent, double alpha);
   Entry* content_entry(const DisplayObject& o, const Affine& m);
   Entry* group_entry(const DisplayObject& o, const Affine& m);
@@ -97,13 +140,24 @@ class Renderer {
   Entry& reset_entry(std::unique_ptr<Entry>& slot, const DisplayObject& o, std::uint64_t version, const Affine& m,
                      bool in_pixels);
   static bool place_in_pixels(Entry& e, const Rect& local, const Affine& m);
-  void draw_quad(Entry& e, const Affine& m, double alpha);
+  void draw_quad(Entry& e, const Affine& m, Uint8 alpha);
   void draw_warped(Entry& e, const Affine& m, Uint8 alpha);
   void blit(Entry& e, SDL_Texture* texture, const SDL_FRect& dst, Uint8 alpha);
   bool sheared_here(const Affine& m, double extent) const;
+  // Software textures are kept where their pixels can be read back.
+  int texture_access() const { return smooth_ ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING; }
   void sweep();
 
   SDL_Renderer* sdl_;
+  SDL_Surface* given_target_ = nullptr;
+  SDL_Surface* target_ = nullptr;       // this frame's pixels, when reachable
+  SDL_Surface* last_target_ = nullptr;  // the surface the last frame went to
+  bool full_next_ = true;
+  Color drawn_background_ = 0;
+  std::uint64_t generation_ = 0;        // numbers every rasterisation
+  std::vector<Op> ops_;
+  std::vector<Shown> shown_;            // the last frame's quads
+  std::vector<Underlay> underlays_;
   bool smooth_ = true;  // the renderer filters textures
   Color background_ = 0x000000;
   ScreenFit fit_;

@@ -206,6 +206,8 @@ void Window::handle(const SDL_Event& e) {
         case SDL_WINDOWEVENT_EXPOSED:
         case SDL_WINDOWEVENT_RESTORED:
         case SDL_WINDOWEVENT_SHOWN:
+          // The window's pixels may be new or lost: the next frame is drawn whole.
+          renderer_->invalidate();
           loop_.request_render();
           break;
         default: break;

@@ -250,6 +250,62 @@ TEST_F(RasterCount, DestroyedObjectsLeaveTheCache) {
   EXPECT_EQ(stats().quads, 1);
 }
 
+// Software frames re-compose only where something changed: every frame must
+// still be what a whole redraw shows, pixel for pixel, and leave the rest be.
+TEST(RendererDamage, EachFrameIsWhatAWholeRedrawShows) {
+  test::TestStage t;
+  auto* felt = t.stage.add<DisplayObject>("felt");
+  felt->graphics().begin_linear_gradient({0, 0}, {1366, 768}, {{0x0f5132, 1, 0}, {0x041c10, 1, 1}})
+      .rect(0, 0, 1366, 768).end_fill();
+  auto* shade = t.stage.add<DisplayObject>("shade");
+  shade->set_position(500, 300);
+  shade->graphics().begin_fill(0x000000, 0.5).circle(0, 0, 200).end_fill();
+  auto* view = t.stage.add<DisplayObject>("view");
+  view->set_position(500, 300);
+  auto* wheel = view->add<DisplayObject>("wheel");
+  wheel->graphics().begin_fill(0x8b5a2b).circle(0, 0, 150).end_fill();
+  for (int n = 0; n < 6; ++n) {
+    auto* number = wheel->add<TextField>("n" + std::to_string(n), std::to_string(n * 7));
+    number->set_rotation(n * 60);
+    number->set_position(110 * std::cos(n * 1.047), 110 * std::sin(n * 1.047));
+    number->set_color(0xffffff);
+  }
+  auto* ball = wheel->add<DisplayObject>("ball");
+  ball->graphics().begin_fill(0xffffff).circle(0, 0, 8).end_fill();
+  auto* label = t.stage.add<TextField>("label", "Balance 100");
+  label->set_position(40, 40);
+  label->set_size(300, 40);
+  label->set_font_size(24);
+  auto* chip = t.stage.add<DisplayObject>("chip");
+  chip->graphics().begin_fill(0xf7d774, 0.8).circle(0, 0, 20).end_fill();
+
+  // `whole` has the same history (the same layers) but redraws everything.
+  OffscreenRenderer kept(1366, 768), whole(1366, 768);
+  int partial = 0;
+  for (int f = 0; f < 40; ++f) {
+    wheel->set_rotation(f * 7.5);
+    view->set_scale_y(f < 20 ? 1 : 0.6);  // from a plain turn to one in perspective
+    ball->set_position(90 * std::cos(f * 0.3), 90 * std::sin(f * 0.3));
+    if (f % 5 == 0) label->set_text("Balance " + std::to_string(100 + f));
+    chip->set_position(900 + f * 3, 600);
+    chip->set_scale(f >= 30 ? 1.05 : 1);  // a zoom SDL would scale
+    chip->set_visible(f % 9 != 4);
+    shade->set_alpha(f >= 35 ? 0.7 : 1);
+    const auto full_before = kept.renderer().stats().full_frames;
+    kept.draw(t.stage);
+    partial += kept.renderer().stats().full_frames == full_before;
+    whole.renderer().invalidate();
+    whole.draw(t.stage);
+    int differ = 0, fx = -1, fy = -1;
+    for (int y = 0; y < 768; ++y)
+      for (int x = 0; x < 1366; ++x)
+        if ((kept.pixel(x, y) & 0xffffff) != (whole.pixel(x, y) & 0xffffff) && differ++ == 0) fx = x, fy = y;
+    ASSERT_EQ(differ, 0) << "frame " << f << ", first at " << fx << "," << fy;
+  }
+  EXPECT_GE(partial, 35) << "most frames re-compose a part of the window";
+  EXPECT_LT(kept.renderer().stats().redrawn_pixels, 1366 * 768 / 2);
+}
+
 TEST(RendererMask, MaskedGroupRedrawnOnlyWhenSomethingInsideChanges) {
   test::TestStage t;
   auto* art = t.stage.add<DisplayObject>("art");
