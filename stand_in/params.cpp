@@ -64,14 +64,36 @@ std::string Params::get(std::string_view name, std::string_view fallback) const 
 // The client's trace and the stand-in's log blank the same keys, in any case.
 bool is_secret_name(std::string_view name) { return is_secret_key(name); }
 
+namespace {
+// A decoded key or value as it goes back into a line: the bytes that would
+// split it or read as another item are encoded again, so a value holding
+// "&api_token=..." cannot pass in the log as an item of its own.
+void append_encoded(std::string& out, std::string_view text) {
+  static constexpr char kHex[] = "0123456789ABCDEF";
+  for (char c : text) {
+    auto b = static_cast<unsigned char>(c);
+    if (b <= 0x20 || b >= 0x7f || c == '%' || c == '&' || c == '=' || c == '+' || c == '#') {
+      out.push_back('%');
+      out.push_back(kHex[b >> 4]);
+      out.push_back(kHex[b & 15]);
+    } else {
+      out.push_back(c);
+    }
+  }
+}
+}  // namespace
+
 std::string Params::redacted() const {
   std::string out;
   for (auto& [k, v] : items_) {
     if (!out.empty()) out.push_back('&');
-    out += k;
+    append_encoded(out, k);
     if (v.empty() && !is_secret_name(k)) continue;
     out.push_back('=');
-    out += is_secret_name(k) ? std::string("***") : v;
+    if (is_secret_name(k))
+      out += "***";
+    else
+      append_encoded(out, v);
   }
   return out;
 }

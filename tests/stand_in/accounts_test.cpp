@@ -154,6 +154,10 @@ TEST(Params, DecodesFormsAsBrowsersEncodeThem) {
   for (auto& c : cases) EXPECT_EQ(Params::parse(c.text), c.want) << c.text;
   EXPECT_EQ(Params::parse("username=u&password=p&api_token=t&token=s&api=z&dev=2").redacted(),
             "username=u&password=***&api_token=***&token=***&api=***&dev=2");
+  // A value that decodes to another item stays one item in the log line.
+  EXPECT_EQ(Params::parse("note=a%26api_token%3Dsecret&api_token=secret").redacted(),
+            "note=a%26api_token%3Dsecret&api_token=***");
+  EXPECT_EQ(Params::parse("n=a+b%2B%25%0A").redacted(), "n=a%20b%2B%25%0A");
   EXPECT_EQ(redact_json_text(R"({"hello":"join","api":"tok","n":{"token":"t"}})"),
             R"({"hello":"join","api":"***","n":{"token":"***"}})");
   EXPECT_EQ(redact_json_text("secret-ish"), "<unreadable, 10 bytes>");
