@@ -734,8 +734,10 @@ Renderer::Entry* Renderer::rasterise_in_units(Entry& e, const Rect& bounds, cons
   ++stats_.rasterisations;
   drawn_scale(m, std::max(bounds.w, bounds.h), e.sx, e.sy);
   plan(bounds, e.sx, e.sy, e.box);
+  // Where the window's pixels are at hand the drawing is read back from its
+  // texture when it is first resampled; cairo's copy is kept only for cairo.
   const bool ok = rasterise(sdl_, texture_access(), e.texture, e.w, e.h, e.cover, e.box, e.sx, e.sy,
-                            sheared ? &e.source : nullptr, paint);
+                            sheared && !target_ ? &e.source : nullptr, paint);
   e.gen = ++generation_;
   return ok && e.texture ? &e : nullptr;
 }
@@ -758,7 +760,7 @@ Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m
     return shown->x >= e.box.x && shown->y >= e.box.y && shown->x + shown->w <= e.box.x + e.box.w &&
            shown->y + shown->h <= e.box.y + e.box.h;
   };
-  if (slot && slot->matches(o, o.content_version(), fit_, m, false) && (slot->source || !sheared) && covers(*slot)) {
+  if (slot && slot->matches(o, o.content_version(), fit_, m, false) && (slot->source || target_ || !sheared) && covers(*slot)) {
     slot->used = stats_.frames;
     return slot->texture ? slot.get() : nullptr;
   }
@@ -822,7 +824,7 @@ Renderer::Entry* Renderer::layer_entry(const DisplayObject& o, const Affine& m, 
   h.add(o.content_version());
   h.add(std::uint64_t{still});
   for (std::size_t i = 0; i < still; ++i) h.add(e.child_sigs[i]);
-  if (e.matches(o, h.value(), fit_, m, false) && (e.source || !sheared)) return e.texture ? &e : nullptr;
+  if (e.matches(o, h.value(), fit_, m, false) && (e.source || target_ || !sheared)) return e.texture ? &e : nullptr;
   e.version = h.value();
   e.fit = fit_;
   e.device = false;
