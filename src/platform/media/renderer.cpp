@@ -603,6 +603,60 @@ bool rasterise(SDL_Renderer* sdl, int access, SDL_Texture*& texture, int& tw, in
                double sx, double sy, cairo_surface_t** keep, Paint paint) {
   const int w = std::max(1, static_cast<int>(std::ceil(box.w * sx)));
   const int h = std::max(1, static_cast<int>(std::ceil(box.h * sy)));
+  if (access == SDL_TEXTUREACCESS_STREAMING) {
+    // The software renderer's textures are memory of ours to write: cairo
+    // draws straight into the texture, with no picture between to fill,
+    // copy and drop.
+    if (texture && (tw != w || th != h)) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+    }
+    const bool fresh = !texture;
+    if (!texture) {
+      texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, access, w, h);
+      if (!texture) return false;
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    tw = w;
+    th = h;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    auto* data = static_cast<unsigned char*>(pixels);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, w, h, pitch);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(surface);
+      SDL_UnlockTexture(texture);
+      return false;
+    }
+    // A new texture starts cleared; a reused one holds its last drawing.
+    if (!fresh)
+      for (int y = 0; y < h; ++y) std::memset(data + static_cast<std::ptrdiff_t>(y) * pitch, 0, static_cast<std::size_t>(w) * 4);
+    cairo_t* cr = cairo_create(surface);
+    paint(cr, Affine{sx, 0, 0, sy, -box.x * sx, -box.y * sy});
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+    if (keep) {
+      if (*keep) cairo_surface_destroy(*keep);
+      *keep = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+      unsigned char* copy = cairo_image_surface_get_data(*keep);
+      const int copy_stride = cairo_image_surface_get_stride(*keep);
+      for (int y = 0; y < h; ++y)
+        std::memcpy(copy + static_cast<std::ptrdiff_t>(y) * copy_stride, data + static_cast<std::ptrdiff_t>(y) * pitch,
+                    static_cast<std::size_t>(w) * 4);
+      cairo_surface_mark_dirty(*keep);
+    }
+    unpremultiply(data, w, h, pitch);
+    cover = coverage_of(data, w, h, pitch);
+    SDL_UnlockTexture(texture);
+    if (!cover.any) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+    }
+    return true;
+  }
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
