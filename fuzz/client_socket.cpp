@@ -5,6 +5,7 @@
 #include <boost/asio.hpp>
 
 #include "fuzz/fuzz_input.h"
+#include "fuzz/loopback.h"
 #include "platform/net/asio_text_socket.h"
 
 namespace asio = boost::asio;
@@ -16,7 +17,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const std::size_t limit = 1 + in.byte() % 64;  // small, so the limit is reached
   std::string_view bytes = in.rest();
   asio::io_context io;
-  tcp::acceptor acceptor(io, tcp::endpoint(asio::ip::address_v4::loopback(), 0));
+  tcp::acceptor acceptor = fuzz::loopback_acceptor(io);
   AsioTextSocket socket(io, SocketConfig{"127.0.0.1", std::chrono::milliseconds(1000), limit});
   std::size_t delivered = 0;
   bool ended = false;
@@ -38,5 +39,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   peer.shutdown(tcp::socket::shutdown_send);
   for (int i = 0; i < 10000 && !ended; ++i) io.run_one_for(std::chrono::milliseconds(10));
   if (!ended) fuzz::broken();
+  fuzz::close_at_once(peer);
   return 0;
 }

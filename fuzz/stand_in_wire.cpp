@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "fuzz/fuzz_input.h"
+#include "fuzz/loopback.h"
 #include "stand_in/stand_in.h"
 
 namespace asio = boost::asio;
@@ -32,10 +33,8 @@ StandIn& server() {
 // ended the connection or a short while has passed.
 void exchange(std::uint16_t port, std::string_view bytes) {
   asio::io_context io;
-  tcp::socket s(io);
+  tcp::socket s = orv::fuzz::loopback_connect(io, port);
   boost::system::error_code ec;
-  s.connect(tcp::endpoint(asio::ip::address_v4::loopback(), port), ec);
-  if (ec) orv::fuzz::broken();
   s.non_blocking(true);
   std::size_t sent = 0;
   bool shut = false;
@@ -55,6 +54,7 @@ void exchange(std::uint16_t port, std::string_view bytes) {
     if (!ec) progress = true;
     if (!progress) std::this_thread::sleep_for(std::chrono::microseconds(50));
   }
+  orv::fuzz::close_at_once(s);
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include "stand_in/accounts.h"
 
+#include "stand_in/exact_json.h"
 #include "stand_in/json_util.h"
 
 #include <boost/json.hpp>
@@ -170,7 +171,7 @@ AccountBook AccountBook::load(const std::filesystem::path& file) {
   std::stringstream ss;
   ss << in.rdbuf();
   boost::system::error_code ec;
-  json::value v = json::parse(ss.str(), ec);
+  json::value v = parse_exact(ss.str(), ec);
   if (ec) bad(file.string() + " is not JSON: " + ec.message());
   return from_json(v);
 }

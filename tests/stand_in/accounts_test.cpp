@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
@@ -117,6 +118,23 @@ TEST_F(AccountsFile, SaveAndLoadKeepEverything) {
   EXPECT_EQ(b->agent, "ag");
   EXPECT_EQ(b->flags, a.flags);
   EXPECT_TRUE(back.check("p", "q"));
+}
+
+// Boost.JSON's own reader lands some long decimals one step off; the file
+// must give back what it holds however often it is read and written.
+TEST_F(AccountsFile, CreditsKeepEveryDigitThroughReadAndWrite) {
+  for (const char* credit : {"11375847.732978761", "1000000000000002000000000000", "1.917377330098547E208",
+                             "1.2448762371534979E18", "0.1", "-2.5e-300", "12.75"}) {
+    std::ofstream(file) << R"({"accounts":[{"username":"p","uid":1,"password":{"kdf":"pbkdf2-hmac-sha256",)"
+                        << R"("iterations":1000,"salt":"00","hash":"00"},"credit":)" << credit << "}]}";
+    double want = 0;
+    std::string text = credit;
+    std::from_chars(text.data(), text.data() + text.size(), want);
+    double first = AccountBook::load(file).find("p")->credit;
+    EXPECT_EQ(first, want) << credit;
+    AccountBook::load(file).save(file);
+    EXPECT_EQ(AccountBook::load(file).find("p")->credit, first) << credit;
+  }
 }
 
 TEST(Params, DecodesFormsAsBrowsersEncodeThem) {

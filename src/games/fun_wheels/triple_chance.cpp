@@ -65,10 +65,12 @@ std::vector<double> stake_list(const json::object& o, std::string_view key, std:
   return out;
 }
 
+// A history list; an entry that is null or no number is held as not-a-number,
+// so that its row keeps what it showed.
 std::vector<double> number_list(const json::value* v) {
   std::vector<double> out;
   if (!v || !v->is_array()) return out;
-  for (const auto& e : v->as_array()) out.push_back(net::to_number(e));
+  for (const auto& e : v->as_array()) out.push_back(e.is_null() ? std::nan("") : net::to_number(e));
   return out;
 }
 
@@ -1102,8 +1104,9 @@ void triple_chance::tripple_rotate_wheel_fn() {
     if (Clip* g = grid_cells[10 * t + u].clip.get()) g->goto_and_stop(3);
     // 12.
     m().platform().sounds.stop_all();
-    // 13.
-    if (shrink_after_spin_) shrink_wheel_view();
+    // 13. The setting counts as it stands now; a view this spin grew goes
+    // back even when the zoom was switched off meanwhile.
+    if (shrink_after_spin_ || zoomVarbl) shrink_wheel_view();
     // 14.
     arm_chips(true);
     return;
@@ -1163,13 +1166,15 @@ void triple_chance::DisplyWin_no() {
 
 void triple_chance::tripple_history_fn() {
   for (std::size_t i = 0; i < 5 && i < tripple_history_singles.size(); ++i) {
+    if (std::isnan(tripple_history_singles[i])) continue;
     const std::string n = std::to_string(i);
     set_text("single_hst_" + n, number_text(tripple_history_singles[i]));
-    if (i < tripple_history_doubles.size()) {
+    if (i < tripple_history_doubles.size() && !std::isnan(tripple_history_doubles[i])) {
       const double d = tripple_history_doubles[i];
       set_text("double_hst_" + n, (d < 10 ? "0" : "") + number_text(d));
     }
-    if (i < tripple_history_tripples.size()) set_text("tripple_hst_" + n, three_digits(tripple_history_tripples[i]));
+    if (i < tripple_history_tripples.size() && !std::isnan(tripple_history_tripples[i]))
+      set_text("tripple_hst_" + n, three_digits(tripple_history_tripples[i]));
   }
 }
 

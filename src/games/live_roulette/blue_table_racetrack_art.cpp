@@ -172,7 +172,9 @@ void racetrack(DisplayObject& parent, double x, double y, double w, double h) {
     auto* clip = track_clip(*root, order[i], shape, kSector);
     const Point c = centre_of(shape);
     const double span = edges[i + 1] - edges[i];
-    text(*clip, "label", captions[i], c.x - span / 2, c.y - 10, span, 20, span < 90 ? 11 : 14, 0xf4ecd6);
+    // The narrow zero-spiel end still needs room for its caption inside the curve.
+    const double size = span < 50 ? 9 : span < 90 ? 11 : 14;
+    text(*clip, "label", captions[i], c.x - span / 2, c.y - 10, span, 20, size, 0xf4ecd6);
     if (auto* glow = clip->try_find("glow")) glow->bring_to_front();
   }
 }

@@ -241,11 +241,8 @@ void board_marker(DisplayObject& root, const std::string& name) {
       .line_style(3, 0xfff2b0)
       .begin_fill(kWhite, 0.25)
       .circle(0, 0, 22)
-      .end_fill()
-      .no_line()
-      .begin_fill(0xfff2b0)
-      .circle(0, 0, 6)
       .end_fill();
+  // A ring around the winning number: nothing at its centre, so the number shows.
   tip->set_mouse_enabled(false);
   tip->set_visible(false);
 }

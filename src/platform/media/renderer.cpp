@@ -974,18 +974,19 @@ void Renderer::draw_warped(Entry& e, const Affine& m, Uint8 alpha) {
 void Renderer::blit(Entry& e, SDL_Texture* texture, const SDL_FRect& dst, Uint8 alpha) {
   SDL_SetTextureAlphaMod(texture, alpha);
   const SDL_Rect& o = e.cover.opaque;
-  if (alpha != 255 || o.w == 0 || texture != e.texture) {
+  // Pieces of a stretched texture land on fractions of pixels, and the seams
+  // between them show what lies behind: only a copy one texel a pixel is cut.
+  const bool one_to_one = dst.w == static_cast<float>(e.w) && dst.h == static_cast<float>(e.h);
+  if (alpha != 255 || o.w == 0 || texture != e.texture || !one_to_one) {
     SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
     SDL_RenderCopyF(sdl_, texture, nullptr, &dst);
     return;
   }
   // The opaque inside is copied, the rest round it blended.
-  const bool one_to_one = dst.w == static_cast<float>(e.w) && dst.h == static_cast<float>(e.h);
-  const float kx = one_to_one ? 1.0f : dst.w / e.w, ky = one_to_one ? 1.0f : dst.h / e.h;
   auto piece = [&](int x, int y, int w, int h, SDL_BlendMode mode) {
     if (w <= 0 || h <= 0) return;
     const SDL_Rect src{x, y, w, h};
-    const SDL_FRect to{dst.x + x * kx, dst.y + y * ky, w * kx, h * ky};
+    const SDL_FRect to{dst.x + x, dst.y + y, static_cast<float>(w), static_cast<float>(h)};
     SDL_SetTextureBlendMode(texture, mode);
     SDL_RenderCopyF(sdl_, texture, &src, &to);
   };

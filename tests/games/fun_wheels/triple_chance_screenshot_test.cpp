@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include "tests/games/fun_wheels/triple_chance_fixture.h"
+#include "platform/media/renderer.h"
 #include "tests/support/stage_shot.h"
 
 namespace orv::test {
@@ -74,6 +75,24 @@ TEST_F(TripleScreenshot, Screen10DuringTheSpinAndAfter) {
   shoot("screen10_spin");
   c.t.advance(7000);
   shoot("screen10_result");
+}
+
+// The client's renderer draws frame after frame and reuses what it drew at
+// nearby scales: the grown wheel view must come out whole, not cut by seams
+// where the pieces of a reused drawing meet.
+TEST_F(TripleScreenshot, TheGrowingWheelViewDrawnFrameByFrameHasNoSeams) {
+  enter();
+  OffscreenRenderer out(1366, 768);
+  to_seconds_left(5);
+  answer_win(225, 0);
+  seconds(5);
+  for (int f = 0; f < 60; ++f) {
+    c.t.advance(33);
+    out.draw(c.t.stage);
+  }
+  // A row of the plate above the wheels' pointers, one colour end to end.
+  const std::uint32_t plate = out.pixel(685, 160);
+  for (int x = 228; x < 1142; ++x) ASSERT_EQ(out.pixel(x, 160), plate) << "at x " << x;
 }
 
 }  // namespace

@@ -585,9 +585,18 @@ INSTANTIATE_TEST_SUITE_P(Results, TripleSpin,
                          ::testing::Values(SpinCase{0, 351, 9, 351, 1440, -1080, 1440},
                                            SpinCase{907, 27, 9, 99, 1116, -1080, 1188},
                                            SpinCase{7, 351, 9, 99, 1440, -1080, 1188},
-                                           SpinCase{458, 207, 189, 63, 1296, -900, 1152}));
+                                           SpinCase{458, 207, 189, 63, 1296, -900, 1152},
+                                           // with those above, every digit on every wheel
+                                           SpinCase{111, 315, 333, 315, 1404, -756, 1404},
+                                           SpinCase{222, 279, 297, 279, 1368, -792, 1368},
+                                           SpinCase{333, 243, 261, 243, 1332, -828, 1332},
+                                           SpinCase{544, 171, 225, 207, 1260, -864, 1296},
+                                           SpinCase{665, 135, 153, 171, 1224, -936, 1260},
+                                           SpinCase{776, 99, 117, 135, 1188, -972, 1224},
+                                           SpinCase{889, 63, 81, 27, 1152, -1008, 1116},
+                                           SpinCase{92, 351, 45, 279, 1440, -1044, 1368}));
 
-TEST_F(Triple, TheWheelViewGrowsForTheSpinAndShrinksBackEvenWhenTheZoomGoesOff) {
+TEST_F(Triple, TheWheelViewFollowsTheZoomAtEachEndOfTheSpin) {
   enter();
   auto* view = c.t.get("screen/wheel_base");
   to_seconds_left(5);
@@ -614,6 +623,18 @@ TEST_F(Triple, TheWheelViewGrowsForTheSpinAndShrinksBackEvenWhenTheZoomGoesOff) 
   EXPECT_DOUBLE_EQ(view->scale_x(), 1.3);
   EXPECT_FALSE(c.visible("wheel_base/wheel_bg"));
   EXPECT_EQ(c.m().screen()->child_index(view), static_cast<int>(c.m().screen()->num_children()) - 1);
+
+  // Switched on during a small spin: the end goes by the setting it finds.
+  to_seconds_left(5, static_cast<int>(game().tripple_time_remaining));
+  answer_win(44, 0);
+  seconds(5);
+  c.t.advance(1100);
+  EXPECT_DOUBLE_EQ(view->scale_x(), 1.3);
+  c.click("wheelZoom_OFFbtn");
+  ASSERT_TRUE(game().zoomVarbl);
+  c.t.advance(4500 + 3100);
+  EXPECT_DOUBLE_EQ(view->scale_x(), 1.3);
+  EXPECT_EQ(c.m().screen()->child_index(view), 1) << "second from the back";
 }
 
 TEST_F(Triple, HistoryRowsAsTheServerSendsThem) {
@@ -627,6 +648,16 @@ TEST_F(Triple, HistoryRowsAsTheServerSendsThem) {
   EXPECT_EQ(c.text("double_hst_1"), "08");
   EXPECT_EQ(c.text("tripple_hst_1"), "008");
   EXPECT_EQ(c.text("tripple_hst_2"), "");
+
+  // A row whose entry is null keeps its texts.
+  c.click("tripple_exit_btn");
+  enter({{"tripple_history_singles", json::array{nullptr, 6}},
+         {"tripple_history_doubles", json::array{nullptr, 56}},
+         {"tripple_history_tripples", json::array{nullptr, 456}}});
+  EXPECT_EQ(c.text("single_hst_0"), "");
+  EXPECT_EQ(c.text("double_hst_0"), "");
+  EXPECT_EQ(c.text("tripple_hst_0"), "");
+  EXPECT_EQ(c.text("tripple_hst_1"), "456");
 }
 
 TEST_F(Triple, EntryWithAnUntakenWinMarksTheCellsAndAsksForNothing) {
