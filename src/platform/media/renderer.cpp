@@ -122,6 +122,8 @@ struct Renderer::Entry {
   bool clipped = false;
   // A layer: each child's signature and the draw it last changed in.
   std::vector<std::uint64_t> child_sigs, child_changed;
+  std::uint64_t bounds_key = 0;
+  std::optional<Rect> bounds;
   // Sheared on the software renderer: the drawing kept premultiplied for
   // cairo to warp, and the last warp with the transform it was made for.
   cairo_surface_t* source = nullptr;
@@ -869,15 +871,21 @@ Renderer::Entry* Renderer::layer_entry(const DisplayObject& o, const Affine& m, 
     else counting = false;
   }
   if (still == 0) return nullptr;
-  std::optional<Rect> bounds = o.content_bounds();
-  for (std::size_t i = 0; i < still; ++i) bounds = unite(bounds, children[i]->bounds(&o));
-  if (!bounds) return nullptr;
-  live_from = still;
-  const bool sheared = sheared_here(m, std::max(bounds->w, bounds->h));
   Hash h;
   h.add(o.content_version());
   h.add(std::uint64_t{still});
   for (std::size_t i = 0; i < still; ++i) h.add(e.child_sigs[i]);
+  // The layer's box follows from what the signature covers: measured again
+  // only when that changes, not at every turn.
+  if (h.value() != e.bounds_key) {
+    e.bounds = o.content_bounds();
+    for (std::size_t i = 0; i < still; ++i) e.bounds = unite(e.bounds, children[i]->bounds(&o));
+    e.bounds_key = h.value();
+  }
+  const std::optional<Rect> bounds = e.bounds;
+  if (!bounds) return nullptr;
+  live_from = still;
+  const bool sheared = sheared_here(m, std::max(bounds->w, bounds->h));
   if (e.matches(o, h.value(), fit_, m, false) && (e.source || target_ || !sheared)) return e.texture ? &e : nullptr;
   e.version = h.value();
   e.fit = fit_;
