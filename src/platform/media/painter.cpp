@@ -396,6 +396,20 @@ void paint_masked_group(cairo_t* cr, const DisplayObject& o, const Affine& to_de
 
 }  // namespace painter
 
+namespace {
+
+// c * 255 / a as c * kUnpremultiply[a] >> 16, for every c <= a: the same
+// result as the division, at a multiply's cost.
+struct UnpremultiplyTable {
+  std::uint32_t by[256];
+  constexpr UnpremultiplyTable() : by() {
+    for (std::uint32_t a = 1; a < 256; ++a) by[a] = (255u * 65536u + a - 1) / a;
+  }
+};
+constexpr UnpremultiplyTable kUnpremultiply;
+
+}  // namespace
+
 void unpremultiply(unsigned char* data, int width, int height, int stride) {
   for (int y = 0; y < height; ++y) {
     auto* px = reinterpret_cast<std::uint32_t*>(data + y * stride);
@@ -403,7 +417,8 @@ void unpremultiply(unsigned char* data, int width, int height, int stride) {
       std::uint32_t v = px[x];
       std::uint32_t a = v >> 24;
       if (a == 0 || a == 255) continue;
-      std::uint32_t r = ((v >> 16) & 0xff) * 255 / a, g = ((v >> 8) & 0xff) * 255 / a, b = (v & 0xff) * 255 / a;
+      const std::uint32_t k = kUnpremultiply.by[a];
+      std::uint32_t r = (((v >> 16) & 0xff) * k) >> 16, g = (((v >> 8) & 0xff) * k) >> 16, b = ((v & 0xff) * k) >> 16;
       px[x] = (a << 24) | (std::min(r, 255u) << 16) | (std::min(g, 255u) << 8) | std::min(b, 255u);
     }
   }

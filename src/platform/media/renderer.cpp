@@ -122,6 +122,8 @@ struct Renderer::Entry {
   bool clipped = false;
   // A layer: each child's signature and the draw it last changed in.
   std::vector<std::uint64_t> child_sigs, child_changed;
+  std::uint64_t bounds_key = 0;
+  std::optional<Rect> bounds;
   // Sheared on the software renderer: the drawing kept premultiplied for
   // cairo to warp, and the last warp with the transform it was made for.
   cairo_surface_t* source = nullptr;
@@ -603,6 +605,60 @@ bool rasterise(SDL_Renderer* sdl, int access, SDL_Texture*& texture, int& tw, in
                double sx, double sy, cairo_surface_t** keep, Paint paint) {
   const int w = std::max(1, static_cast<int>(std::ceil(box.w * sx)));
   const int h = std::max(1, static_cast<int>(std::ceil(box.h * sy)));
+  if (access == SDL_TEXTUREACCESS_STREAMING) {
+    // The software renderer's textures are memory of ours to write: cairo
+    // draws straight into the texture, with no picture between to fill,
+    // copy and drop.
+    if (texture && (tw != w || th != h)) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+    }
+    const bool fresh = !texture;
+    if (!texture) {
+      texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_ARGB8888, access, w, h);
+      if (!texture) return false;
+      SDL_SetTextureBlendMode(texture, SDL_BLENDMODE_BLEND);
+      SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
+    }
+    tw = w;
+    th = h;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) != 0) return false;
+    auto* data = static_cast<unsigned char*>(pixels);
+    cairo_surface_t* surface = cairo_image_surface_create_for_data(data, CAIRO_FORMAT_ARGB32, w, h, pitch);
+    if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
+      cairo_surface_destroy(surface);
+      SDL_UnlockTexture(texture);
+      return false;
+    }
+    // A new texture starts cleared; a reused one holds its last drawing.
+    if (!fresh)
+      for (int y = 0; y < h; ++y) std::memset(data + static_cast<std::ptrdiff_t>(y) * pitch, 0, static_cast<std::size_t>(w) * 4);
+    cairo_t* cr = cairo_create(surface);
+    paint(cr, Affine{sx, 0, 0, sy, -box.x * sx, -box.y * sy});
+    cairo_destroy(cr);
+    cairo_surface_flush(surface);
+    cairo_surface_destroy(surface);
+    if (keep) {
+      if (*keep) cairo_surface_destroy(*keep);
+      *keep = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
+      unsigned char* copy = cairo_image_surface_get_data(*keep);
+      const int copy_stride = cairo_image_surface_get_stride(*keep);
+      for (int y = 0; y < h; ++y)
+        std::memcpy(copy + static_cast<std::ptrdiff_t>(y) * copy_stride, data + static_cast<std::ptrdiff_t>(y) * pitch,
+                    static_cast<std::size_t>(w) * 4);
+      cairo_surface_mark_dirty(*keep);
+    }
+    unpremultiply(data, w, h, pitch);
+    cover = coverage_of(data, w, h, pitch);
+    SDL_UnlockTexture(texture);
+    if (!cover.any) {
+      SDL_DestroyTexture(texture);
+      texture = nullptr;
+    }
+    return true;
+  }
   cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, w, h);
   if (cairo_surface_status(surface) != CAIRO_STATUS_SUCCESS) {
     cairo_surface_destroy(surface);
@@ -734,8 +790,10 @@ Renderer::Entry* Renderer::rasterise_in_units(Entry& e, const Rect& bounds, cons
   ++stats_.rasterisations;
   drawn_scale(m, std::max(bounds.w, bounds.h), e.sx, e.sy);
   plan(bounds, e.sx, e.sy, e.box);
+  // Where the window's pixels are at hand the drawing is read back from its
+  // texture when it is first resampled; cairo's copy is kept only for cairo.
   const bool ok = rasterise(sdl_, texture_access(), e.texture, e.w, e.h, e.cover, e.box, e.sx, e.sy,
-                            sheared ? &e.source : nullptr, paint);
+                            sheared && !target_ ? &e.source : nullptr, paint);
   e.gen = ++generation_;
   return ok && e.texture ? &e : nullptr;
 }
@@ -758,7 +816,7 @@ Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m
     return shown->x >= e.box.x && shown->y >= e.box.y && shown->x + shown->w <= e.box.x + e.box.w &&
            shown->y + shown->h <= e.box.y + e.box.h;
   };
-  if (slot && slot->matches(o, o.content_version(), fit_, m, false) && (slot->source || !sheared) && covers(*slot)) {
+  if (slot && slot->matches(o, o.content_version(), fit_, m, false) && (slot->source || target_ || !sheared) && covers(*slot)) {
     slot->used = stats_.frames;
     return slot->texture ? slot.get() : nullptr;
   }
@@ -813,16 +871,22 @@ Renderer::Entry* Renderer::layer_entry(const DisplayObject& o, const Affine& m, 
     else counting = false;
   }
   if (still == 0) return nullptr;
-  std::optional<Rect> bounds = o.content_bounds();
-  for (std::size_t i = 0; i < still; ++i) bounds = unite(bounds, children[i]->bounds(&o));
-  if (!bounds) return nullptr;
-  live_from = still;
-  const bool sheared = sheared_here(m, std::max(bounds->w, bounds->h));
   Hash h;
   h.add(o.content_version());
   h.add(std::uint64_t{still});
   for (std::size_t i = 0; i < still; ++i) h.add(e.child_sigs[i]);
-  if (e.matches(o, h.value(), fit_, m, false) && (e.source || !sheared)) return e.texture ? &e : nullptr;
+  // The layer's box follows from what the signature covers: measured again
+  // only when that changes, not at every turn.
+  if (h.value() != e.bounds_key) {
+    e.bounds = o.content_bounds();
+    for (std::size_t i = 0; i < still; ++i) e.bounds = unite(e.bounds, children[i]->bounds(&o));
+    e.bounds_key = h.value();
+  }
+  const std::optional<Rect> bounds = e.bounds;
+  if (!bounds) return nullptr;
+  live_from = still;
+  const bool sheared = sheared_here(m, std::max(bounds->w, bounds->h));
+  if (e.matches(o, h.value(), fit_, m, false) && (e.source || target_ || !sheared)) return e.texture ? &e : nullptr;
   e.version = h.value();
   e.fit = fit_;
   e.device = false;

@@ -49,9 +49,14 @@ std::uint32_t le32(const unsigned char* p) {
 }  // namespace
 
 int ogg_vorbis_length_ms(const fs::path& file) {
-  std::ifstream in(file, std::ios::binary);
+  std::ifstream in(file, std::ios::binary | std::ios::ate);
   if (!in) return -1;
-  std::vector<unsigned char> data((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  // Read in one go: this runs for every sound before the first frame.
+  const std::streamoff size = in.tellg();
+  if (size < 0) return -1;
+  std::vector<unsigned char> data(static_cast<std::size_t>(size));
+  in.seekg(0);
+  if (!in.read(reinterpret_cast<char*>(data.data()), size)) return -1;
   // Page header: "OggS", version, type, granule (8 bytes at 6), serial, page
   // number, checksum, segment count (at 26), segment table, then the body.
   constexpr std::size_t kHeader = 27;

@@ -1,6 +1,9 @@
 #include "platform/media/window.h"
 
 #include <cstdlib>
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -15,6 +18,9 @@ namespace {
 // The longest the loop sleeps between two event pumps where nothing wakes it
 // for SDL's events: this bounds the input latency there.
 constexpr Ms kPumpInterval = 10;
+
+// Blocks at least this large are mapped on their own.
+[[maybe_unused]] constexpr int kMmapThreshold = 128 * 1024;
 
 }  // namespace
 
@@ -53,6 +59,13 @@ int flash_key_code(SDL_Keycode k) {
 }
 
 Window::Window(Loop& loop, Stage& stage, Options o) : loop_(loop), stage_(stage) {
+#ifdef __GLIBC__
+  // The renderer's pictures are large blocks made and dropped with each
+  // screen. glibc raises its mmap threshold after freeing such a block, so
+  // that later ones come from the heap and stay resident when freed; a fixed
+  // threshold hands each back to the system as soon as it is dropped.
+  mallopt(M_MMAP_THRESHOLD, kMmapThreshold);
+#endif
   // One pointer path: no mouse events made from touches reach us as touches
   // and vice versa (the copies SDL still makes are dropped in handle()).
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
