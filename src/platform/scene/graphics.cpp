@@ -202,6 +202,7 @@ bool Graphics::hit(Point p) const {
 
 std::optional<Rect> Graphics::bounds() const {
   const Flat& f = flat();
+  if (f.measured) return f.box;
   std::optional<Rect> box;
   auto add_point = [&](Point p, double pad) {
     box = unite(box, Rect{p.x - pad, p.y - pad, 2 * pad, 2 * pad});
@@ -211,6 +212,8 @@ std::optional<Rect> Graphics::bounds() const {
       for (auto& p : ring) add_point(p, 0);
   for (auto& s : f.strokes)
     for (auto& p : s.points) add_point(p, s.half_width);
+  flat_->measured = true;
+  flat_->box = box;
   return box;
 }
 

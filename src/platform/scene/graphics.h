@@ -80,6 +80,9 @@ class Graphics {
     std::vector<std::vector<std::vector<Point>>> fills;  // fill -> rings -> points
     struct Stroke { std::vector<Point> points; double half_width; };
     std::vector<Stroke> strokes;
+    // The box of it all, measured once (the renderer asks at every frame).
+    bool measured = false;
+    std::optional<Rect> box;
   };
   Graphics& add(Command c);
   const Flat& flat() const;
