@@ -2,10 +2,6 @@
 
 #include <cairo.h>
 
-#if defined(__SSE2__)
-#include <emmintrin.h>
-#endif
-
 #include <algorithm>
 #include <cmath>
 #include <cstring>
@@ -13,6 +9,7 @@
 #include <vector>
 
 #include "platform/media/painter.h"
+#include "platform/media/resampler.h"
 #include "platform/scene/stage.h"
 #include "platform/scene/text_field.h"
 
@@ -124,6 +121,10 @@ struct Renderer::Entry {
   std::vector<std::uint64_t> child_sigs, child_changed;
   std::uint64_t bounds_key = 0;
   std::optional<Rect> bounds;
+  // A layer last drawn turned (not upright).
+  bool turning = false;
+  // Drawn at the largest stretch of a sheared transform, on both axes.
+  bool stretched = false;
   // Sheared on the software renderer: the drawing kept premultiplied for
   // cairo to warp, and the last warp with the transform it was made for.
   cairo_surface_t* source = nullptr;
@@ -404,42 +405,27 @@ void Renderer::draw_op(Op& op, const SDL_Rect& clip) {
 
 namespace {
 
-// Two premultiplied pixels mixed, `f` of 256 parts of `q`.
-inline std::uint32_t mix(std::uint32_t p, std::uint32_t q, std::uint32_t f) {
-  const std::uint32_t g = 256 - f;
-  const std::uint32_t rb = (((p & 0xff00ffu) * g + (q & 0xff00ffu) * f) >> 8) & 0xff00ffu;
-  const std::uint32_t ag = (((p >> 8) & 0xff00ffu) * g + ((q >> 8) & 0xff00ffu) * f) & 0xff00ff00u;
-  return rb | ag;
-}
-
-// Four premultiplied texels mixed by the fractions `fu` across and `fv` down
-// (of 256), as mix() does it.
-#if defined(__SSE2__)
-inline std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p01, std::uint32_t p10, std::uint32_t p11,
-                              std::uint32_t fu, std::uint32_t fv) {
-  const __m128i zero = _mm_setzero_si128();
-  const __m128i top = _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(p00 | std::uint64_t{p01} << 32)), zero);
-  const __m128i bottom =
-      _mm_unpacklo_epi8(_mm_cvtsi64_si128(static_cast<long long>(p10 | std::uint64_t{p11} << 32)), zero);
-  const __m128i down = _mm_set1_epi16(static_cast<short>(fv)), up = _mm_set1_epi16(static_cast<short>(256 - fv));
-  // Each column mixed down: the left texel's channels low, the right's high.
-  const __m128i cols = _mm_srli_epi16(_mm_add_epi16(_mm_mullo_epi16(top, up), _mm_mullo_epi16(bottom, down)), 8);
-  const short l = static_cast<short>(256 - fu), r = static_cast<short>(fu);
-  __m128i t = _mm_mullo_epi16(cols, _mm_set_epi16(r, r, r, r, l, l, l, l));
-  t = _mm_srli_epi16(_mm_add_epi16(t, _mm_srli_si128(t, 8)), 8);
-  return static_cast<std::uint32_t>(_mm_cvtsi128_si32(_mm_packus_epi16(t, t)));
-}
-#else
-inline std::uint32_t bilinear(std::uint32_t p00, std::uint32_t p01, std::uint32_t p10, std::uint32_t p11,
-                              std::uint32_t fu, std::uint32_t fv) {
-  return mix(mix(p00, p01, fu), mix(p10, p11, fu), fv);
-}
-#endif
-
 // A premultiplied pixel times `a` / 255.
 inline std::uint32_t times(std::uint32_t p, std::uint32_t a) {
   const std::uint32_t k = a + (a >> 7);
   return ((((p & 0xff00ffu) * k) >> 8) & 0xff00ffu) | ((((p >> 8) & 0xff00ffu) * k) & 0xff00ff00u);
+}
+
+// Narrows [lo, hi) to the columns x where 0 <= a + d * x < limit.
+void span_inside(std::int64_t a, std::int64_t d, std::int64_t limit, std::int64_t& lo, std::int64_t& hi) {
+  auto floor_div = [](std::int64_t n, std::int64_t m) { return n / m - (n % m != 0 && n < 0); };
+  auto ceil_div = [&](std::int64_t n, std::int64_t m) { return -floor_div(-n, m); };
+  if (d == 0) {
+    if (a < 0 || a >= limit) hi = lo;
+    return;
+  }
+  if (d > 0) {
+    lo = std::max(lo, ceil_div(-a, d));
+    hi = std::min(hi, ceil_div(limit - a, d));
+  } else {
+    lo = std::max(lo, floor_div(a - limit, -d) + 1);
+    hi = std::min(hi, floor_div(a, -d) + 1);
+  }
 }
 
 }  // namespace
@@ -478,6 +464,8 @@ void Renderer::warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect&
   // Texture pixels to window pixels, and back.
   const Affine to_window = m * Affine{1 / e.sx, 0, 0, 1 / e.sy, e.box.x, e.box.y};
   const Affine back = to_window.inverse();
+  // Shown under a pixel for a thousand texels: nothing to see.
+  if (std::abs(back.a) > 1024 || std::abs(back.b) > 1024) return;
   const Rect dev = to_window.apply(Rect{-1, -1, static_cast<double>(e.w + 2), static_cast<double>(e.h + 2)});
   const int x0 = std::max({0, clip.x, static_cast<int>(std::floor(dev.x))});
   const int y0 = std::max({0, clip.y, static_cast<int>(std::floor(dev.y))});
@@ -489,50 +477,26 @@ void Renderer::warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect&
   if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) return;
   const std::uint32_t* src = e.padded.data();
   const int pw = e.pw, ph = e.ph;
+  // Each pixel's texel coordinates, in 16.16 fixed point, follow from its
+  // window column alone (a row's start at column 0 plus a step a column), so
+  // a clip shows the same pixels a whole redraw does.
   constexpr double kOne = 65536;
-  const auto du = static_cast<std::int32_t>(std::lround(back.a * kOne));
-  const auto dv = static_cast<std::int32_t>(std::lround(back.b * kOne));
+  const std::int64_t du = std::llround(back.a * kOne), dv = std::llround(back.b * kOne);
+  const std::int64_t lu = std::int64_t{pw - 1} << 16, lv = std::int64_t{ph - 1} << 16;
   for (int y = y0; y < y1; ++y) {
-    // The texel coordinates of the row's first pixel centre, in the padded
-    // drawing (texel centres at whole numbers).
-    const double u = back.a * (x0 + 0.5) + back.c * (y + 0.5) + back.tx + 0.5;
-    const double v = back.b * (x0 + 0.5) + back.d * (y + 0.5) + back.ty + 0.5;
-    // The pixels whose four texels lie inside: 0 <= u < pw - 1, 0 <= v < ph - 1,
-    // found roughly here and exactly in the loop.
-    double lo = 0, hi = x1 - x0;
-    auto within = [&](double p, double dp, double top) {
-      if (std::abs(dp) < 1e-9) {
-        if (p < -1 || p > top + 1) hi = lo;
-        return;
-      }
-      double a = (-1 - p) / dp, b = (top + 1 - p) / dp;
-      if (a > b) std::swap(a, b);
-      lo = std::max(lo, std::floor(a));
-      hi = std::min(hi, std::ceil(b) + 1);
-    };
-    within(u, back.a, pw - 1);
-    within(v, back.b, ph - 1);
+    // The texel coordinates at column 0 of the row, in the padded drawing
+    // (texel centres at whole numbers).
+    const std::int64_t u0 = std::llround((back.c * (y + 0.5) + back.a * 0.5 + back.tx + 0.5) * kOne);
+    const std::int64_t v0 = std::llround((back.d * (y + 0.5) + back.b * 0.5 + back.ty + 0.5) * kOne);
+    // The columns whose four texels lie inside: 0 <= u < pw - 1, 0 <= v < ph - 1.
+    std::int64_t lo = x0, hi = x1;
+    span_inside(u0, du, lu, lo, hi);
+    span_inside(v0, dv, lv, lo, hi);
     if (hi <= lo) continue;
-    const int k0 = static_cast<int>(lo), k1 = static_cast<int>(hi);
-    auto U = static_cast<std::int32_t>(std::lround((u + back.a * k0) * kOne));
-    auto V = static_cast<std::int32_t>(std::lround((v + back.b * k0) * kOne));
-    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(s->pixels) + y * s->pitch) + x0;
-    for (int k = k0; k < k1; ++k, U += du, V += dv) {
-      const int iu = U >> 16, iv = V >> 16;
-      if (static_cast<unsigned>(iu) >= static_cast<unsigned>(pw - 1) ||
-          static_cast<unsigned>(iv) >= static_cast<unsigned>(ph - 1)) {
-        continue;
-      }
-      const std::uint32_t* t = src + static_cast<std::ptrdiff_t>(iv) * pw + iu;
-      const std::uint32_t p00 = t[0], p01 = t[1], p10 = t[pw], p11 = t[pw + 1];
-      if ((p00 | p01 | p10 | p11) == 0) continue;
-      const std::uint32_t fu = (static_cast<std::uint32_t>(U) >> 8) & 0xff, fv = (static_cast<std::uint32_t>(V) >> 8) & 0xff;
-      std::uint32_t c = bilinear(p00, p01, p10, p11, fu, fv);
-      if (alpha != 255) c = times(c, alpha);
-      const std::uint32_t ca = c >> 24;
-      if (ca == 255) row[k] = c;
-      else if (ca != 0) row[k] = c + times(row[k], 255 - ca);
-    }
+    auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(s->pixels) + y * s->pitch);
+    resampler::compose_row(row + lo, static_cast<int>(hi - lo), src, pw, static_cast<std::int32_t>(u0 + du * lo),
+                           static_cast<std::int32_t>(v0 + dv * lo), static_cast<std::int32_t>(du),
+                           static_cast<std::int32_t>(dv), alpha);
   }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
@@ -719,15 +683,22 @@ void plan(const Rect& bounds, double& sx, double& sy, Rect& box) {
 // axis's own. Sheared (turning inside an uneven scaling): the largest stretch
 // for both axes, which stays the same as the object turns, so turning it
 // never calls for a new drawing.
-void drawn_scale(const Affine& m, double extent, double& sx, double& sy) {
+// The largest stretch of `m`: its larger singular value.
+double largest_stretch(const Affine& m) {
+  const double p = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
+  const double q = std::abs(m.determinant());
+  return std::sqrt((p + std::sqrt(std::max(0.0, p * p - 4 * q * q))) / 2);
+}
+
+// Whether `m` is sheared, by the scale drawn_scale() gives it.
+bool drawn_scale(const Affine& m, double extent, double& sx, double& sy) {
   if (axis_aligned(m) || as_turn(m, extent)) {
     sx = axis_x(m);
     sy = axis_y(m);
-    return;
+    return false;
   }
-  const double p = m.a * m.a + m.b * m.b + m.c * m.c + m.d * m.d;
-  const double q = std::abs(m.determinant());
-  sx = sy = std::sqrt((p + std::sqrt(std::max(0.0, p * p - 4 * q * q))) / 2);
+  sx = sy = largest_stretch(m);
+  return true;
 }
 
 std::optional<Rect> overlap(const std::optional<Rect>& a, const std::optional<Rect>& b) {
@@ -748,7 +719,13 @@ bool Renderer::Entry::matches(const DisplayObject& o, std::uint64_t v, const Scr
   }
   if (device) return linear[0] == m.a && linear[1] == m.b && linear[2] == m.c && linear[3] == m.d;
   double nx, ny;
-  drawn_scale(m, std::max(box.w, box.h), nx, ny);
+  if (!drawn_scale(m, std::max(box.w, box.h), nx, ny) && stretched) {
+    // Drawn for a shear, at its largest stretch: a turning object that
+    // passes an angle where it is not sheared (a wheel in perspective passing
+    // a quarter turn) is shown from the same drawing, not drawn again twice.
+    const double s = largest_stretch(m);
+    return near_scale(sx, s) && near_scale(sy, s);
+  }
   return near_scale(sx, nx) && near_scale(sy, ny);
 }
 
@@ -788,7 +765,7 @@ bool Renderer::sheared_here(const Affine& m, double extent) const {
 Renderer::Entry* Renderer::rasterise_in_units(Entry& e, const Rect& bounds, const Affine& m, bool sheared,
                                               const std::function<void(cairo_t*, const Affine&)>& paint) {
   ++stats_.rasterisations;
-  drawn_scale(m, std::max(bounds.w, bounds.h), e.sx, e.sy);
+  e.stretched = drawn_scale(m, std::max(bounds.w, bounds.h), e.sx, e.sy);
   plan(bounds, e.sx, e.sy, e.box);
   // Where the window's pixels are at hand the drawing is read back from its
   // texture when it is first resampled; cairo's copy is kept only for cairo.
@@ -845,7 +822,19 @@ Renderer::Entry* Renderer::layer_entry(const DisplayObject& o, const Affine& m, 
   // no rasterising. A child that keeps changing (the ball) and the ones after
   // it are composed on their own.
   live_from = 0;
-  if (o.num_children() == 0 || axis_aligned(m)) return nullptr;
+  if (o.num_children() == 0) return nullptr;
+  // Upright, a group is composed object by object, each drawn crisp at its
+  // own scale. A turning group that only passes an upright angle stays one
+  // layer for that frame, resampled as at any other angle, rather than have
+  // all its children rasterised for one frame.
+  const bool upright = axis_aligned(m);
+  if (upright) {
+    auto it = layers_.find(&o);
+    if (it == layers_.end() || !it->second->turning || it->second->used + 1 != stats_.frames ||
+        !(smooth_ || target_)) {
+      return nullptr;
+    }
+  }
   auto& slot = layers_[&o];
   if (!slot || slot->ref.get() != &o) {
     slot = std::make_unique<Entry>();
@@ -886,6 +875,7 @@ Renderer::Entry* Renderer::layer_entry(const DisplayObject& o, const Affine& m, 
   if (!bounds) return nullptr;
   live_from = still;
   const bool sheared = sheared_here(m, std::max(bounds->w, bounds->h));
+  e.turning = !upright;
   if (e.matches(o, h.value(), fit_, m, false) && (e.source || target_ || !sheared)) return e.texture ? &e : nullptr;
   e.version = h.value();
   e.fit = fit_;

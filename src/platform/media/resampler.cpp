@@ -1,0 +1,248 @@
+#include "platform/media/resampler.h"
+
+#if defined(__x86_64__) || defined(__i386__)
+#define ORV_RESAMPLER_X86 1
+#include <immintrin.h>
+#endif
+
+namespace orv::resampler {
+
+namespace {
+
+// The arithmetic every kernel follows, on two channels at once (blue and red,
+// or green and alpha, each in 16 bits): none of the sums below reaches 16 bits,
+// so the vector kernels do it lane by lane and come out the same.
+
+// Two premultiplied pixels mixed, `f` of 256 parts of `q`.
+inline std::uint32_t mix(std::uint32_t p, std::uint32_t q, std::uint32_t f) {
+  const std::uint32_t g = 256 - f;
+  const std::uint32_t rb = (((p & 0xff00ffu) * g + (q & 0xff00ffu) * f) >> 8) & 0xff00ffu;
+  const std::uint32_t ag = (((p >> 8) & 0xff00ffu) * g + ((q >> 8) & 0xff00ffu) * f) & 0xff00ff00u;
+  return rb | ag;
+}
+
+// A premultiplied pixel times `a` / 255 (`a` + `a` / 128 of 256 parts).
+inline std::uint32_t times(std::uint32_t p, std::uint32_t a) {
+  const std::uint32_t k = a + (a >> 7);
+  return ((((p & 0xff00ffu) * k) >> 8) & 0xff00ffu) | ((((p >> 8) & 0xff00ffu) * k) & 0xff00ff00u);
+}
+
+// One pixel: the sample mixed across, then down, and composed over `d`. A
+// transparent sample leaves `d` as it is, an opaque one replaces it.
+inline std::uint32_t over(std::uint32_t c, std::uint32_t d, std::uint32_t alpha) {
+  if (alpha != 255) c = times(c, alpha);
+  return c + times(d, 255 - (c >> 24));
+}
+
+inline void scalar_span(std::uint32_t* dst, int n, const std::uint32_t* src, int stride, std::int32_t u,
+                        std::int32_t v, std::int32_t du, std::int32_t dv, std::uint32_t alpha) {
+  for (int k = 0; k < n; ++k, u += du, v += dv) {
+    const std::uint32_t* t = src + static_cast<std::ptrdiff_t>(v >> 16) * stride + (u >> 16);
+    const std::uint32_t p00 = t[0], p01 = t[1], p10 = t[stride], p11 = t[stride + 1];
+    if ((p00 | p01 | p10 | p11) == 0) continue;
+    const std::uint32_t fu = (static_cast<std::uint32_t>(u) >> 8) & 0xff;
+    const std::uint32_t fv = (static_cast<std::uint32_t>(v) >> 8) & 0xff;
+    dst[k] = over(mix(mix(p00, p01, fu), mix(p10, p11, fu), fv), dst[k], alpha);
+  }
+}
+
+#if defined(ORV_RESAMPLER_X86)
+
+// Four pixels a step in SSE2, which every x86-64 has.
+inline __m128i mix4(__m128i p, __m128i q, __m128i f, __m128i g) {
+  const __m128i lo = _mm_set1_epi32(0x00ff00ff), hi = _mm_set1_epi32(static_cast<int>(0xff00ff00u));
+  const __m128i rb = _mm_srli_epi16(
+      _mm_add_epi16(_mm_mullo_epi16(_mm_and_si128(p, lo), g), _mm_mullo_epi16(_mm_and_si128(q, lo), f)), 8);
+  const __m128i ag = _mm_and_si128(
+      _mm_add_epi16(_mm_mullo_epi16(_mm_srli_epi16(p, 8), g), _mm_mullo_epi16(_mm_srli_epi16(q, 8), f)), hi);
+  return _mm_or_si128(rb, ag);
+}
+
+inline __m128i times4(__m128i p, __m128i k) {
+  const __m128i lo = _mm_set1_epi32(0x00ff00ff), hi = _mm_set1_epi32(static_cast<int>(0xff00ff00u));
+  const __m128i rb = _mm_srli_epi16(_mm_mullo_epi16(_mm_and_si128(p, lo), k), 8);
+  const __m128i ag = _mm_and_si128(_mm_mullo_epi16(_mm_srli_epi16(p, 8), k), hi);
+  return _mm_or_si128(rb, ag);
+}
+
+// `a` + `a` / 128 of each lane's low 16 bits, in both its halves.
+inline __m128i weight4(__m128i a) {
+  const __m128i k = _mm_add_epi32(a, _mm_srli_epi32(a, 7));
+  return _mm_or_si128(k, _mm_slli_epi32(k, 16));
+}
+
+// Two texels side by side, at `t` and the one after it.
+inline __m128i pair(const std::uint32_t* t) { return _mm_loadl_epi64(reinterpret_cast<const __m128i*>(t)); }
+
+void sse2_span(std::uint32_t* dst, int n, const std::uint32_t* src, int stride, std::int32_t u, std::int32_t v,
+               std::int32_t du, std::int32_t dv, std::uint32_t alpha) {
+  const __m128i byte = _mm_set1_epi32(0xff), whole = _mm_set1_epi32(0x01000100);
+  const __m128i ka = weight4(_mm_set1_epi32(static_cast<int>(alpha)));
+  // u + k * du for the four lanes (SSE2 has no 32-bit multiply: each lane's
+  // step added up).
+  auto lanes = [&](std::int32_t base, std::int32_t d) {
+    return _mm_add_epi32(_mm_set1_epi32(base),
+                         _mm_set_epi32(static_cast<int>(3 * d), static_cast<int>(2 * d), static_cast<int>(d), 0));
+  };
+  int k = 0;
+  for (; k + 4 <= n; k += 4, u += 4 * du, v += 4 * dv) {
+    const std::uint32_t* t[4];
+    for (int j = 0; j < 4; ++j)
+      t[j] = src + static_cast<std::ptrdiff_t>((v + j * dv) >> 16) * stride + ((u + j * du) >> 16);
+    const __m128i top01 = _mm_unpacklo_epi64(pair(t[0]), pair(t[1]));
+    const __m128i top23 = _mm_unpacklo_epi64(pair(t[2]), pair(t[3]));
+    const __m128i bot01 = _mm_unpacklo_epi64(pair(t[0] + stride), pair(t[1] + stride));
+    const __m128i bot23 = _mm_unpacklo_epi64(pair(t[2] + stride), pair(t[3] + stride));
+    auto evens = [](__m128i a, __m128i b) {
+      return _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(a), _mm_castsi128_ps(b), _MM_SHUFFLE(2, 0, 2, 0)));
+    };
+    auto odds = [](__m128i a, __m128i b) {
+      return _mm_castps_si128(_mm_shuffle_ps(_mm_castsi128_ps(a), _mm_castsi128_ps(b), _MM_SHUFFLE(3, 1, 3, 1)));
+    };
+    const __m128i p00 = evens(top01, top23), p01 = odds(top01, top23);
+    const __m128i p10 = evens(bot01, bot23), p11 = odds(bot01, bot23);
+    const __m128i any = _mm_or_si128(_mm_or_si128(p00, p01), _mm_or_si128(p10, p11));
+    if (_mm_movemask_epi8(_mm_cmpeq_epi8(any, _mm_setzero_si128())) == 0xffff) continue;
+    __m128i fu = _mm_and_si128(_mm_srli_epi32(lanes(u, du), 8), byte);
+    __m128i fv = _mm_and_si128(_mm_srli_epi32(lanes(v, dv), 8), byte);
+    fu = _mm_or_si128(fu, _mm_slli_epi32(fu, 16));
+    fv = _mm_or_si128(fv, _mm_slli_epi32(fv, 16));
+    const __m128i gu = _mm_sub_epi32(whole, fu), gv = _mm_sub_epi32(whole, fv);
+    __m128i c = mix4(mix4(p00, p01, fu, gu), mix4(p10, p11, fu, gu), fv, gv);
+    if (alpha != 255) c = times4(c, ka);
+    auto* out = reinterpret_cast<__m128i*>(dst + k);
+    const __m128i d = _mm_loadu_si128(out);
+    const __m128i inv = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(c, 24));
+    _mm_storeu_si128(out, _mm_add_epi32(c, times4(d, weight4(inv))));
+  }
+  scalar_span(dst + k, n - k, src, stride, u, v, du, dv, alpha);
+}
+
+// Eight pixels a step in AVX2, for processors that have it.
+__attribute__((target("avx2"))) inline __m256i mix8(__m256i p, __m256i q, __m256i f, __m256i g) {
+  const __m256i lo = _mm256_set1_epi32(0x00ff00ff), hi = _mm256_set1_epi32(static_cast<int>(0xff00ff00u));
+  const __m256i rb = _mm256_srli_epi16(
+      _mm256_add_epi16(_mm256_mullo_epi16(_mm256_and_si256(p, lo), g), _mm256_mullo_epi16(_mm256_and_si256(q, lo), f)),
+      8);
+  const __m256i ag = _mm256_and_si256(
+      _mm256_add_epi16(_mm256_mullo_epi16(_mm256_srli_epi16(p, 8), g), _mm256_mullo_epi16(_mm256_srli_epi16(q, 8), f)),
+      hi);
+  return _mm256_or_si256(rb, ag);
+}
+
+__attribute__((target("avx2"))) inline __m256i times8(__m256i p, __m256i k) {
+  const __m256i lo = _mm256_set1_epi32(0x00ff00ff), hi = _mm256_set1_epi32(static_cast<int>(0xff00ff00u));
+  const __m256i rb = _mm256_srli_epi16(_mm256_mullo_epi16(_mm256_and_si256(p, lo), k), 8);
+  const __m256i ag = _mm256_and_si256(_mm256_mullo_epi16(_mm256_srli_epi16(p, 8), k), hi);
+  return _mm256_or_si256(rb, ag);
+}
+
+__attribute__((target("avx2"))) inline __m256i weight8(__m256i a) {
+  const __m256i k = _mm256_add_epi32(a, _mm256_srli_epi32(a, 7));
+  return _mm256_or_si256(k, _mm256_slli_epi32(k, 16));
+}
+
+// The texel pairs at `src` + at[i], at[j] (low half) and at[l], at[m] (high half).
+__attribute__((target("avx2"))) inline __m256i pairs8(const std::uint32_t* src, const std::int32_t* at, int i, int j,
+                                                      int l, int m) {
+  const __m128i low = _mm_unpacklo_epi64(pair(src + at[i]), pair(src + at[j]));
+  const __m128i high = _mm_unpacklo_epi64(pair(src + at[l]), pair(src + at[m]));
+  return _mm256_inserti128_si256(_mm256_castsi128_si256(low), high, 1);
+}
+
+__attribute__((target("avx2"))) inline __m256i evens8(__m256i a, __m256i b) {
+  return _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), _MM_SHUFFLE(2, 0, 2, 0)));
+}
+
+__attribute__((target("avx2"))) inline __m256i odds8(__m256i a, __m256i b) {
+  return _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), _MM_SHUFFLE(3, 1, 3, 1)));
+}
+
+__attribute__((target("avx2"))) void avx2_span(std::uint32_t* dst, int n, const std::uint32_t* src, int stride,
+                                               std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv,
+                                               std::uint32_t alpha) {
+  const __m256i steps = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+  const __m256i byte = _mm256_set1_epi32(0xff), whole = _mm256_set1_epi32(0x01000100);
+  const __m256i ka = weight8(_mm256_set1_epi32(static_cast<int>(alpha)));
+  const __m256i vstride = _mm256_set1_epi32(stride);
+  __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(du)));
+  __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(steps, _mm256_set1_epi32(dv)));
+  const __m256i du8 = _mm256_set1_epi32(8 * du), dv8 = _mm256_set1_epi32(8 * dv);
+  alignas(32) std::int32_t at[8];
+  int k = 0;
+  for (; k + 8 <= n; k += 8, uu = _mm256_add_epi32(uu, du8), vv = _mm256_add_epi32(vv, dv8)) {
+    const __m256i offset =
+        _mm256_add_epi32(_mm256_mullo_epi32(_mm256_srai_epi32(vv, 16), vstride), _mm256_srai_epi32(uu, 16));
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), offset);
+    // Each pixel's two texels side by side, on its row and the next; pixels
+    // 0, 1, 4, 5 in one register and 2, 3, 6, 7 in the other, so that taking
+    // the even and the odd texels of the two gives them in order.
+    const __m256i top_a = pairs8(src, at, 0, 1, 4, 5), top_b = pairs8(src, at, 2, 3, 6, 7);
+    const __m256i bot_a = pairs8(src + stride, at, 0, 1, 4, 5), bot_b = pairs8(src + stride, at, 2, 3, 6, 7);
+    const __m256i p00 = evens8(top_a, top_b), p01 = odds8(top_a, top_b);
+    const __m256i p10 = evens8(bot_a, bot_b), p11 = odds8(bot_a, bot_b);
+    const __m256i any = _mm256_or_si256(_mm256_or_si256(p00, p01), _mm256_or_si256(p10, p11));
+    if (_mm256_testz_si256(any, any)) continue;
+    __m256i fu = _mm256_and_si256(_mm256_srli_epi32(uu, 8), byte);
+    __m256i fv = _mm256_and_si256(_mm256_srli_epi32(vv, 8), byte);
+    fu = _mm256_or_si256(fu, _mm256_slli_epi32(fu, 16));
+    fv = _mm256_or_si256(fv, _mm256_slli_epi32(fv, 16));
+    const __m256i gu = _mm256_sub_epi32(whole, fu), gv = _mm256_sub_epi32(whole, fv);
+    __m256i c = mix8(mix8(p00, p01, fu, gu), mix8(p10, p11, fu, gu), fv, gv);
+    if (alpha != 255) c = times8(c, ka);
+    auto* out = reinterpret_cast<__m256i*>(dst + k);
+    const __m256i d = _mm256_loadu_si256(out);
+    const __m256i inv = _mm256_sub_epi32(_mm256_set1_epi32(255), _mm256_srli_epi32(c, 24));
+    _mm256_storeu_si256(out, _mm256_add_epi32(c, times8(d, weight8(inv))));
+  }
+  const std::int32_t uk = u + static_cast<std::int32_t>(k) * du, vk = v + static_cast<std::int32_t>(k) * dv;
+  sse2_span(dst + k, n - k, src, stride, uk, vk, du, dv, alpha);
+}
+
+#endif
+
+}  // namespace
+
+bool supported(Kernel k) {
+  switch (k) {
+    case Kernel::scalar:
+      return true;
+#if defined(ORV_RESAMPLER_X86)
+    case Kernel::sse2:
+      return true;
+    case Kernel::avx2:
+      return __builtin_cpu_supports("avx2");
+#else
+    default:
+      return false;
+#endif
+  }
+  return false;
+}
+
+Kernel best() {
+  static const Kernel k = supported(Kernel::avx2) ? Kernel::avx2 : supported(Kernel::sse2) ? Kernel::sse2 : Kernel::scalar;
+  return k;
+}
+
+void compose_row(Kernel k, std::uint32_t* dst, int n, const std::uint32_t* src, int stride, std::int32_t u,
+                 std::int32_t v, std::int32_t du, std::int32_t dv, std::uint32_t alpha) {
+  if (n <= 0 || alpha == 0) return;
+  switch (k) {
+#if defined(ORV_RESAMPLER_X86)
+    case Kernel::avx2:
+      return avx2_span(dst, n, src, stride, u, v, du, dv, alpha);
+    case Kernel::sse2:
+      return sse2_span(dst, n, src, stride, u, v, du, dv, alpha);
+#endif
+    default:
+      return scalar_span(dst, n, src, stride, u, v, du, dv, alpha);
+  }
+}
+
+void compose_row(std::uint32_t* dst, int n, const std::uint32_t* src, int stride, std::int32_t u, std::int32_t v,
+                 std::int32_t du, std::int32_t dv, std::uint32_t alpha) {
+  compose_row(best(), dst, n, src, stride, u, v, du, dv, alpha);
+}
+
+}  // namespace orv::resampler
