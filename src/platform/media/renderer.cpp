@@ -31,6 +31,8 @@ constexpr std::uint64_t kStillFrames = 2;
 // Draws an unused underlay is kept for, and the least area worth one.
 constexpr std::uint64_t kKeepUnderlayFrames = 15;
 constexpr std::int64_t kUnderlayMinPixels = 96 * 96;
+// Rows of a resampled drawing measured together for what they show.
+constexpr int kBandRows = 8;
 
 // What a rasterised drawing covers, read off its pixels: whether it shows
 // anything at all (if not, no texture is kept), and a rectangle of texels
@@ -138,6 +140,15 @@ struct Renderer::Entry {
   // premultiplied with a transparent border of one texel, for resampling.
   std::vector<std::uint32_t> padded;
   int pw = 0, ph = 0;
+  // Of the padded drawing, kBandRows rows at a time, the columns [first,
+  // last) that show anything (a disc's drawing has clear corners), and the
+  // window box they made for the last transform asked.
+  struct Band {
+    int first, last;
+  };
+  std::vector<Band> bands;
+  Affine shown_m{0, 0, 0, 0, 0, 0};
+  Rect shown_box;
 
   ~Entry() {
     if (texture) SDL_DestroyTexture(texture);
@@ -150,6 +161,8 @@ struct Renderer::Entry {
     warped = nullptr;
     padded.clear();
     padded.shrink_to_fit();
+    bands.clear();
+    shown_m = Affine{0, 0, 0, 0, 0, 0};
   }
   // Whether this texture still shows `o` drawn with `m`.
   bool matches(const DisplayObject& o, std::uint64_t v, const ScreenFit& f, const Affine& m, bool in_pixels) const;
@@ -382,6 +395,33 @@ void Renderer::record(Entry& e, const Affine& m, double alpha) {
                       std::abs(to_window.a - 1) * e.w < 1e-3 && std::abs(to_window.d - 1) * e.h < 1e-3;
     op.copy = copy;
     if (!copy && !smooth_ && (target_ || (e.source && sheared_here(m, std::max(e.box.w, e.box.h))))) ++stats_.warps;
+    if (!copy && target_ && !e.bands.empty()) {
+      // Resampled, it changes no pixel beyond what its shown texels reach:
+      // the box of those, not of the whole drawing (a turning disc's stays
+      // the same, its square's does not).
+      if (std::memcmp(&to_window, &e.shown_m, sizeof to_window) != 0) {
+        double lx = 1e300, ly = 1e300, hx = -1e300, hy = -1e300;
+        for (std::size_t b = 0; b < e.bands.size(); ++b) {
+          const Entry::Band& band = e.bands[b];
+          if (band.first >= band.last) continue;
+          // A sample within half a texel of a shown texel's centre may
+          // touch it; padded texel i covers [i - 1, i) of the drawing.
+          const double left = band.first - 1.5, right = band.last - 0.5;
+          const double top = static_cast<double>(b) * kBandRows - 1.5;
+          const double bottom = std::min<double>(e.ph, static_cast<double>(b + 1) * kBandRows) - 0.5;
+          for (const Point c : {Point{left, top}, Point{right, top}, Point{left, bottom}, Point{right, bottom}}) {
+            const Point q = to_window.apply(c);
+            lx = std::min(lx, q.x), hx = std::max(hx, q.x), ly = std::min(ly, q.y), hy = std::max(hy, q.y);
+          }
+        }
+        e.shown_box = hx < lx ? Rect{dev.x, dev.y, 0, 0} : Rect{lx, ly, hx - lx, hy - ly};
+        e.shown_m = to_window;
+      }
+      const double lx = std::max(dev.x, e.shown_box.x), ly = std::max(dev.y, e.shown_box.y);
+      const double hx = std::min(dev.x + dev.w, e.shown_box.x + e.shown_box.w);
+      const double hy = std::min(dev.y + dev.h, e.shown_box.y + e.shown_box.h);
+      dev = Rect{lx, ly, std::max(0.0, hx - lx), std::max(0.0, hy - ly)};
+    }
   }
   // A pixel of room for rounding and for filtering at the edges.
   const int x0 = std::max(0, static_cast<int>(std::floor(dev.x)) - 1);
@@ -455,6 +495,20 @@ void Renderer::warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect&
         for (int x = 0; x < e.w; ++x) out[x] = (in[x] & 0xff000000u) | (times(in[x], in[x] >> 24) & 0x00ffffffu);
       }
       SDL_UnlockTexture(e.texture);
+    }
+    e.bands.clear();
+    for (int y0 = 0; y0 < ph; y0 += kBandRows) {
+      Entry::Band b{pw, 0};
+      for (int y = y0; y < std::min(ph, y0 + kBandRows); ++y) {
+        const std::uint32_t* row = &px[static_cast<std::size_t>(y) * pw];
+        int x = 0;
+        while (x < b.first && row[x] == 0) ++x;
+        b.first = std::min(b.first, x);
+        int end = pw;
+        while (end > b.last && row[end - 1] == 0) --end;
+        b.last = std::max(b.last, end);
+      }
+      e.bands.push_back(b);
     }
     e.padded = std::move(px);
     e.pw = pw;

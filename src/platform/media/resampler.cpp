@@ -78,6 +78,7 @@ void sse2_span(std::uint32_t* dst, int n, const std::uint32_t* src, int stride, 
                std::int32_t du, std::int32_t dv, std::uint32_t alpha) {
   const __m128i byte = _mm_set1_epi32(0xff), whole = _mm_set1_epi32(0x01000100);
   const __m128i ka = weight4(_mm_set1_epi32(static_cast<int>(alpha)));
+  const __m128i opaque = _mm_set1_epi32(static_cast<int>(0xff000000u));
   // u + k * du for the four lanes (SSE2 has no 32-bit multiply: each lane's
   // step added up).
   auto lanes = [&](std::int32_t base, std::int32_t d) {
@@ -109,8 +110,13 @@ void sse2_span(std::uint32_t* dst, int n, const std::uint32_t* src, int stride, 
     fv = _mm_or_si128(fv, _mm_slli_epi32(fv, 16));
     const __m128i gu = _mm_sub_epi32(whole, fu), gv = _mm_sub_epi32(whole, fv);
     __m128i c = mix4(mix4(p00, p01, fu, gu), mix4(p10, p11, fu, gu), fv, gv);
-    if (alpha != 255) c = times4(c, ka);
     auto* out = reinterpret_cast<__m128i*>(dst + k);
+    if (alpha != 255) {
+      c = times4(c, ka);
+    } else if (_mm_movemask_epi8(_mm_cmpeq_epi32(_mm_or_si128(c, opaque), c)) == 0xffff) {
+      _mm_storeu_si128(out, c);
+      continue;
+    }
     const __m128i d = _mm_loadu_si128(out);
     const __m128i inv = _mm_sub_epi32(_mm_set1_epi32(255), _mm_srli_epi32(c, 24));
     _mm_storeu_si128(out, _mm_add_epi32(c, times4(d, weight4(inv))));
@@ -165,6 +171,7 @@ __attribute__((target("avx2"))) void avx2_span(std::uint32_t* dst, int n, const 
   const __m256i byte = _mm256_set1_epi32(0xff), whole = _mm256_set1_epi32(0x01000100);
   const __m256i ka = weight8(_mm256_set1_epi32(static_cast<int>(alpha)));
   const __m256i vstride = _mm256_set1_epi32(stride);
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
   __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(du)));
   __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(steps, _mm256_set1_epi32(dv)));
   const __m256i du8 = _mm256_set1_epi32(8 * du), dv8 = _mm256_set1_epi32(8 * dv);
@@ -189,8 +196,14 @@ __attribute__((target("avx2"))) void avx2_span(std::uint32_t* dst, int n, const 
     fv = _mm256_or_si256(fv, _mm256_slli_epi32(fv, 16));
     const __m256i gu = _mm256_sub_epi32(whole, fu), gv = _mm256_sub_epi32(whole, fv);
     __m256i c = mix8(mix8(p00, p01, fu, gu), mix8(p10, p11, fu, gu), fv, gv);
-    if (alpha != 255) c = times8(c, ka);
     auto* out = reinterpret_cast<__m256i*>(dst + k);
+    if (alpha != 255) {
+      c = times8(c, ka);
+    } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_or_si256(c, opaque), c)) == -1) {
+      // All eight opaque (the inside of a drawing): they replace what lies beneath.
+      _mm256_storeu_si256(out, c);
+      continue;
+    }
     const __m256i d = _mm256_loadu_si256(out);
     const __m256i inv = _mm256_sub_epi32(_mm256_set1_epi32(255), _mm256_srli_epi32(c, 24));
     _mm256_storeu_si256(out, _mm256_add_epi32(c, times8(d, weight8(inv))));

@@ -1,0 +1,88 @@
+#include "platform/media/resampler.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdint>
+#include <random>
+#include <vector>
+
+namespace orv::resampler {
+namespace {
+
+// A premultiplied drawing with a transparent border, opaque, translucent and
+// clear texels inside.
+std::vector<std::uint32_t> drawing(int w, int h, std::mt19937& rng) {
+  std::vector<std::uint32_t> px(static_cast<std::size_t>(w) * h, 0);
+  for (int y = 1; y < h - 1; ++y)
+    for (int x = 1; x < w - 1; ++x) {
+      const std::uint32_t kind = rng() % 4;
+      const std::uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : rng() % 256;
+      auto ch = [&] { return a == 0 ? 0u : static_cast<std::uint32_t>(rng() % (a + 1)); };
+      px[static_cast<std::size_t>(y) * w + x] = a << 24 | ch() << 16 | ch() << 8 | ch();
+    }
+  return px;
+}
+
+struct Case {
+  const char* what;
+  double du, dv;  // texels a pixel
+  std::uint32_t alpha;
+};
+
+TEST(Resampler, EveryKernelComposesWhatTheScalarOneDoesWhereverARowIsCut) {
+  const Case cases[] = {
+      {"one texel a pixel, across", 1, 0, 255},
+      {"turned", 0.8, -0.55, 255},
+      {"turned the other way, faded", -0.6, 0.7, 128},
+      {"zoomed in", 0.31, 0.02, 255},
+      {"zoomed out", 2.4, 0.9, 200},
+      {"down a column", 0, 1, 255},
+      {"nearly transparent", 0.7, 0.7, 3},
+  };
+  constexpr int kW = 96, kH = 80;
+  std::mt19937 rng(7);
+  const std::vector<std::uint32_t> src = drawing(kW, kH, rng);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto du = static_cast<std::int32_t>(c.du * 65536), dv = static_cast<std::int32_t>(c.dv * 65536);
+    // The longest row from a start near a corner that stays inside.
+    const std::int32_t u = (c.du < 0 ? kW - 3 : 1) * 65536 + 12345, v = (c.dv < 0 ? kH - 3 : 1) * 65536 + 54321;
+    int n = 0;
+    for (std::int64_t U = u, V = v; U >= 0 && (U >> 16) < kW - 1 && V >= 0 && (V >> 16) < kH - 1 && n < 200;
+         U += du, V += dv)
+      ++n;
+    ASSERT_GT(n, 20);
+    std::vector<std::uint32_t> under(static_cast<std::size_t>(n));
+    for (auto& p : under) p = 0xff000000u | (rng() & 0xffffffu);
+    std::vector<std::uint32_t> want = under;
+    compose_row(Kernel::scalar, want.data(), n, src.data(), kW, u, v, du, dv, c.alpha);
+    EXPECT_NE(want, under);
+    for (Kernel k : {Kernel::scalar, Kernel::sse2, Kernel::avx2}) {
+      if (!supported(k)) continue;
+      SCOPED_TRACE(static_cast<int>(k));
+      std::vector<std::uint32_t> whole = under;
+      compose_row(k, whole.data(), n, src.data(), kW, u, v, du, dv, c.alpha);
+      EXPECT_EQ(whole, want);
+      // Cut in two anywhere: the same pixels.
+      for (int cut : {1, 3, 5, 9, n / 2, n - 1}) {
+        std::vector<std::uint32_t> parts = under;
+        compose_row(k, parts.data(), cut, src.data(), kW, u, v, du, dv, c.alpha);
+        compose_row(k, parts.data() + cut, n - cut, src.data(), kW, u + cut * du, v + cut * dv, du, dv, c.alpha);
+        EXPECT_EQ(parts, want) << "cut at " << cut;
+      }
+    }
+  }
+}
+
+TEST(Resampler, AnOpaqueTexelOneToOneIsCopiedAndAClearOneLeavesThePixel) {
+  // Texel centres on whole numbers: at a fraction of 0 only the first texel counts.
+  const std::vector<std::uint32_t> src = {0, 0, 0, 0, 0xff112233u, 0, 0, 0, 0};
+  std::uint32_t px[2] = {0xff808080u, 0xff808080u};
+  compose_row(Kernel::scalar, px, 1, src.data(), 3, 1 << 16, 1 << 16, 0, 0, 255);
+  EXPECT_EQ(px[0], 0xff112233u);
+  compose_row(best(), px + 1, 1, src.data(), 3, 0, 0, 0, 0, 255);
+  EXPECT_EQ(px[1], 0xff808080u);
+}
+
+}  // namespace
+}  // namespace orv::resampler
