@@ -64,9 +64,19 @@ double axis_y(const Affine& m) { return std::hypot(m.c, m.d); }
 
 class Hash {
  public:
+  // Eight bytes a step: a frame hashes every quad's transform.
   void add(const void* p, std::size_t n) {
     auto* b = static_cast<const unsigned char*>(p);
-    for (std::size_t i = 0; i < n; ++i) h_ = (h_ ^ b[i]) * 1099511628211ull;
+    for (; n >= 8; b += 8, n -= 8) {
+      std::uint64_t w;
+      std::memcpy(&w, b, 8);
+      step(w);
+    }
+    if (n > 0) {
+      std::uint64_t w = 0;
+      std::memcpy(&w, b, n);
+      step(w ^ (std::uint64_t{n} << 56));
+    }
   }
   void add(double v) { add(&v, sizeof v); }
   void add(std::uint64_t v) { add(&v, sizeof v); }
@@ -76,6 +86,10 @@ class Hash {
   std::uint64_t value() const { return h_; }
 
  private:
+  void step(std::uint64_t w) {
+    h_ = (h_ ^ w) * 0x9e3779b97f4a7c15ull;
+    h_ ^= h_ >> 29;
+  }
   std::uint64_t h_ = 1469598103934665603ull;
 };
 
