@@ -46,7 +46,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   fuzz::Input in(data, size);
   try {
     fuzz::play_table(table, in);
-  } catch (...) {
+  } catch (const orv::test::StepNotTaken&) {
   }
   return 0;
 }

@@ -55,7 +55,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const auto& table = tables()[in.byte() % tables().size()];
   try {
     fuzz::play_table(table, in);
-  } catch (...) {
+  } catch (const orv::test::StepNotTaken&) {
   }
   return 0;
 }

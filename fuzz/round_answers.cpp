@@ -95,7 +95,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       if (auto* r = fuzz::await_request(c, path)) r->respond(text);
     }
     fuzz::play_on(c, in.rest(), 30000);
-  } catch (...) {
+  } catch (const orv::test::StepNotTaken&) {
   }
   return 0;
 }

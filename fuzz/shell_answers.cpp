@@ -34,7 +34,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
       while (!in.empty() && sock.connected()) sock.receive(std::string(in.part()));
     }
     fuzz::play_on(c, in.rest(), 3000);
-  } catch (...) {
+  } catch (const orv::test::StepNotTaken&) {
   }
   return 0;
 }

@@ -87,7 +87,7 @@ std::vector<RecordedRequest*> RecordingHttpClient::pending() const {
 RecordedRequest& RecordingHttpClient::last() {
   if (log_.empty()) {
     ADD_FAILURE() << "no request was sent";
-    throw std::runtime_error("no request was sent");
+    throw StepNotTaken("no request was sent");
   }
   return *log_.back();
 }
@@ -97,7 +97,7 @@ RecordedRequest& RecordingHttpClient::last(std::string_view path) {
     if ((*it)->path == path) return **it;
   }
   ADD_FAILURE() << "no request to " << path << " was sent";
-  throw std::runtime_error("no request to " + std::string(path));
+  throw StepNotTaken("no request to " + std::string(path));
 }
 
 }  // namespace orv::test

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "platform/net/http_client.h"
+#include "tests/support/step_not_taken.h"
 
 namespace orv::test {
 

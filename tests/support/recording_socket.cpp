@@ -119,7 +119,7 @@ std::vector<RecordedSocket*> RecordingSocketFactory::created() const {
 RecordedSocket& RecordingSocketFactory::last() {
   if (log_.empty()) {
     ADD_FAILURE() << "no socket was created";
-    throw std::runtime_error("no socket was created");
+    throw StepNotTaken("no socket was created");
   }
   return *log_.back();
 }
@@ -129,7 +129,7 @@ RecordedSocket& RecordingSocketFactory::last(std::uint16_t port) {
     if ((*it)->port == port) return **it;
   }
   ADD_FAILURE() << "no socket was connected to port " << port;
-  throw std::runtime_error("no socket on port " + std::to_string(port));
+  throw StepNotTaken("no socket on port " + std::to_string(port));
 }
 
 }  // namespace orv::test

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/net/text_socket.h"
+#include "tests/support/step_not_taken.h"
 
 namespace orv::test {
 
