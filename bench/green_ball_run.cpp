@@ -11,9 +11,9 @@
 #include <cstddef>
 #include <string>
 
+#include "bench/software_frames.h"
 #include "games/fun_roulette/european_board.h"
 #include "games/live_roulette/green_60_table.h"
-#include "platform/media/renderer.h"
 #include "tests/support/client_fixture.h"
 
 namespace {
@@ -78,15 +78,7 @@ void green_ball_run_frame_software_renderer(benchmark::State& state) {
     state.SkipWithError("no ball run");
     return;
   }
-  orv::OffscreenRenderer out(1366, 768);
-  out.draw(s.c.t.stage);  // the first frame rasterises everything once
-  const auto rasters = out.renderer().stats().rasterisations;
-  for (auto _ : state) {
-    s.frame();
-    out.draw(s.c.t.stage);
-  }
-  state.counters["rasterised_per_frame"] =
-      static_cast<double>(out.renderer().stats().rasterisations - rasters) / static_cast<double>(state.iterations());
+  orv::bench::software_frames(state, s);
 }
 BENCHMARK(green_ball_run_frame_software_renderer)->Unit(benchmark::kMillisecond);
 

@@ -10,8 +10,8 @@
 
 #include <string>
 
+#include "bench/software_frames.h"
 #include "games/fun_wheels/triple_chance.h"
-#include "platform/media/renderer.h"
 #include "tests/support/client_fixture.h"
 
 namespace {
@@ -97,15 +97,7 @@ void triple_chance_spin_frame_software_renderer(benchmark::State& state) {
     state.SkipWithError("no spin");
     return;
   }
-  orv::OffscreenRenderer out(1366, 768);
-  out.draw(s.c.t.stage);  // the first frame rasterises everything once
-  const auto rasters = out.renderer().stats().rasterisations;
-  for (auto _ : state) {
-    s.frame();
-    out.draw(s.c.t.stage);
-  }
-  state.counters["rasterised_per_frame"] =
-      static_cast<double>(out.renderer().stats().rasterisations - rasters) / static_cast<double>(state.iterations());
+  orv::bench::software_frames(state, s);
 }
 BENCHMARK(triple_chance_spin_frame_software_renderer)->Unit(benchmark::kMillisecond);
 
