@@ -5,6 +5,7 @@
 #include <boost/json.hpp>
 
 #include <cmath>
+#include <ostream>
 #include <cstdlib>
 
 namespace orv::net {
@@ -229,5 +230,7 @@ boost::json::value json_number(money value) {
   if (value.units() % money::kScale == 0) return static_cast<std::int64_t>(value.units() / money::kScale);
   return value.to_double();
 }
+
+std::ostream& operator<<(std::ostream& out, money value) { return out << shortest_decimal(value); }
 
 }  // namespace orv::net

@@ -20,6 +20,7 @@
 
 #include <compare>
 #include <concepts>
+#include <iosfwd>
 #include <cstdint>
 #include <limits>
 #include <span>
@@ -123,5 +124,8 @@ std::string two_decimals(money value);
 // The amount for a sent JSON message: a whole amount as an integer, another as
 // the double whose shortest text is the amount, not-a-number as null.
 boost::json::value json_number(money value);
+
+// Writes the shortest decimal (for traces and test messages).
+std::ostream& operator<<(std::ostream& out, money value);
 
 }  // namespace orv::net

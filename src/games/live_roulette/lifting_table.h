@@ -45,7 +45,7 @@ class lifting_table : public live_table {
   // Offers rebet when the balance covers the rebet memory and that memory is
   // at least `least` (above 0 on the spin and blue table, at least 1 on the
   // "Mini Timer" table).
-  void offer_rebet(double least);
+  void offer_rebet(net::money least);
 
   // The winning chips lifted off the board, waiting for or in their flight.
   flying_chips final_chips;

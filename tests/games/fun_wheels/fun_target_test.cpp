@@ -375,7 +375,7 @@ TEST_F(FunTarget, WhatTheEntryOffers) {
     enter(k.start);
     EXPECT_EQ(playing("fortune_take_btn"), k.take);
     EXPECT_EQ(c.http.count("/api/win"), wins + (k.asks_result ? 1 : 0));
-    const double before = balance();
+    const orv::net::money before = balance();
     place(1);
     EXPECT_EQ(balance(), k.betting ? before - 1 : before);
     c.click("fortune_exit_btn");
