@@ -106,7 +106,6 @@ void live_table::screen_setup() {
   time_fix = 0;
   no_more_bets = true;
   betting_open = false;
-  stakes_sent = false;
   running = false;
   set_text(n.winval_txt, "");
   show(n.gameunavailable, false);
@@ -150,9 +149,10 @@ void live_table::close_game() {
   running = false;
   if (socket && socket->connected()) socket->close();
   stop_clocks();
-  // Stakes that went out with "values" are the server's to settle; stakes it
-  // never had go back to the balance.
-  if (stakes_sent) zeroValue();
+  // Zeroed before the board is cleared, so nothing goes back to the balance:
+  // stakes sent are the server's to settle, stakes not sent never reached it,
+  // and the lobby's credit answer brings the server's figure.
+  zeroValue();
   clearCoins();
   betting_open = false;
   closing();
@@ -238,7 +238,6 @@ void live_table::initial_start(const json::object& o) {
   }
   if (*left < B) {
     new_bet_close_timer(B - *left);
-    stakes_sent = false;
     if (m().record.game_balance >= 2 && !no_more_bets) {
       open_betting();
       show(n.tip, false);
@@ -257,7 +256,6 @@ void live_table::start_timer(const json::object& o) {
   time_fix = 0;
   take_history(net::member(o, "history"));
   history_redraw();
-  stakes_sent = false;
   start_timer_opening();
   new_round_clock(profile_.round_length);
   new_bet_close_timer(profile_.bet_close);
@@ -395,7 +393,6 @@ void live_table::bet_close_fn() {
   const auto s = stakes();
   const auto message = values_message(s);
   if (socket && socket->connected()) socket->send(net::serialize_shortest(message));
-  stakes_sent = true;
   play(profile_.sounds.no_more);
   close_betting();
 }
@@ -610,7 +607,6 @@ void live_table::clearAll() {
 void live_table::zeroValue() {
   for (auto& p : positions) p.value = 0;
   total_bets = 0;
-  stakes_sent = false;
 }
 
 void live_table::rebet_add() {

@@ -141,7 +141,7 @@ class live_table : public app::game_module {
   // ---- Visit -------------------------------------------------------------------
   // The set-up's shared steps: entry values, timers, socket, wiring.
   void screen_setup();
-  // The closing operation: idempotent; gives back stakes the server never had.
+  // The closing operation: idempotent; gives no stake back to the balance.
   void close_game();
   // Closing, then the lobby.
   void goto_lobby();
@@ -209,8 +209,6 @@ class live_table : public app::game_module {
   double i_number = 0;
   bool running = false;
   bool betting_open = false;
-  // The stakes went out with "values" and are the server's to settle.
-  bool stakes_sent = false;
 
  protected:
   // ---- Hooks: the green table's behaviour unless a table says otherwise ------

@@ -97,8 +97,6 @@ void roulette_spin::rltSpin_spin_fn() {
   h.security_error = [this] { rltSpin_betValuesSecErr_fn(); };
   m().api().send("bet", net::api_query::token, r.api,
                  roulette_spin_wire::bet_form(r.dev, r.uniqid, r.game_balance, total_bets, s, wins), std::move(h));
-  // From here the stakes are the server's to settle: leaving gives nothing back.
-  stakes_sent = true;
   if (auto* spin = obj(extras().spin_button)) spin->on_press.off(this, &roulette_spin::rltSpin_spin_fn);
   close_betting();
   show(profile().names.home_btn, false);

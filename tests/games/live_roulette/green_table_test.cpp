@@ -525,24 +525,40 @@ TEST_F(GreenTable, ALateAnswerOfAnEarlierVisitChangesNothing) {
   EXPECT_TRUE(g().no_more_bets);
 }
 
-TEST_F(GreenTable, ALostSocketShowsTheNetworkPanelAndKeepsUnsentStakes) {
-  struct Case {
-    int seconds_in;
-    double balance;
-  } cases[] = {{10, 1000},  // not yet sent: back to the balance
-               {55, 990}};  // sent: the server's to settle
-  for (const auto& k : cases) {
+TEST_F(GreenTable, ALostSocketShowsTheNetworkPanelAndGivesNothingBack) {
+  for (int seconds_in : {10, 55}) {  // stakes not yet sent, and sent
     enter_betting();
     place("pt5", 10);
-    seconds(k.seconds_in);
+    seconds(seconds_in);
     table->close_by_server();
     EXPECT_TRUE(c.visible("roulette_networkerror"));
-    EXPECT_EQ(balance(), k.balance);
+    EXPECT_EQ(balance(), 990);
     EXPECT_TRUE(chips("pt5").empty());
     // The closing is done once: the panel's press leads to the lobby.
     c.click("roulette_networkerror");
     EXPECT_EQ(c.screen(), 2);
-    EXPECT_EQ(balance(), k.balance);
+    EXPECT_EQ(balance(), 990);
+  }
+}
+
+TEST_F(GreenTable, LeavingDuringTheRunAfterTheNextRoundStartGivesNothingBack) {
+  // The next round's start usually comes while the ball still runs.
+  for (bool by_home : {true, false}) {
+    SCOPED_TRACE(by_home ? "home" : "socket closed");
+    enter_betting();
+    place("pt5", 10);
+    seconds(55);
+    ASSERT_EQ(values_sent().size(), 1u);
+    roll_no(17);
+    seconds(5);  // the round end: the ball runs
+    ASSERT_TRUE(g().running);
+    start_timer();
+    if (by_home) c.click("home_btn");
+    else table->close_by_server();
+    EXPECT_EQ(balance(), 990);
+    if (!by_home) c.click("roulette_networkerror");
+    EXPECT_EQ(c.screen(), 2);
+    EXPECT_EQ(balance(), 990);
   }
 }
 
