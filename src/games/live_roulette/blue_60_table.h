@@ -60,6 +60,7 @@ class blue_60_table : public lifting_table {
 
  protected:
   void init_good() override;
+  bool open_for_bets() const override;
   void start_timer_opening() override;
   void close_betting() override;
   void run_started() override;

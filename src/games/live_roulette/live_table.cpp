@@ -479,17 +479,19 @@ void live_table::play_click() {
   if (click_snd_) click_snd_->play();
 }
 
+bool live_table::open_for_bets() const { return !running && value_timer && value_timer->running(); }
+
 void live_table::init_good() {
   no_more_bets = false;
   show(profile_.names.home_btn, true);
-  if (m().record.game_balance >= 5 && value_timer && value_timer->running()) {
+  if (m().record.game_balance >= 5 && open_for_bets()) {
     set_text(profile_.names.total_txt, "");
     open_betting();
   }
 }
 
 void live_table::start_timer_opening() {
-  if (m().record.game_balance >= 2 && !no_more_bets) open_betting();
+  if (m().record.game_balance >= 2 && !no_more_bets && !running) open_betting();
 }
 
 // ---- Opening and closing of betting ------------------------------------------------------

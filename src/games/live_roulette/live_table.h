@@ -232,6 +232,9 @@ class live_table : public app::game_module {
   virtual void run_chips(int n);
   // The last step of a run's end, after the balance request.
   virtual void run_finished(int n);
+  // Whether the round is open for bets: its bet close still ahead and no ball
+  // run under way (a round start may well come while the ball still runs).
+  virtual bool open_for_bets() const;
   // A refused balance answer, and one that cannot be read.
   virtual void init_refused();
   virtual void init_unreadable();

@@ -128,6 +128,21 @@ TEST_F(Blue60Test, TheRoundEndClosesTheGateALateBalanceAnswerOpened) {
   EXPECT_TRUE(table().betting_open);
 }
 
+TEST_F(Blue60Test, ALateBalanceAnswerDuringTheRunOpensNoBetting) {
+  connect();
+  auto& first = c.http.last("/api/init");
+  sock->receive_json(json::object{{"messsage", "initial_start"}, {"time_left", 55}, {"roll_no", 17}});
+  seconds(5);  // the round end: the ball runs to 17
+  ASSERT_TRUE(table().running);
+  start_round();  // the next round starts while the ball runs: 60 seconds left
+  first.respond_json(init_answer(1000));
+  EXPECT_FALSE(table().betting_open);
+  finish_run();
+  EXPECT_FALSE(table().betting_open);
+  answer_init(1000, 251);
+  EXPECT_TRUE(table().betting_open);
+}
+
 TEST_F(Blue60Test, RacetrackBetsGoThroughThePlaceChipRule) {
   betting(250);
   choose_chip(100);

@@ -444,6 +444,25 @@ TEST_F(GreenTable, BetweenRoundsTheLaterOfInitAndStartTimerOpensBetting) {
   EXPECT_TRUE(g().betting_open);
 }
 
+TEST_F(GreenTable, ALateBalanceAnswerDuringTheRunOpensNoBetting) {
+  launch();  // the connection's /api/init is still under way
+  auto& first = c.http.last("/api/init");
+  initial_start(55, 17);
+  seconds(5);  // the round end: the ball runs to 17
+  ASSERT_TRUE(g().running);
+  start_timer();  // the next round starts while the ball runs
+  first.respond_json(init_answer());
+  EXPECT_FALSE(g().betting_open);
+  place("pt5", 10);
+  EXPECT_EQ(stake("pt5"), 0);
+  EXPECT_EQ(balance(), 1000);
+  c.t.advance(4100);  // the run ends and asks the balance again
+  EXPECT_EQ(g().total_won, 0);
+  EXPECT_FALSE(g().betting_open);
+  answer_init();
+  EXPECT_TRUE(g().betting_open);
+}
+
 TEST_F(GreenTable, HoverLightsWhatAPositionCovers) {
   enter_betting();
   place("split_17_20", 10);
