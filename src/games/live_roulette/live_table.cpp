@@ -213,8 +213,14 @@ void live_table::take_history(const json::value* h) {
   if (!h || !h->is_array()) return;
   const auto& a = h->as_array();
   for (std::size_t i = 0; i < kHistory && i < a.size(); ++i) {
-    // Only pockets are results: 50, empty places and anything off the wheel show blank.
-    if (auto n = live_board::pocket(net::to_number(a[i]))) history[i] = *n;
+    // Only pockets are results: 50, empty places and anything off the wheel
+    // show blank. An empty text or null is an empty place, not the zero.
+    const auto& v = a[i];
+    std::optional<double> number;
+    if (v.is_number()) number = net::to_number(v);
+    else if (v.is_string()) number = net::parse_decimal(v.get_string());
+    if (!number) continue;
+    if (auto n = live_board::pocket(*number)) history[i] = *n;
   }
 }
 

@@ -585,11 +585,16 @@ TEST_F(GreenTable, ASecondVisitStartsAfresh) {
   enter_betting();
   place("pt5", 10);
   choose_chip(500);
-  receive({{"messsage", "history"}, {"history", json::array{1, 2, 50, 40, "", 36}}});
+  receive({{"messsage", "history"}, {"history", json::array{1, 2, 50, 40, "", 36, nullptr, "0", 0}}});
   EXPECT_EQ(c.text("hst_1"), "2");
   EXPECT_EQ(c.text("hst_2"), "");  // 50: no result
   EXPECT_EQ(c.text("hst_3"), "");  // off the wheel: left out
+  EXPECT_EQ(c.text("hst_4"), "");  // an empty text: an empty place, not the zero
   EXPECT_EQ(c.text("hst_5"), "36");
+  EXPECT_EQ(c.text("hst_6"), "");  // null: an empty place too
+  EXPECT_EQ(c.text("hst_7"), "0");  // the zero as a text and as a number
+  EXPECT_EQ(c.text("hst_8"), "0");
+  EXPECT_EQ(c.text("hst_9"), "");  // missing
   EXPECT_EQ(c.t.get_as<TextField>("screen/hst_1")->color(), 0xFFFFFFu);
   c.click("home_btn");
   launch();
