@@ -147,7 +147,9 @@ void live_table::close_game() {
   if (auto* stand = obj(profile_.names.stand)) stand->stop_tweens();
   stop_frames();
   running = false;
-  if (socket && socket->connected()) socket->close();
+  // Closed in any state: one still connecting would otherwise connect later
+  // and greet the table for a visit that has ended.
+  if (socket) socket->close();
   stop_clocks();
   // Zeroed before the board is cleared, so nothing goes back to the balance:
   // stakes sent are the server's to settle, stakes not sent never reached it,
@@ -181,6 +183,7 @@ void live_table::connect() {
 }
 
 void live_table::on_connection() {
+  if (!on_screen() || closed_) return;
   getvaluesfromserver();
   json::object hello{{"hello", "initial_start"}, {"api", m().record.api}};
   socket->send(json::serialize(hello));
@@ -433,13 +436,13 @@ void live_table::getvaluesfromserver() {
 }
 
 void live_table::init_failed(std::uint64_t visit) {
-  if (visit != visit_ || !on_screen() || closed_) return;
+  if (!visit_open(visit)) return;
   close_game();
   show_network_error();
 }
 
 void live_table::init_complete(const std::string& answer, std::uint64_t visit) {
-  if (visit != visit_ || !on_screen() || closed_) return;
+  if (!visit_open(visit)) return;
   const auto& n = profile_.names;
   const auto o = net::read_object(answer);
   if (!o) return init_unreadable();

@@ -240,6 +240,10 @@ class live_table : public app::game_module {
   virtual void init_unreadable();
   // The table's own last step of its closing operation.
   virtual void closing() {}
+  // Whether a handler of that visit may still act: the visit is the one
+  // under way, not closed, and its screen is shown.
+  bool visit_open(std::uint64_t visit) const { return visit == visit_ && !closed_ && on_screen(); }
+  std::uint64_t visit() const { return visit_; }
   // The table's click sound (an accepted chip), if it has one.
   void play_click();
   // Stops the wheel's turn and a ball run under way.

@@ -581,6 +581,15 @@ TEST_F(GreenTable, LeavingDuringTheRunAfterTheNextRoundStartGivesNothingBack) {
   }
 }
 
+TEST_F(GreenTable, LeavingWhileTheSocketStillConnectsClosesIt) {
+  c.press("rltGreen_60_icon");
+  table = &c.sockets.last(c.settings.green_port);
+  ASSERT_TRUE(table->connecting());
+  g().goto_lobby();
+  EXPECT_EQ(table->state(), RecordedSocket::State::closed_by_client);
+  EXPECT_EQ(c.http.count("/api/init"), 0u);
+}
+
 TEST_F(GreenTable, ASecondVisitStartsAfresh) {
   enter_betting();
   place("pt5", 10);
