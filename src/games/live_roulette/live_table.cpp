@@ -1,5 +1,6 @@
 #include "games/live_roulette/live_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -22,12 +23,6 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 std::string plain(double v) { return net::shortest_decimal(v); }
-
-// A whole number from lo to hi, or nothing.
-std::optional<int> whole_in(double v, int lo, int hi) {
-  if (!(v >= lo && v <= hi) || std::floor(v) != v) return std::nullopt;
-  return static_cast<int>(v);
-}
 
 Color number_colour(int n) {
   if (n == 0) return 0x00CC00;
@@ -230,14 +225,17 @@ void live_table::take_history(const json::value* h) {
 void live_table::initial_start(const json::object& o) {
   const auto& n = profile_.names;
   const int R = profile_.round_length, B = profile_.bet_close;
-  const auto left = whole_in(net::number_at(o, "time_left"), 0, R);
-  // A position in the round the table cannot hold is no position at all.
-  if (!left) return;
   set_text(n.won_txt, "");
   show(n.refund, false);
-  time_fix = *left;
-  if (*left < R) {
-    new_round_clock(R - *left);
+  const double told = net::number_at(o, "time_left");
+  if (std::isnan(told)) return;
+  // Whole seconds of the round: a fraction is cut off (the clock ticks whole
+  // seconds and must meet its bet close), a time before the round's start
+  // counts from its start, and one past its length is the whole round gone.
+  const auto left = static_cast<int>(std::clamp(std::floor(told), 0.0, static_cast<double>(R)));
+  time_fix = left;
+  if (left < R) {
+    new_round_clock(R - left);
     const double roll = net::number_at(o, "roll_no");
     if (roll != -1) {
       const auto pocket = live_board::pocket(roll);
@@ -245,8 +243,8 @@ void live_table::initial_start(const json::object& o) {
       if (pocket) angle = start_angles[static_cast<std::size_t>(*pocket)];
     }
   }
-  if (*left < B) {
-    new_bet_close_timer(B - *left);
+  if (left < B) {
+    new_bet_close_timer(B - left);
     if (m().record.game_balance >= 2 && !no_more_bets) {
       open_betting();
       show(n.tip, false);

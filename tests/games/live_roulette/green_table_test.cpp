@@ -57,24 +57,37 @@ TEST_F(GreenTable, JoiningMidRoundRunsTheRestOfTheRound) {
 TEST_F(GreenTable, JoiningTooLateForTheRoundWaitsOrKeepsTheBetClosed) {
   struct Case {
     double time_left, roll;
-    bool clock, bet_close;
+    int clock_ticks, bet_close_ticks;  // 0: that timer does not run
     double number;
   } cases[] = {
-      {60, 17, false, false, -1},    // the whole round gone: wait for start_timer
-      {55, 17, true, false, 17},     // after the bet close: the clock runs, the number is taken
-      {49, -1, true, true, -1},      // before it: betting opens
-      {61, 17, false, false, -1},    // off the round: dropped
-      {12.5, 17, false, false, -1},  // not a whole second: dropped
+      {60, 17, 0, 0, -1},    // the whole round gone: wait for start_timer
+      {61, 17, 0, 0, -1},    // past the round's length: the same
+      {55, 17, 5, 0, 17},    // after the bet close: the clock runs, the number is taken
+      {49, -1, 11, 1, -1},   // before it: betting opens
+      {12.5, 17, 48, 38, 17},  // whole seconds: the fraction is cut off
+      {-3, 17, 60, 50, 17},    // before the round's start: counted from its start
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.time_left);
     launch();
     answer_init();
+    // What the last round left shown goes with every "initial_start".
+    c.t.get_as<TextField>("screen/Total_won_txt")->set_text("20");
+    c.t.get("screen/refund")->set_visible(true);
     initial_start(k.time_left, k.roll);
-    EXPECT_EQ(g().again_timer->running(), k.clock);
-    EXPECT_EQ(g().value_timer->running(), k.bet_close);
-    EXPECT_EQ(g().betting_open, k.bet_close);
+    EXPECT_EQ(c.text("Total_won_txt"), "");
+    EXPECT_FALSE(c.visible("refund"));
+    EXPECT_EQ(g().again_timer->running(), k.clock_ticks > 0);
+    if (k.clock_ticks > 0) EXPECT_EQ(g().again_timer->repeat_count(), k.clock_ticks);
+    EXPECT_EQ(g().value_timer->running(), k.bet_close_ticks > 0);
+    if (k.bet_close_ticks > 0) EXPECT_EQ(g().value_timer->repeat_count(), k.bet_close_ticks);
+    EXPECT_EQ(g().betting_open, k.bet_close_ticks > 0);
     EXPECT_EQ(g().return_value, k.number);
+    if (k.clock_ticks > 0) {
+      seconds(1);
+      EXPECT_EQ(c.text("display_txt"), "Time left:" + std::to_string(k.clock_ticks - 1));
+    }
+    c.t.get("screen/home_btn")->set_visible(true);
     c.click("home_btn");
     ASSERT_EQ(c.screen(), 2);
   }
