@@ -64,6 +64,8 @@ class blue_60_table : public lifting_table {
   void start_timer_opening() override;
   void close_betting() override;
   void run_started() override;
+  // The set-up wires the panel's press to the lobby once for the visit.
+  void wire_unavailable_exit() override {}
   void wire_extra(bool on) override;
 
  private:

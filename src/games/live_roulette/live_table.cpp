@@ -472,9 +472,13 @@ void live_table::init_refused() {
   stop_frames();
   running = false;
   show(n.gameunavailable, true);
-  if (auto* panel = obj(n.gameunavailable)) panel->on_click.on(this, &live_table::movetolobby);
+  wire_unavailable_exit();
   if (socket) socket->close();
   stop_clocks();
+}
+
+void live_table::wire_unavailable_exit() {
+  if (auto* panel = obj(profile_.names.gameunavailable)) panel->on_click.on(this, &live_table::movetolobby);
 }
 
 void live_table::stop_wheel() {

@@ -238,6 +238,9 @@ class live_table : public app::game_module {
   // A refused balance answer, and one that cannot be read.
   virtual void init_refused();
   virtual void init_unreadable();
+  // Wires the game-unavailable panel's press when a refusal shows it; a table
+  // whose set-up wired it already wires nothing more.
+  virtual void wire_unavailable_exit();
   // The table's own last step of its closing operation.
   virtual void closing() {}
   // Whether a handler of that visit may still act: the visit is the one

@@ -143,6 +143,22 @@ TEST_F(Blue60Test, ALateBalanceAnswerDuringTheRunOpensNoBetting) {
   EXPECT_TRUE(table().betting_open);
 }
 
+TEST_F(Blue60Test, ARefusalsPanelLeadsToTheLobbyOnce) {
+  betting(1000);
+  choose_chip(10);
+  place("pt5");
+  seconds(52);
+  seconds(8);  // the round ends without a number and asks the balance
+  c.http.last("/api/init").respond_json(json::object{{"status", false}});
+  ASSERT_TRUE(c.visible("gameunavailable"));
+  // One handler: the set-up's way to the lobby, not a second one beside it.
+  EXPECT_EQ(c.t.get("screen/gameunavailable")->on_click.size(), 1u);
+  const auto lobby_entries = c.http.count("/api/credit");
+  c.click("gameunavailable");
+  EXPECT_EQ(c.screen(), 2);
+  EXPECT_EQ(c.http.count("/api/credit"), lobby_entries + 1);
+}
+
 TEST_F(Blue60Test, RacetrackBetsGoThroughThePlaceChipRule) {
   betting(250);
   choose_chip(100);
