@@ -165,9 +165,9 @@ class live_table : public app::game_module {
   void addcoin(const PointerEvent& e);
   void place_chip(std::size_t index);
   double clear_bets(std::size_t index);
-  void clearCoins();
+  virtual void clearCoins();
   void clearAll();
-  void zeroValue();
+  virtual void zeroValue();
   void rebet_add();
   void rebet();
   void double_values();

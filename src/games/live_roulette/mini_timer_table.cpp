@@ -133,6 +133,10 @@ void mini_timer_table::clear_all_button() {
   clearAll();
 }
 
+void mini_timer_table::zeroValue() {
+  if (on_screen()) live_table::zeroValue();
+}
+
 void mini_timer_table::rebet_button() {
   const double B = m().record.game_balance;
   const bool passes = B > 0 && B + total_bets >= total_bets_temp;

@@ -198,6 +198,19 @@ TEST_F(MiniTimerTest, ALateBalanceAnswerDuringTheRunOpensNoBetting) {
   EXPECT_TRUE(table().betting_open);
 }
 
+TEST_F(MiniTimerTest, ClearAllAndZeroingDoNothingWhileAnotherScreenShows) {
+  enter();
+  start_round();
+  choose_chip(10, "Mivra_40_");
+  place("pt5");
+  c.m().show_screen(2);
+  table().clearCoins();
+  table().zeroValue();
+  EXPECT_EQ(table().positions[7].value, 10);  // pt5
+  EXPECT_EQ(table().total_bets, 10);
+  EXPECT_EQ(balance(), 990);
+}
+
 TEST_F(MiniTimerTest, AChipTheBalanceDoesNotCoverShowsTheMessageBoxUntilOk) {
   enter(50);
   start_round();
