@@ -396,7 +396,9 @@ void triple_chance::add_bet_fields(Params& form) {
 }
 
 bet_verdict triple_chance::read_bet_answer(const std::optional<json::object>& answer) {
-  if (!answer) return bet_verdict::closing;
+  // An answer that cannot be read tells nothing of the bet: the stakes stay on
+  // the cells, and BET OK or the clock may send them again.
+  if (!answer) return bet_verdict::nothing;
   const json::value* status = net::member(*answer, "status");
   if (net::strict_true(status)) return bet_verdict::accepted;
   if (status && status->is_string()) {

@@ -472,8 +472,36 @@ TEST_F(Triple, BetAnswerFailThenAWinFigureForTheStakesCloses) {
   EXPECT_EQ(balance(), 1000) << "the closing gives the unaccepted stakes back";
 }
 
+TEST_F(Triple, AnUnreadableBetAnswerOnlyClearsTheInFlightMark) {
+  enter();
+  zoom("single_base");
+  place(single(1), 2);
+  c.click("tripple_bet_ok_btn");
+  c.http.last("/api/bet").respond("<html>");
+  EXPECT_EQ(c.screen(), 10);
+  EXPECT_FALSE(game().tripple_bet_send);
+  EXPECT_FALSE(game().tripple_bet_accepted);
+  EXPECT_EQ(stake(single(1)), "10");
+  EXPECT_EQ(total(), 10);
+  EXPECT_EQ(balance(), 990);
+  place(single(1));
+  EXPECT_EQ(stake(single(1)), "10") << "betting stays off";
+
+  // Nothing is in flight any more: BET OK sends the stakes again.
+  c.click("tripple_bet_ok_btn");
+  ASSERT_EQ(c.http.count("/api/bet"), 2);
+  EXPECT_EQ(split(c.http.last("/api/bet").field("bet_single")), zeros_with(10, {{1, "10"}}));
+  c.http.last("/api/bet").respond("{\"status\":");
+  EXPECT_EQ(c.screen(), 10);
+  // And so does the clock at 10 seconds left.
+  to_seconds_left(10);
+  EXPECT_EQ(c.http.count("/api/bet"), 3);
+  c.http.last("/api/bet").respond(R"({"status":true})");
+  EXPECT_TRUE(game().tripple_bet_accepted);
+}
+
 TEST_F(Triple, BetAnswersThatCloseTheGame) {
-  for (const char* answer : {"<html>", R"({"status":false})", R"({"status":"Fail"})", R"({"status":1})"}) {
+  for (const char* answer : {R"({"status":false})", R"({"status":"Fail"})", R"({"status":1})"}) {
     enter();
     zoom("single_base");
     place(single(1));
