@@ -297,10 +297,9 @@ void fun_target::add_bet_fields(Params& form) {
 
 result_verdict fun_target::read_result_answer(const std::optional<json::object>& answer) {
   const result_verdict v = round_engine::read_result_answer(answer);
-  // A result that names no spot, or a joker the ring cannot show, cannot be read.
-  if (v == result_verdict::result &&
-      !(is_spot(net::number_at(*answer, "winNumber")) && is_joker(net::number_at(*answer, "fortune_joker"))))
-    return result_verdict::closing;
+  // A result that names no spot cannot be read. Which jokers come is the
+  // server's affair: one the ring cannot show still gives the result.
+  if (v == result_verdict::result && !is_spot(net::number_at(*answer, "winNumber"))) return result_verdict::closing;
   return v;
 }
 
@@ -313,7 +312,9 @@ double fun_target::expected_win(const json::object& answer) {
 
 void fun_target::store_result(const json::object& answer) {
   fortune_pos_1 = net::number_at(answer, "winNumber");
-  fortune_joker = net::number_at(answer, "fortune_joker");
+  // The ring rests on the last joker it could show; the win check has read
+  // the answer's own figure.
+  if (const double j = net::number_at(answer, "fortune_joker"); is_joker(j)) fortune_joker = j;
   take_history(net::member(answer, "history"));
 }
 

@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -171,9 +172,6 @@ TEST_F(FunTarget, ResultsThatCannotBeRead) {
       {"number -1", R"({"status":true,"winNumber":-1,"winAmount":0,"fortune_joker":8})"},
       {"a fraction", R"({"status":true,"winNumber":2.5,"winAmount":0,"fortune_joker":8})"},
       {"no number", R"({"status":true,"winAmount":0,"fortune_joker":8})"},
-      {"joker 0", R"({"status":true,"winNumber":2,"winAmount":0,"fortune_joker":0})"},
-      {"joker 11", R"({"status":true,"winNumber":2,"winAmount":0,"fortune_joker":11})"},
-      {"no joker", R"({"status":true,"winNumber":2,"winAmount":0})"},
       {"history not a list", R"({"status":true,"winNumber":2,"winAmount":0,"fortune_joker":8,"history":3})"},
       {"Fail", R"({"status":false,"msg":"Fail"})"},
   };
@@ -192,6 +190,43 @@ TEST_F(FunTarget, ResultsThatCannotBeRead) {
   seconds(3);
   EXPECT_EQ(c.screen(), 16);
   EXPECT_EQ(c.http.count("/api/win"), wins);
+}
+
+TEST_F(FunTarget, AJokerTheRingCannotShowStillGivesTheResult) {
+  // 15 on number 4; the ring shows joker 2 from the start answer.
+  struct Case {
+    const char* what;
+    std::optional<json::value> joker;
+    double amount;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"joker 0", json::value(0), 150, false},
+      {"joker 11", json::value(11), 150, false},
+      {"no joker", std::nullopt, 150, false},
+      {"joker 2.5", json::value(2.5), 150, false},
+      {"joker 0, the double figure", json::value(0), 300, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    enter({{"fortune_joker", 2}});
+    accepted_bet(4, 5, 3);
+    to_seconds_left(5);
+    json::object a{{"status", true}, {"winNumber", 4}, {"winAmount", k.amount}, {"history", json::array{4}}};
+    if (k.joker) a["fortune_joker"] = *k.joker;
+    c.http.last("/api/win").respond_json(a);
+    EXPECT_EQ(c.screen(), k.closes ? 2 : 16);
+    if (k.closes) continue;
+    EXPECT_TRUE(g().fortune_win_recieved);
+    seconds(5);
+    finish_spin();
+    EXPECT_EQ(wheel(), fun_target::fortune_lastpositionArray[4]) << "the wheel lands on the number";
+    EXPECT_FALSE(playing("inner_circle")) << "the ring stops";
+    EXPECT_EQ(frame("inner_circle"), 2) << "on the last joker it could show";
+    EXPECT_EQ(c.text("fortune_total_won_txt"), "150");
+    EXPECT_EQ(c.text("hst_0"), "4");
+    c.click("fortune_exit_btn");
+  }
 }
 
 TEST_F(FunTarget, AMismatchAfterTheRoundEndStopsTheSpinItStarted) {
