@@ -70,6 +70,16 @@ fun_target::~fun_target() {
   unwire_stage();
 }
 
+void fun_target::screen_left(int screen) {
+  // Whatever leads away (closing, "Expired", a start answer that shows the
+  // log-in), nothing of this visit goes on: no hold, no spin, no message due.
+  if (screen != kScreen) return;
+  stop_spin();
+  remove_betting_fortune_fn();
+  unwire_stage();
+  landing_message_timer_->stop();
+}
+
 void fun_target::unwire_stage() { m().platform().stage.on_release.off(this, &fun_target::stop_fortune_betting); }
 
 void fun_target::register_screens() {

@@ -465,6 +465,39 @@ TEST_F(FunTarget, HoldingASpotRepeatsTheChipEvery150ms) {
   EXPECT_EQ(g().stakes()[1], 2);
 }
 
+TEST_F(FunTarget, LeavingTheScreenStopsTheGamesTimers) {
+  // A hold, when a late start answer of a second press sends the player back
+  // to the log-in.
+  launch();
+  launch();
+  auto starts = c.http.requests("/api/start");
+  ASSERT_EQ(starts.size(), 2u);
+  starts[0]->respond_json(start_answer());
+  ASSERT_EQ(c.screen(), 16);
+  c.press("fortune_bet2");
+  c.t.advance(200);
+  ASSERT_EQ(g().stakes()[2], 2);
+  starts[1]->respond(R"({"status":false,"message":"User blocked"})");
+  ASSERT_EQ(c.screen(), 1);
+  EXPECT_FALSE(g().fortune_bet_timer && g().fortune_bet_timer->running());
+  c.log_in();
+  answer_credit();
+  c.t.advance(1000);
+  EXPECT_EQ(balance(), 1000);
+
+  // The message 2.5 seconds after a landing belongs to the visit that landed.
+  enter();
+  to_seconds_left(5);
+  answer_win(3, 0);
+  seconds(5);
+  finish_spin();
+  c.click("fortune_exit_btn");
+  enter({{"fortune_won_amount", 40}});
+  ASSERT_EQ(c.text("fortune_info_txt"), "Congratulation!!! you Win.");
+  seconds(3);
+  EXPECT_EQ(c.text("fortune_info_txt"), "Congratulation!!! you Win.");
+}
+
 TEST_F(FunTarget, PlacingAgainstTheBalance) {
   struct Case {
     double credit;

@@ -280,6 +280,48 @@ TEST_F(Triple, HoldingACellRepeatsEvery110msUntilReleased) {
   EXPECT_EQ(c.sounds.plays("bet_sound"), 1);
 }
 
+TEST_F(Triple, AHoldEndsWhenALateStartAnswerLeavesTheScreen) {
+  // Two presses of the icon: the second start answer comes while a hold runs
+  // and sends the player back to the log-in.
+  struct Case {
+    const char* what;
+    const char* window;
+    std::string pressed;
+  };
+  const Case cases[] = {
+      {"a cell", "single_base", single(2)},
+      {"a row", "double_window", "double_window/tripple_row_3"},
+      {"a column", "tripple_base", grid_button("tripple_column_4")},
+      {"the hundred", "tripple_base", grid_button("hundred")},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    launch();
+    launch();
+    auto starts = c.http.requests("/api/start");
+    ASSERT_GE(starts.size(), 2u);
+    starts[starts.size() - 2]->respond_json(start_answer());
+    ASSERT_EQ(c.screen(), 10);
+    zoom(k.window);
+    c.press(k.pressed);
+    c.t.advance(250);
+    ASSERT_GT(total(), 0);
+    starts.back()->respond(R"({"status":false,"message":"User blocked"})");
+    ASSERT_EQ(c.screen(), 1);
+    auto& g = game();
+    for (auto* t : {&g.tripple_single_timer, &g.tripple_row_timer, &g.tripple_column_timer, &g.tripple_hundred_timer})
+      EXPECT_FALSE(*t && (*t)->running());
+
+    c.log_in();
+    json::object credit{{"status", true}, {"credit", 1000}};
+    for (auto name : app::lobby_flags::kNames) credit[name] = 1;
+    c.http.last("/api/credit").respond_json(credit);
+    ASSERT_EQ(balance(), 1000);
+    c.t.advance(1000);
+    EXPECT_EQ(balance(), 1000) << "no chip is taken off the screen";
+  }
+}
+
 TEST_F(Triple, ChipsGoOnCellsOnlyWhileAWindowIsZoomed) {
   enter();
   place(single(1));
