@@ -163,9 +163,10 @@ void fun_target::restore_round(const json::object& o) {
   take_history(net::member(o, "fortune_history"));
   fortune_bet_array.assign(kNumbers, 0);
   for (std::size_t n = 0; n < kNumbers; ++n) {
-    // A stake that is missing or not a number is no stake.
+    // A stake that is missing, not a number or below 0 is no stake: a
+    // negative one would give points back through the rebet or the total.
     const double v = net::number_at(o, "bet" + std::to_string(n) + "_value");
-    fortune_bet_array[n] = std::isfinite(v) ? v : 0;
+    fortune_bet_array[n] = std::isfinite(v) && v > 0 ? v : 0;
     previous_bet_value[n] = fortune_bet_array[n];
   }
 }

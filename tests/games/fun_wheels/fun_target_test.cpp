@@ -3,11 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "net/number_text.h"
 #include "net/wire_value.h"
 #include "platform/scene/stage.h"
 #include "tests/games/fun_wheels/fun_target_fixture.h"
@@ -421,6 +423,28 @@ TEST_F(FunTarget, WhatTheEntryOffers) {
   EXPECT_TRUE(g().fortune_bet_accepted);
   EXPECT_EQ(g().fortune_previous_total, 7);
   EXPECT_EQ(g().previous_bet_value[6], 7);
+}
+
+TEST_F(FunTarget, RestoredStakesThatAreNoStake) {
+  // The total cannot be read, so the round's total is the sum of the stakes
+  // restored; the limit of 5000 is not applied to them.
+  enter({{"fortune_total_bet", "x"},
+         {"bet0_value", -5},
+         {"bet1_value", "-2"},
+         {"bet2_value", "abc"},
+         {"bet3_value", 7},
+         {"bet4_value", "8"},
+         {"bet5_value", 6000},
+         {"bet6_value", nullptr},
+         {"bet7_value", json::array{3}}});
+  const std::array<double, fun_target::kNumbers> expected = {0, 0, 0, 7, 8, 6000, 0, 0, 0, 0};
+  EXPECT_EQ(g().previous_bet_value, expected) << "the rebet memory";
+  for (std::size_t n = 0; n < fun_target::kNumbers; ++n) {
+    EXPECT_EQ(g().fortune_bet_array[n], expected[n]) << n;
+    EXPECT_EQ(c.text("bet_txt" + std::to_string(n)), expected[n] > 0 ? net::shortest_decimal(expected[n]) : "") << n;
+  }
+  EXPECT_EQ(g().fortune_totalBet, 6015);
+  EXPECT_TRUE(g().fortune_bet_accepted);
 }
 
 // ---- Placing ------------------------------------------------------------------------
