@@ -574,6 +574,49 @@ TEST_F(FunTarget, CancelLastAndCancelAll) {
   EXPECT_EQ(balance(), 999);
 }
 
+TEST_F(FunTarget, NoCancelTouchesAnAcceptedBet) {
+  enter();
+  accepted_bet(3, 5, 2);
+  for (const char* button : {"fortune_cancel_bet", "fortune_cancel_spc"}) {
+    SCOPED_TRACE(button);
+    c.click(button);
+    EXPECT_EQ(g().stakes()[3], 10);
+    EXPECT_EQ(g().fortune_totalBet, 10);
+    EXPECT_EQ(balance(), 990);
+    EXPECT_EQ(c.text("bet_txt3"), "10");
+  }
+}
+
+TEST_F(FunTarget, LeavingWithABetInFlightGivesNothingBack) {
+  enter();
+  choose_chip(5);
+  place(3, 3);
+  c.click("fortune_bet_ok_btn");
+  c.click("fortune_exit_btn");
+  ASSERT_EQ(c.screen(), 2);
+  EXPECT_EQ(balance(), 985) << "the server may hold the stakes: its balance comes with the credit";
+  c.http.last("/api/bet").respond(R"({"status":true})");
+  EXPECT_EQ(balance(), 985);
+  EXPECT_FALSE(g().fortune_bet_send);
+}
+
+TEST_F(FunTarget, ATakeWithFiveSecondsOrLessLeftAsksForTheResult) {
+  struct Case {
+    int passed;  // fortune_time
+    int asks;
+  };
+  for (const Case& k : {Case{57, 1}, Case{55, 1}, Case{54, 0}}) {
+    SCOPED_TRACE(k.passed);
+    enter({{"fortune_time", k.passed}, {"fortune_won_amount", 40}});
+    const auto wins = c.http.count("/api/win");
+    c.click("fortune_take_btn");
+    c.http.last("/api/take").respond(
+        R"({"status":true,"balance":1040,"game_play":8,"winNumber":4,"fortune_joker":8,"history":[4]})");
+    EXPECT_EQ(c.http.count("/api/win"), wins + k.asks);
+    c.click("fortune_exit_btn");
+  }
+}
+
 TEST_F(FunTarget, BettingStaysClosedUntilARestoredWinIsTaken) {
   enter({{"fortune_won_amount", 40}});
   c.click("fortune_cancel_bet");
