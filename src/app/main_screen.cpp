@@ -70,7 +70,9 @@ void main_screen::show_screen(int n) {
     trace("no screen " + std::to_string(n));
     return;
   }
+  const int left = current_screen_;
   current_screen_ = n;
+  for (auto& g : games_) g->screen_left(left);
   // The objects of the screen left go with their tweens and frame handlers.
   if (screen_root_) screen_root_->destroy();
   screen_root_ = platform_.stage.add<DisplayObject>("screen");
