@@ -502,6 +502,10 @@ void andar_bahar::on_win_values(const json::object& o) {
     stop_all_sounds();
     loop_background();
     start_deal();
+  } else if (andar_bahar_take_active) {
+    // Held for the take, neither checked nor dealt; but it is in, so a take
+    // that finishes with time left opens betting.
+    winning_card_no_waiting = false;
   }
 }
 
