@@ -46,7 +46,10 @@ std::optional<std::vector<double>> read_history(const json::object& o, std::stri
   return read_list(o, key, board::kHistory, board::is_card_or_back);
 }
 
-bool is_stake(double n) { return std::isfinite(n) && n >= 0; }
+// A stake as the table restores it: whole points, never below 0.
+bool is_stake(double n) { return std::isfinite(n) && n >= 0 && n == std::floor(n); }
+
+constexpr const char* kJoinFailedText = "Could Not Connect To Server";
 
 }  // namespace
 
@@ -55,6 +58,8 @@ andar_bahar::andar_bahar(app::main_screen& main) : game_module(main) {
   andar_bahar_timer = std::make_unique<Timer>(loop, 1000, 45);
   slot_timer = std::make_unique<Timer>(loop, 1000, 8);
   andar_bahar_take_timer = std::make_unique<Timer>(loop, 50, 10);
+  join_timer = std::make_unique<Timer>(loop, kJoinWaitMs, 1);
+  join_timer->complete.on(this, &andar_bahar::join_wait_over);
 }
 
 andar_bahar::~andar_bahar() {
@@ -154,6 +159,19 @@ void andar_bahar::rearm_icon() {
   if (main().current_screen() == 2) main().lobby().wire_andar_bahar_icon();
 }
 
+void andar_bahar::join_failed() {
+  join_timer->stop();
+  close_socket();
+  rearm_icon();
+  main().lobby().show_status(kJoinFailedText);
+}
+
+void andar_bahar::join_wait_over() {
+  if (on_screen()) return;
+  trace("andar bahar: no table state within the join's wait");
+  join_failed();
+}
+
 andar_bahar_board::stakes andar_bahar::board_stakes() const {
   board::stakes s{};
   for (const auto& p : andar_bahar_positions) s[p.index] = p.bet;
@@ -175,6 +193,11 @@ void andar_bahar::connect_andar_bahar_server() {
   s.on_closed.on(this, &andar_bahar::socketclose_andar_bahar);
   s.on_security_error.on(this, &andar_bahar::securityerror_andar_bahar);
   s.connect(main().record.server_ip, main().platform().settings.andar_bahar_port);
+  // A table that never answers (or a connection that never comes) must not
+  // leave the icon dead.
+  join_timer->stop();
+  join_timer->reset();
+  join_timer->start();
 }
 
 void andar_bahar::onConnection_andar_bahar() {
@@ -197,8 +220,12 @@ void andar_bahar::securityerror_andar_bahar(const std::string& why) {
 }
 
 void andar_bahar::socketclose_andar_bahar() {
-  if (on_screen()) close_andar_bahar_game();
-  else rearm_icon();
+  if (on_screen()) {
+    close_andar_bahar_game();
+  } else {
+    join_timer->stop();
+    rearm_icon();
+  }
 }
 
 void andar_bahar::onData_andar_bahar(const std::string& text) {
@@ -210,6 +237,7 @@ void andar_bahar::onData_andar_bahar(const std::string& text) {
   if (k == "initial_start") {
     on_initial_start(*o);
   } else if (k == "initial_start_fail") {
+    join_timer->stop();
     close_socket();
     rearm_icon();
   } else if (k == "win_values") {
@@ -245,23 +273,33 @@ void andar_bahar::on_initial_start(const json::object& o) {
   // is an echo of a join already taken.
   const int screen = main().current_screen();
   if (screen == kScreen) return;
+  join_timer->stop();
   if (screen != 2) {
     close_socket();
     return;
   }
-  if (!read_initial_start(o)) return;
+  if (!read_initial_start(o)) {
+    trace("andar bahar: a table state that cannot be used");
+    join_failed();
+    return;
+  }
   main().show_screen(kScreen);
 }
 
 bool andar_bahar::read_initial_start(const json::object& o) {
   auto history = read_history(o, "andar_bahar_history");
   if (!history) return false;
+  // Whole seconds of one round: the clock counts them in ticks.
+  const double left = net::number_at(o, "andar_bahar_timeleft");
+  if (!(left >= 0 && left <= kRound)) return false;
   const double total = net::number_at(o, "total_bet");
   const double take = net::number_at(o, "andar_bahar_take");
+  if (!is_stake(total) || !(std::isfinite(take) && take >= 0)) return false;
   std::optional<std::vector<double>> bets;
   double won = (*history)[4];
   if (total > 0) {
-    bets = read_list(o, "andar_bahar_bets", board::kPositions, is_stake);
+    // A position holds no more than the round's whole stake.
+    bets = read_list(o, "andar_bahar_bets", board::kPositions, [total](double n) { return is_stake(n) && n <= total; });
     if (!bets) return false;
     if (take > 0) {
       won = net::number_at(o, "winning_position");
@@ -269,9 +307,7 @@ bool andar_bahar::read_initial_start(const json::object& o) {
     }
   }
   andar_bahar_history = *history;
-  andar_bahar_timeleft = net::number_at(o, "andar_bahar_timeleft");
-  if (!std::isfinite(andar_bahar_timeleft) || andar_bahar_timeleft < 0) andar_bahar_timeleft = 0;
-  andar_bahar_timeleft = std::floor(andar_bahar_timeleft);
+  andar_bahar_timeleft = std::floor(left);
   andar_bahar_play_id = net::number_at(o, "andar_bahar_play_id");
   main().record.game_balance = net::number_at(o, "game_balance");
   andar_bahar_take_value = take;

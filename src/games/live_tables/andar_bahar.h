@@ -35,6 +35,8 @@ class andar_bahar : public app::game_module {
  public:
   static constexpr int kScreen = 18;
   static constexpr double kRound = 45;
+  // How long a join waits for the table's state before it counts as failed.
+  static constexpr int kJoinWaitMs = 10000;
 
   // One of the 24 positions as the screen holds it.
   struct bet_position {
@@ -134,6 +136,8 @@ class andar_bahar : public app::game_module {
   std::unique_ptr<Timer> andar_bahar_timer;
   std::unique_ptr<Timer> slot_timer;
   std::unique_ptr<Timer> andar_bahar_take_timer;
+  // Runs from the press on the icon to the table's state (or any end of the join).
+  std::unique_ptr<Timer> join_timer;
   double andar_bahar_tempwin_value = 0;
   double andar_bahar_temp_finalbalance = 0;
   bool take_timer_completed = false;
@@ -163,6 +167,10 @@ class andar_bahar : public app::game_module {
   void send(const boost::json::object& message);
   void close_socket();
   void rearm_icon();
+  // A join that cannot go on: its socket closed, the icon wired again and a
+  // word in the lobby.
+  void join_failed();
+  void join_wait_over();
   bool read_initial_start(const boost::json::object& o);
   void on_initial_start(const boost::json::object& o);
   void on_win_values(const boost::json::object& o);

@@ -62,6 +62,98 @@ TEST_F(AndarBaharTakeLater, ATakeWhileTheResultIsStillAwaitedKeepsBettingClosedU
   EXPECT_EQ(stake("andar_bahar_red"), 10);
 }
 
+using AndarBaharJoinEnds = AndarBaharFixture;
+
+constexpr const char* kJoinFailed = "Could Not Connect To Server";
+
+// The join is over: its socket closed, a word in the lobby, and the icon
+// taking presses again.
+void expect_failed_join(ClientFixture& c, RecordedSocket& s) {
+  EXPECT_EQ(c.screen(), 2);
+  EXPECT_EQ(s.state(), RecordedSocket::State::closed_by_client);
+  EXPECT_EQ(c.text("error_txt"), kJoinFailed);
+  const auto before = c.sockets.count();
+  c.press("andarbahar_icon");
+  EXPECT_EQ(c.sockets.count(), before + 1) << "the icon took no press after the failed join";
+}
+
+TEST_F(AndarBaharJoinEnds, AStateThatCannotBeUsedEndsTheJoin) {
+  json::array negative(24, json::value(0));
+  negative[3] = -10;
+  json::array fraction(24, json::value(0));
+  fraction[3] = 10.5;
+  json::array huge(24, json::value(0));
+  huge[3] = 1e12;
+  const json::object bad[] = {
+      initial_start({{"andar_bahar_timeleft", 1e10}}),
+      initial_start({{"andar_bahar_timeleft", 46}}),
+      initial_start({{"andar_bahar_timeleft", -1}}),
+      initial_start({{"andar_bahar_timeleft", "soon"}}),
+      initial_start({{"andar_bahar_history", json::array{1, 2, 3, 4}}}),
+      initial_start({{"andar_bahar_history", json::array{1, 2, 3, 4, 54}}}),
+      initial_start({{"andar_bahar_history", "1,2,3,4,5"}}),
+      initial_start({{"total_bet", 20}, {"andar_bahar_bets", json::array(23, json::value(0))}}),
+      initial_start({{"total_bet", 20}, {"andar_bahar_take", 5}, {"winning_position", 0}}),
+      initial_start({{"total_bet", 20}, {"andar_bahar_bets", negative}}),
+      initial_start({{"total_bet", 20}, {"andar_bahar_bets", fraction}}),
+      initial_start({{"total_bet", 20}, {"andar_bahar_bets", huge}}),
+  };
+  for (const auto& m : bad) {
+    SCOPED_TRACE(json::serialize(m));
+    join();
+    auto& s = table();
+    s.receive_json(m);
+    expect_failed_join(c, s);
+    table().connect_ok();
+    table().close_by_server();
+  }
+  // A fraction of a second is dropped; the join goes on.
+  join();
+  table().receive_json(initial_start({{"andar_bahar_timeleft", 30.5}}));
+  ASSERT_EQ(c.screen(), 18);
+  EXPECT_EQ(g().andar_bahar_remaining_timer, 30);
+}
+
+TEST_F(AndarBaharJoinEnds, AJoinWithNoStateWithinTenSecondsEnds) {
+  for (bool connects : {false, true}) {
+    SCOPED_TRACE(connects ? "connected, never answered" : "never connected");
+    c.press("andarbahar_icon");
+    auto& s = table();
+    if (connects) s.connect_ok();
+    c.t.advance(9900);
+    EXPECT_NE(s.state(), RecordedSocket::State::closed_by_client);
+    EXPECT_EQ(c.text("error_txt"), "");
+    c.t.advance(100);
+    expect_failed_join(c, s);
+    table().close_by_server();
+    c.m().lobby().show_status("");
+  }
+}
+
+TEST_F(AndarBaharJoinEnds, TheWaitEndsWithTheJoin) {
+  // Entered in time: the wait never fires on screen 18.
+  enter();
+  seconds(12);
+  EXPECT_EQ(c.screen(), 18);
+  EXPECT_TRUE(table().connected());
+  c.click("ab_close_btn");
+  // Refused in time: nothing is written later.
+  join();
+  table().receive(R"({"messsage":"initial_start_fail"})");
+  seconds(12);
+  EXPECT_EQ(c.text("error_txt"), "");
+  // A wait that ends while another game is shown only closes its socket.
+  join();
+  auto& s = table();
+  c.press("fun_rlt_europen_icon");
+  c.http.last("/api/start").respond_json(json::object{{"status", true}, {"credit", 1000}, {"roulette_time", 0}});
+  ASSERT_EQ(c.screen(), 17);
+  seconds(10);
+  EXPECT_EQ(c.screen(), 17);
+  EXPECT_EQ(s.state(), RecordedSocket::State::closed_by_client);
+}
+
+
 using AndarBaharVisits = AndarBaharFixture;
 
 TEST_F(AndarBaharVisits, TheClockCorrectionOfAVisitHoldsIntoTheNext) {
