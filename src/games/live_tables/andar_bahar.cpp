@@ -247,6 +247,10 @@ void andar_bahar::onData_andar_bahar(const std::string& text) {
   } else if (k == "reset_time") {
     on_reset_time();
   } else if (k == "bet_ok") {
+    // Only the answer to stakes sent: any other would mark a round accepted
+    // whose stakes the table never had, and keep them from going.
+    if (!bet_in_flight_) return;
+    bet_in_flight_ = false;
     andar_bahar_bet_accepted = true;
     if (auto* dealer = clip("andar_bahar_dealer")) {
       dealer->set_visible(true);
@@ -254,13 +258,15 @@ void andar_bahar::onData_andar_bahar(const std::string& text) {
     }
     show_message("Your Bet Has Been Accepted.");
   } else if (k == "bet_failed" || k == "win_mismatch") {
+    bet_in_flight_ = false;
     andar_bahar_bet_accepted = false;
     close_andar_bahar_game();
   } else if (k == "take_ok") {
-    auto history = read_history(*o, "game_history");
-    if (!history) return;
-    main().record.game_balance = net::number_at(*o, "balance");
-    andar_bahar_history = *history;
+    // The take finishes whatever the history holds: one that cannot be read
+    // leaves the strip as it is.
+    const double b = net::number_at(*o, "balance");
+    if (std::isfinite(b)) main().record.game_balance = b;
+    if (auto history = read_history(*o, "game_history")) andar_bahar_history = *history;
     take_completed = true;
     if (take_timer_completed) andar_bahar_take_main_fn();
   } else if (k == "take_failed") {
@@ -336,6 +342,7 @@ void andar_bahar::andar_bahar_screen_setup() {
   take_completed = false;
   betting_open_ = false;
   pulsing_ = false;
+  bet_in_flight_ = false;
   // 2.
   show_betting_buttons(false);
   // 3.
@@ -621,6 +628,7 @@ void andar_bahar::andar_bahar_winning_fn111() {
   } else {
     // 4.
     andar_bahar_bet_accepted = false;
+    bet_in_flight_ = false;
     if (auto* dealer = clip("andar_bahar_dealer")) dealer->set_visible(false);
     clear_board();
     set_text("andar_bahar_total_bet_txt", "0");
@@ -659,6 +667,7 @@ void andar_bahar::sending_bet_values_fn() {
         {"stock_id", r.stock_id}});
   // 4.
   andar_bahar_bet_accepted = true;
+  bet_in_flight_ = true;
   // 5.
   stop_taking_stakes();
 }
@@ -746,6 +755,7 @@ void andar_bahar::andar_bahar_take_main_fn() {
   andar_bahar_total_bet = 0;
   andar_bahar_take_active = false;
   andar_bahar_bet_accepted = false;
+  bet_in_flight_ = false;
   // 5.
   display_andar_bahar_history();
   set_text("andar_bahar_score_txt", two_decimals(main().record.game_balance));
@@ -758,6 +768,7 @@ void andar_bahar::andar_bahar_take_main_fn() {
 void andar_bahar::close_andar_bahar_game() {
   // 1.
   andar_bahar_bet_accepted = false;
+  bet_in_flight_ = false;
   winning_card_no = -1;
   winning_card_no_waiting = false;
   andar_bahar_take_active = false;

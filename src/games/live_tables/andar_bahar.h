@@ -193,6 +193,8 @@ class andar_bahar : public app::game_module {
 
   bool betting_open_ = false;
   bool pulsing_ = false;
+  // This round's stakes went out and the table has not yet answered them.
+  bool bet_in_flight_ = false;
 };
 
 }  // namespace orv::games

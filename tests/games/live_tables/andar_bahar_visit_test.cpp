@@ -154,6 +154,64 @@ TEST_F(AndarBaharJoinEnds, TheWaitEndsWithTheJoin) {
 }
 
 
+using AndarBaharTrust = AndarBaharFixture;
+
+TEST_F(AndarBaharTrust, ATakeOkWithAnUnreadableHistoryStillFinishesTheTake) {
+  enter({{"andar_bahar_timeleft", 20}, {"game_balance", 1000}});
+  place("andar_bahar_bahar");
+  to_left(5);
+  table().receive(R"({"messsage":"bet_ok"})");
+  send_result(3, "bahar", {1, 3});
+  to_left(0);
+  deal(2);
+  ASSERT_TRUE(g().andar_bahar_take_active);
+  const auto history = g().andar_bahar_history;
+  const int latest = frame("ab_history4");
+  c.click("andar_bahar_take_btn");
+  table().receive(R"({"messsage":"take_ok","balance":1009.5,"game_history":[12,40,7]})");
+  c.t.advance(500);
+  EXPECT_FALSE(g().andar_bahar_take_active);
+  EXPECT_EQ(balance(), 1009.5);
+  EXPECT_EQ(c.text("andar_bahar_score_txt"), "1009.50");
+  EXPECT_EQ(g().andar_bahar_history, history);
+  EXPECT_EQ(frame("ab_history4"), latest);
+  EXPECT_TRUE(g().betting_open());
+  EXPECT_FALSE(playing("andar_bahar_take_btn"));
+}
+
+TEST_F(AndarBaharTrust, ABetOkIsTakenOnlyForStakesInFlight) {
+  enter({{"andar_bahar_timeleft", 20}});
+  // None sent: the word of acceptance is not the table's answer to anything.
+  table().receive(R"({"messsage":"bet_ok"})");
+  EXPECT_FALSE(g().andar_bahar_bet_accepted);
+  EXPECT_FALSE(c.visible("andar_bahar_dealer"));
+  EXPECT_EQ(c.text("andar_bahar_msg_txt"), "Game over. Make Bet.");
+  // Placed, not yet sent: still no answer, and the stakes still go at the mark.
+  place("andar_bahar_red");
+  table().receive(R"({"messsage":"bet_ok"})");
+  EXPECT_FALSE(g().andar_bahar_bet_accepted);
+  EXPECT_NE(c.text("andar_bahar_msg_txt"), "Your Bet Has Been Accepted.");
+  to_left(5);
+  ASSERT_EQ(sent("bet_values").size(), 1u);
+  table().receive(R"({"messsage":"bet_ok"})");
+  EXPECT_EQ(c.text("andar_bahar_msg_txt"), "Your Bet Has Been Accepted.");
+  EXPECT_EQ(frame("andar_bahar_dealer"), 2);
+}
+
+TEST_F(AndarBaharTrust, RestoredStakesAreDrawnWithABoundedStack) {
+  json::array bets(24, json::value(0));
+  bets[17] = 100000000;
+  bets[0] = 30;
+  enter({{"total_bet", 100000030}, {"andar_bahar_bets", bets}, {"andar_bahar_timeleft", 20}});
+  EXPECT_EQ(stake("andar_bahar_red"), 100000000);
+  auto& red = g().andar_bahar_positions[board::kRed];
+  EXPECT_GE(red.coin_array.size(), 1u);
+  EXPECT_LE(red.coin_array.size(), board::kMaxStackChips);
+  EXPECT_EQ(c.text("andar_bahar_red/bet_text"), "100000000");
+  // A small stake is drawn whole.
+  EXPECT_EQ(g().andar_bahar_positions[board::screen_of_wire(0)].coin_array.size(), 1u);
+}
+
 using AndarBaharVisits = AndarBaharFixture;
 
 TEST_F(AndarBaharVisits, TheClockCorrectionOfAVisitHoldsIntoTheNext) {
