@@ -58,8 +58,8 @@ main_screen::~main_screen() {
 
 void main_screen::start() { show_screen(1); }
 
-void main_screen::register_screen(int n, build_fn build, setup_fn setup) {
-  screens_[n] = screen_entry{std::move(build), std::move(setup)};
+void main_screen::register_screen(int n, build_fn build, setup_fn setup, leave_fn leave) {
+  screens_[n] = screen_entry{std::move(build), std::move(setup), std::move(leave)};
 }
 
 void main_screen::show_screen(int n) {
@@ -70,6 +70,10 @@ void main_screen::show_screen(int n) {
     trace("no screen " + std::to_string(n));
     return;
   }
+  // The screen left stops what it owns beyond its objects (timers, sockets)
+  // while its objects are still there.
+  if (auto left = screens_.find(current_screen_); left != screens_.end() && left->second.leave)
+    left->second.leave();
   current_screen_ = n;
   // The objects of the screen left go with their tweens and frame handlers.
   if (screen_root_) screen_root_->destroy();

@@ -69,7 +69,7 @@ andar_bahar::~andar_bahar() {
 void andar_bahar::register_screens() {
   main().register_screen(
       kScreen, [](DisplayObject& root) { andar_bahar_art::build_screen(root); },
-      [this] { andar_bahar_screen_setup(); });
+      [this] { andar_bahar_screen_setup(); }, [this] { stop_table(); });
   main().lobby().set_andar_bahar_join([this](app::lobby_screen&) { ab_join_game_fn(); });
 }
 
@@ -221,7 +221,7 @@ void andar_bahar::securityerror_andar_bahar(const std::string& why) {
 
 void andar_bahar::socketclose_andar_bahar() {
   if (on_screen()) {
-    close_andar_bahar_game();
+    network_error_andar_bahar();
   } else {
     join_timer->stop();
     rearm_icon();
@@ -343,6 +343,7 @@ void andar_bahar::andar_bahar_screen_setup() {
   betting_open_ = false;
   pulsing_ = false;
   bet_in_flight_ = false;
+  table_stopped_ = false;
   // 2.
   show_betting_buttons(false);
   // 3.
@@ -766,6 +767,26 @@ void andar_bahar::andar_bahar_take_main_fn() {
 // ---- Closing ---------------------------------------------------------------------------------
 
 void andar_bahar::close_andar_bahar_game() {
+  stop_table();
+  // 10.
+  main().show_screen(2);
+}
+
+void andar_bahar::network_error_andar_bahar() {
+  stop_table();
+  if (auto* notice = obj("ab_network_error")) {
+    notice->set_visible(true);
+    notice->bring_to_front();
+    notice->on_press.on(this, &andar_bahar::close_ab_game_fn);
+  } else {
+    main().show_screen(2);
+  }
+}
+
+void andar_bahar::stop_table() {
+  if (table_stopped_) return;
+  table_stopped_ = true;
+  join_timer->stop();
   // 1.
   andar_bahar_bet_accepted = false;
   bet_in_flight_ = false;
@@ -796,8 +817,10 @@ void andar_bahar::close_andar_bahar_game() {
   // 9.
   stop_pulse();
   betting_open_ = false;
-  // 10.
-  main().show_screen(2);
+  // Nothing on the board answers under a notice.
+  stop_taking_stakes();
+  offer_rebet(false);
+  if (auto* take = clip("andar_bahar_take_btn")) take->on_press.off(this, &andar_bahar::andar_bahar_take_event_fn);
 }
 
 void andar_bahar::remove_dealt_cards() {

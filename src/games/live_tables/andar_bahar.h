@@ -79,6 +79,9 @@ class andar_bahar : public app::game_module {
   void andar_bahar_take_main_fn();
   void close_ab_game_fn() { close_andar_bahar_game(); }
   void close_andar_bahar_game();
+  // A lost table: the closing's steps, then its notice; a press on the
+  // notice shows the lobby.
+  void network_error_andar_bahar();
 
   // ---- Board ------------------------------------------------------------------------
   void andar_bahar_coin_selection_addlisteners();
@@ -171,6 +174,9 @@ class andar_bahar : public app::game_module {
   // word in the lobby.
   void join_failed();
   void join_wait_over();
+  // The closing's steps short of showing the lobby: every timer stopped and
+  // the socket closed. Runs once per visit, whatever path leaves screen 18.
+  void stop_table();
   bool read_initial_start(const boost::json::object& o);
   void on_initial_start(const boost::json::object& o);
   void on_win_values(const boost::json::object& o);
@@ -195,6 +201,7 @@ class andar_bahar : public app::game_module {
   bool pulsing_ = false;
   // This round's stakes went out and the table has not yet answered them.
   bool bet_in_flight_ = false;
+  bool table_stopped_ = true;
 };
 
 }  // namespace orv::games

@@ -584,17 +584,16 @@ TEST_F(AndarBaharRound, NoResultWithinEightSecondsOfTheMarkCloses) {
 }
 
 TEST_F(AndarBaharRound, FailuresOnTheTableCloseTheGameStraightToTheLobby) {
+  // The socket's own faults show a notice first (see the visit tests).
   const char* failures[] = {R"({"messsage":"bet_failed"})", R"({"messsage":"win_mismatch"})",
-                            R"({"messsage":"take_failed"})", "io", "close"};
+                            R"({"messsage":"take_failed"})"};
   for (const char* f : failures) {
     SCOPED_TRACE(f);
     enter({{"andar_bahar_timeleft", 20}});
     place("andar_bahar_dice");
     land();
     const double before = balance();
-    if (std::string(f) == "io") table().fail_io();
-    else if (std::string(f) == "close") table().close_by_server();
-    else table().receive(f);
+    table().receive(f);
     EXPECT_EQ(c.screen(), 2);
     EXPECT_EQ(balance(), before);  // stakes are not given back locally
     EXPECT_FALSE(g().andar_bahar_bet_accepted);

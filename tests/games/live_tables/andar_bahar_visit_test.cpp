@@ -212,6 +212,52 @@ TEST_F(AndarBaharTrust, RestoredStakesAreDrawnWithABoundedStack) {
   EXPECT_EQ(g().andar_bahar_positions[board::screen_of_wire(0)].coin_array.size(), 1u);
 }
 
+using AndarBaharLeaving = AndarBaharFixture;
+
+TEST_F(AndarBaharLeaving, ALateRefusalThatSendsThePlayerBackStopsTheTable) {
+  // A launch asked before the join; its refusal comes while screen 18 is shown.
+  c.press("fun_rlt_europen_icon");
+  auto& start = c.http.last("/api/start");
+  enter({{"andar_bahar_timeleft", 20}});
+  place("andar_bahar_red");
+  start.respond_json(json::object{{"status", false}, {"message", "User blocked"}});
+  ASSERT_EQ(c.screen(), 1);
+  EXPECT_EQ(table().state(), RecordedSocket::State::closed_by_client);
+  EXPECT_FALSE(g().andar_bahar_timer->running());
+  EXPECT_FALSE(g().slot_timer->running());
+  seconds(30);
+  EXPECT_TRUE(sent("bet_values").empty());
+}
+
+TEST_F(AndarBaharLeaving, ALostTableShowsItsNoticeThenTheLobby) {
+  struct Case {
+    const char* name;
+    void (*fail)(RecordedSocket&);
+  };
+  const Case cases[] = {
+      {"I/O error", [](RecordedSocket& s) { s.fail_io(); }},
+      {"security error", [](RecordedSocket& s) { s.fail_security(); }},
+      {"close by the table", [](RecordedSocket& s) { s.close_by_server(); }},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    enter({{"andar_bahar_timeleft", 20}});
+    place("andar_bahar_dice");
+    land();
+    const double before = balance();
+    k.fail(table());
+    EXPECT_EQ(c.screen(), 18);
+    EXPECT_TRUE(c.visible("ab_network_error"));
+    EXPECT_FALSE(g().andar_bahar_timer->running());
+    EXPECT_FALSE(c.sounds.playing("ab_baground_snd"));
+    EXPECT_EQ(balance(), before);
+    // The board is closed under the notice.
+    EXPECT_FALSE(g().betting_open());
+    c.press("ab_network_error");
+    EXPECT_EQ(c.screen(), 2);
+  }
+}
+
 using AndarBaharVisits = AndarBaharFixture;
 
 TEST_F(AndarBaharVisits, TheClockCorrectionOfAVisitHoldsIntoTheNext) {
