@@ -58,8 +58,8 @@ main_screen::~main_screen() {
 
 void main_screen::start() { show_screen(1); }
 
-void main_screen::register_screen(int n, build_fn build, setup_fn setup) {
-  screens_[n] = screen_entry{std::move(build), std::move(setup)};
+void main_screen::register_screen(int n, build_fn build, setup_fn setup, leave_fn leave) {
+  screens_[n] = screen_entry{std::move(build), std::move(setup), std::move(leave)};
 }
 
 void main_screen::show_screen(int n) {
@@ -71,6 +71,9 @@ void main_screen::show_screen(int n) {
     return;
   }
   const int left = current_screen_;
+  // The screen left stops what it owns beyond its objects (timers, sockets)
+  // while its objects are still there.
+  if (auto it = screens_.find(left); it != screens_.end() && it->second.leave) it->second.leave();
   current_screen_ = n;
   for (auto& g : games_) g->screen_left(left);
   // The objects of the screen left go with their tweens and frame handlers.

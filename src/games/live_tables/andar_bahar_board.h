@@ -133,15 +133,21 @@ inline std::array<std::size_t, 4> winning_positions(int card) {
 inline constexpr std::array<double, 8> kChipValues = {10, 25, 50, 100, 500, 1000, 5000, 10000};
 inline constexpr std::array<double, 8> kStackValues = {10000, 5000, 1000, 500, 100, 50, 25, 10};
 
-// The chips that draw a stake, greedily from the largest denomination down; a
-// rest below the smallest chip is drawn by none.
+// The most chip images a stack shows: as many as stand inside the smallest
+// position's box; the stake text says what a taller stack would.
+inline constexpr std::size_t kMaxStackChips = 8;
+
+// The chips that draw a stake, greedily from the largest denomination down,
+// bottom chip first and no more than kMaxStackChips of them; a rest below the
+// smallest chip is drawn by none.
 inline std::vector<double> stack_chips(double stake) {
   std::vector<double> out;
   double rest = stake;
   for (double d : kStackValues) {
     if (!(rest >= d)) continue;
     const double count = std::floor(rest / d);
-    for (double k = 0; k < count; ++k) out.push_back(d);
+    for (double k = 0; k < count && out.size() < kMaxStackChips; ++k) out.push_back(d);
+    if (out.size() == kMaxStackChips) break;
     rest = std::fmod(rest, d);
   }
   return out;
