@@ -13,6 +13,11 @@
 // A state that was not reached (the round did not go as played) is a failed
 // scenario: the program then prints what failed, no figure, and exits 1.
 // Needs a display: run under scripts/test-env.
+//
+// For profiling: ORV_GAME plays only the games whose names hold it;
+// ORV_DETAIL prints each second's draws, pixels composed and rasterisations;
+// ORV_PERF_CTL names a `perf record --control fifo:...` FIFO that is told to
+// record only the seconds of the state ORV_PERF_STATE.
 
 #include <SDL.h>
 
@@ -140,9 +145,29 @@ class Play {
     expect(holds(), game_ + " " + state + ": not reached");
     const auto presents = window->presents();
     const auto frames = c->t.loop.frame_count();
+    const Renderer::Stats before = window->renderer().stats();
+    if (std::getenv("ORV_DETAIL")) std::fprintf(stderr, "M %s %s\n", game_.c_str(), state.c_str());
+    std::int64_t pixels = 0;
+    window->on_present.on(&pixels, [&] { pixels += window->renderer().stats().redrawn_pixels; });
+    FILE* ctl = nullptr;
+    const char* perf_state = std::getenv("ORV_PERF_STATE");
+    if (const char* f = std::getenv("ORV_PERF_CTL"); f && perf_state && state == perf_state) ctl = std::fopen(f, "w");
+    if (ctl) std::fputs("enable\n", ctl), std::fflush(ctl);
     const double t0 = cpu_seconds();
     c->t.advance(1000);
     const double used = cpu_seconds() - t0;
+    if (ctl) std::fputs("disable\n", ctl), std::fclose(ctl);
+    window->on_present.off(&pixels);
+    if (std::getenv("ORV_DETAIL")) {
+      // Where a second's work went, for profiling.
+      const Renderer::Stats& after = window->renderer().stats();
+      std::fprintf(stderr, "%s %s: %.1f ms CPU, %llu draws, %llu presents, %llu whole, %lld kpixels composed, %llu rasterised\n",
+                   game_.c_str(), state.c_str(), used * 1e3, static_cast<unsigned long long>(after.frames - before.frames),
+                   static_cast<unsigned long long>(window->presents() - presents),
+                   static_cast<unsigned long long>(after.full_frames - before.full_frames),
+                   static_cast<long long>(pixels / 1000),
+                   static_cast<unsigned long long>(after.rasterisations - before.rasterisations));
+    }
     expect(holds(), game_ + " " + state + ": left during its second");
     if (animated) {
       expect(c->t.loop.frame_count() - frames >= 28, game_ + " " + state + ": fewer than 28 stage frames");
@@ -414,6 +439,12 @@ const Game kGames[] = {
 };
 const char* const kStates[] = {"idle", "animation", "result"};
 
+// ORV_GAME, when set, plays only the games whose names hold it.
+bool chosen(const Game& g) {
+  const char* only = std::getenv("ORV_GAME");
+  return !only || std::string(g.name).find(only) != std::string::npos;
+}
+
 int rounds() {
   const char* s = std::getenv("ORV_ROUNDS");
   const int n = s ? std::atoi(s) : 3;
@@ -437,6 +468,7 @@ int main() {
     const bool software = k == 1;
     Column& col = columns[static_cast<std::size_t>(k)];
     for (const Game& game : kGames) {
+      if (!chosen(game)) continue;
       for (int r = 0; r < rounds(); ++r) {
         try {
           Play p(software, col.ratios, game.name);
@@ -462,7 +494,8 @@ int main() {
   std::printf("%-18s %-10s", "game", "state");
   for (const Column& col : columns) std::printf(" | %-22s", (col.renderer + (&col == &columns[0] ? " (picked)" : "")).c_str());
   std::printf("\n");
-  for (const Game& game : kGames)
+  for (const Game& game : kGames) {
+    if (!chosen(game)) continue;
     for (const char* state : kStates) {
       std::printf("%-18s %-10s", game.name, state);
       for (const Column& col : columns) {
@@ -477,5 +510,6 @@ int main() {
       }
       std::printf("\n");
     }
+  }
   return 0;
 }

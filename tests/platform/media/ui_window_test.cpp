@@ -273,8 +273,7 @@ TEST_F(UiWindow, ASmallChangeReachesTheScreenAlone) {
   };
   EXPECT_EQ(drawn(60, 60), 0x204060u);
   EXPECT_EQ(drawn(160, 110), 0xffcc00u);
-  const fs::path grab = test::WindowHarness::shots_dir() / "window_small_change_x11.txt";
-  fs::create_directories(grab.parent_path());
+  const fs::path grab = fs::temp_directory_path() / ("orv_small_change_" + std::to_string(getpid()) + ".txt");
   SDL_SysWMinfo info;
   SDL_VERSION(&info.version);
   ASSERT_TRUE(SDL_GetWindowWMInfo(window().sdl_window(), &info));
@@ -290,6 +289,7 @@ TEST_F(UiWindow, ASmallChangeReachesTheScreenAlone) {
     for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
     std::fclose(f);
   }
+  fs::remove(grab);
   EXPECT_NE(text.find("#204060"), std::string::npos) << text;
   EXPECT_NE(text.find("#FFCC00"), std::string::npos) << text;
 }
