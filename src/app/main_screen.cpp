@@ -73,7 +73,7 @@ void main_screen::show_screen(int n) {
   const int left = current_screen_;
   // The screen left stops what it owns beyond its objects (timers, sockets)
   // while its objects are still there.
-  if (auto it = screens_.find(left); it != screens_.end() && it->second.leave) it->second.leave();
+  if (auto gone = screens_.find(left); gone != screens_.end() && gone->second.leave) gone->second.leave();
   current_screen_ = n;
   for (auto& g : games_) g->screen_left(left);
   // The objects of the screen left go with their tweens and frame handlers.
