@@ -5,8 +5,10 @@
 //   - wake-ups of the main thread while idle on that screen, nothing due,
 //     for ORV_IDLE_SECONDS (default 10) seconds; the reference waits in
 //     SDL_WaitEventTimeout;
-//   - peak RSS on the log-in screen, and after a spin round of each fun
-//     roulette played to its end on the real renderer.
+//   - peak RSS on the log-in screen, and after a round of each of the ten
+//     games played to its end on the real renderer.
+// A child whose scenario fails reports the failure instead of its figures,
+// and the bench then fails (no figure, non-zero exit).
 // The counters named x_empty_window are the ratios (the goals: first frame at
 // most 2, peak RSS at most 2 on the log-in screen and 2.5 after the rounds;
 // at most 2 wake-ups a second). Needs a display: run under scripts/test-env.
@@ -51,6 +53,8 @@
 #include "platform/system/system.h"
 #include "tests/support/client_fixture.h"
 #include "tests/support/recording_system.h"
+#include "tests/support/step_not_taken.h"
+#include "bench/support/scenario.h"
 
 extern char** environ;
 
@@ -95,6 +99,13 @@ long rss_kib() { return status_field("/proc/self/status", "VmRSS"); }
                               r.steps_kib[0], r.steps_kib[1], r.steps_kib[2], r.steps_kib[3]);
   (void)!::write(fd, line, static_cast<std::size_t>(n));
   std::_Exit(0);
+}
+
+// Or its failure: the scenario did not finish, and no figure comes from it.
+[[noreturn]] void fail(int fd, const std::string& why) {
+  const std::string line = "F " + why + "\n";
+  (void)!::write(fd, line.data(), line.size());
+  std::_Exit(1);
 }
 
 void first_present(int fd) {
@@ -180,22 +191,41 @@ Window::Options window_options() {
   report(fd, out);
 }
 
-// The scenario harness on a real window: a round of each fun roulette, from
-// the lobby through its spin to the lobby again, every frame drawn.
-[[noreturn]] void run_rounds(int fd) {
-  test::ClientFixture c;
-  Window window(c.t.loop, c.t.stage, window_options());
-  c.log_in();
+// The scenario harness on a real window: a round of each of the ten games,
+// from the lobby through a stake, the result and back to the lobby, every
+// frame drawn. A step the client did not make possible ends the child with
+// the failure instead of its figures.
+void play_rounds(test::ClientFixture& c) {
   json::object credit{{"status", true}, {"credit", 100000}};
   for (auto name : app::lobby_flags::kNames) credit[name] = 1;
   c.http.last("/api/credit").respond_json(credit);
+  auto seconds = [&](double n) { c.t.advance(static_cast<Ms>(n * 1000)); };
+  // Back in the lobby, its credit request answered.
+  auto lobby = [&](const std::string& game) {
+    if (auto f = bench::harness_failure(); !f.empty()) throw test::StepNotTaken(game + ": " + f);
+    seconds(1);
+    if (c.screen() != 2) throw test::StepNotTaken(game + ": not back in the lobby (screen " +
+                                                  std::to_string(c.screen()) + ")");
+    c.http.last("/api/credit").respond_json(credit);
+    seconds(1);
+  };
+  auto on_screen = [&](const std::string& game, int screen) {
+    if (auto f = bench::harness_failure(); !f.empty()) throw test::StepNotTaken(game + ": " + f);
+    if (c.screen() != screen)
+      throw test::StepNotTaken(game + ": screen " + std::to_string(c.screen()) + " in place of " +
+                               std::to_string(screen));
+  };
+
+  // The two fun roulettes: stakes on 40 positions, BET OK, the spin, the win.
   json::object start{{"status", true},       {"credit", 100000},     {"roulette_total_bet", 0},
                      {"game_play", 1},       {"roulette_won_amount", 0}, {"win_position", 12},
                      {"bot_rotation_value", 0}, {"roulette_history", json::array{5, 32, 0, 12, 2}}, {"roulette_time", 0}};
-  auto play = [&](const std::string& icon, const std::string& chip, const std::string& prefix, const std::string& ok,
-                  const std::string& exit, auto positions, std::size_t step) {
+  auto fun_roulette = [&](const std::string& game, const std::string& icon, int screen, const std::string& chip,
+                          const std::string& prefix, const std::string& ok, const std::string& exit, auto positions,
+                          std::size_t step, auto win_on_zero) {
     c.press(icon);
     c.http.last("/api/start").respond_json(start);
+    on_screen(game, screen);
     c.t.advance(500);
     c.click(chip);
     for (std::size_t i = 0, staked = 0; staked < 40; i += step, ++staked)
@@ -203,18 +233,161 @@ Window::Options window_options() {
     c.click(ok);
     c.http.last("/api/bet").respond(R"({"status":true})");
     c.t.advance(55'000);
-    c.http.last("/api/win").respond_json(json::object{{"status", true}, {"winNumber", 0}, {"winAmount", 0},
+    // The client's own figure: a win that differs from it closes the game.
+    c.http.last("/api/win").respond_json(json::object{{"status", true}, {"winNumber", 0}, {"winAmount", win_on_zero()},
                                                        {"roulette_bot_rotation", 0}, {"history", json::array{0}}});
     c.t.advance(10'000);
+    on_screen(game, screen);
     c.click(exit);
-    c.t.advance(1000);
-    c.http.last("/api/credit").respond_json(credit);
-    c.t.advance(1000);
+    lobby(game);
   };
-  play("fun_rlt_america_icon", "roulette_coin_10", "roulette_table/", "roulette_bet_ok_btn", "roulette_exit_btn",
-       games::american_board::positions, 4);
-  play("fun_rlt_europen_icon", "NewRoul_coin_10", "", "NewRoul_bet_ok_btn", "NewRoul_exit_btn",
-       games::european_board::positions, 3);
+  fun_roulette("American fun roulette", "fun_rlt_america_icon", 15, "roulette_coin_10", "roulette_table/",
+               "roulette_bet_ok_btn", "roulette_exit_btn", games::american_board::positions, 4, [] { return 0.0; });
+  fun_roulette("European fun roulette", "fun_rlt_europen_icon", 17, "NewRoul_coin_10", "", "NewRoul_bet_ok_btn",
+               "NewRoul_exit_btn", games::european_board::positions, 3, [&] {
+                 return games::NewRoul_win_calculation(c.m().game<games::european_roulette>()->stakes(), 0.0).value_or(0);
+               });
+
+  // Fun target: a stake on three spots, the 60-second round, the spin.
+  c.press("funtarget_icon");
+  c.http.last("/api/start").respond_json(json::object{
+      {"status", true}, {"credit", 100000}, {"fortune_total_bet", 0}, {"game_play", 7}, {"fortune_won_amount", 0},
+      {"win_position", 4}, {"fortune_joker", 8}, {"fortune_history", json::array{5, 0, 9}}, {"fortune_time", 0}});
+  on_screen("fun target", 16);
+  c.click("fortune_coin_10");
+  for (int spot : {1, 7, 9}) c.click("fortune_bet" + std::to_string(spot));
+  c.click("fortune_bet_ok_btn");
+  c.http.last("/api/bet").respond(R"({"status":true})");
+  seconds(60);
+  c.http.last("/api/win").respond_json(json::object{{"status", true}, {"winNumber", 4}, {"winAmount", 0},
+                                                     {"fortune_joker", 8}, {"history", json::array{}}});
+  seconds(8);
+  on_screen("fun target", 16);
+  c.click("fortune_exit_btn");
+  lobby("fun target");
+
+  // Triple chance: a stake on a single, the 120-second round, the three wheels.
+  c.press("triplechance_icon");
+  c.http.last("/api/start").respond_json(json::object{{"status", true},
+                                                      {"credit", 100000},
+                                                      {"tripple_total_bet", 0},
+                                                      {"game_play", 7},
+                                                      {"tripple_won_amount", 0},
+                                                      {"tripple_win_position", 0},
+                                                      {"tripple_history_singles", json::array{}},
+                                                      {"tripple_history_doubles", json::array{}},
+                                                      {"tripple_history_tripples", json::array{}},
+                                                      {"tripple_time", 0}});
+  on_screen("triple chance", 10);
+  c.click("tripple_fun_coin_10");
+  c.click("single_base/single_5");
+  c.click("tripple_bet_ok_btn");
+  c.http.last("/api/bet").respond(R"({"status":true})");
+  seconds(120);
+  c.http.last("/api/win").respond_json(json::object{{"status", true}, {"winNumber", 111}, {"winAmount", 0}});
+  seconds(10);
+  c.click("tripple_exit_btn");
+  lobby("triple chance");
+
+  // The live roulettes on their sockets: a round from its start, stakes, the
+  // number after the bet close, the ball's run, the balance answer.
+  json::object init{{"status", true}, {"credit", 100000}, {"user_id", 17}, {"play_id", 250}, {"setting", "high"}};
+  auto live_table = [&](const std::string& game, const std::string& icon, int screen, std::uint16_t port,
+                        const std::string& chip, double round_s, double close_s, const std::string& home) {
+    c.press(icon);
+    on_screen(game, screen);
+    auto& sock = c.sockets.last(port);
+    sock.connect_ok();
+    c.http.last("/api/init").respond_json(init);
+    sock.receive_json(json::object{{"messsage", "start_timer"}, {"history", json::array{}}});
+    c.press(chip);
+    for (const char* p : {"pt5", "pt17", "red", "pt32"}) c.click(p);
+    seconds(close_s + 1);
+    sock.receive_json(json::object{{"messsage", "roll_no"}, {"numb", 17}});
+    seconds(round_s - close_s - 1);
+    seconds(4.1);
+    c.http.last("/api/init").respond_json(init);
+    seconds(3);
+    c.click(home);
+    lobby(game);
+  };
+  live_table("green table", "rltGreen_60_icon", 9, c.settings.green_port, "coin12", 60, 50, "home_btn");
+  live_table("Mini Timer", "rlt_miniTimer_icon", 11, c.settings.mini_timer_port, "Mivra_40_coin12", 40, 30,
+             "mivra40_home_btn");
+  live_table("blue table", "rltBlue_60_icon", 14, c.settings.blue_port, "coin12", 60, 50, "home_btn");
+
+  // The roulette spin: stakes, the spin's bet answer with its number, the run.
+  c.press("rouletteSpin_icon");
+  on_screen("roulette spin", 12);
+  c.http.last("/api/init").respond_json(init);
+  c.press("coin12");
+  for (const char* p : {"pt17", "split_17_20", "black"}) c.click(p);
+  c.press("rltSpin_spin_btn");
+  c.http.last("/api/bet").respond(R"({"status":true,"win_position":"17"})");
+  seconds(4.1);
+  c.http.last("/api/init").respond_json(init);
+  seconds(3);
+  c.click("home_btn");
+  lobby("roulette spin");
+
+  // Andar bahar: a stake on a card, the deal of the result.
+  c.press("andarbahar_icon");
+  auto& ab = c.sockets.last(c.settings.andar_bahar_port);
+  ab.connect_ok();
+  ab.receive_json(json::object{{"messsage", "initial_start"},
+                               {"andar_bahar_history", json::array{53, 53, 12, 40, 7}},
+                               {"andar_bahar_timeleft", 20},
+                               {"andar_bahar_play_id", 100},
+                               {"game_balance", 100000},
+                               {"andar_bahar_take", 0},
+                               {"total_bet", 0},
+                               {"andar_bahar_bets", json::array(24, json::value(0))},
+                               {"winning_position", 7}});
+  on_screen("andar bahar", 18);
+  c.press("andar_bahar_coin_10");
+  c.press("andar_bahar_card7");
+  seconds(20);
+  ab.receive_json(json::object{{"messsage", "win_values"},
+                               {"winning_card_no", 14},
+                               {"winning_side", "andar"},
+                               {"winning_amount", 0},
+                               {"game_history", json::array{53, 12, 40, 7, 14}},
+                               {"distributing_cards", json::array{3, 9, 14}}});
+  seconds(8);
+  c.click("ab_close_btn");
+  lobby("andar bahar");
+
+  // The ten-number wheel: a stake on a number, the wheel's spin to it.
+  c.press("zorbit_icon");
+  on_screen("ten-number wheel", 19);
+  c.http.last("/api/init").respond_json(json::object{{"status", true}, {"credit", 100000}, {"play_id", 500}});
+  auto& wheel = c.sockets.last(c.settings.ten_number_wheel_port);
+  wheel.connect_ok();
+  json::array ten(10, json::value(0)), bonus(10, json::value(1));
+  wheel.receive_json(json::object{{"message", "Initial_start"}, {"time", 30}, {"history", ten}, {"bonus", bonus}});
+  c.click("zbtproTimer_coin_10");
+  for (int n : {3, 5}) c.press("zbtproTimer_bet" + std::to_string(n));
+  seconds(30);
+  wheel.receive_json(json::object{{"message", "angle_no"}, {"win_no", 6}, {"bonus", 1}, {"win_amount", 0}});
+  seconds(8);
+  for (const char* panel : {"network_error", "game_unavailable"})
+    if (c.visible(panel)) throw test::StepNotTaken(std::string("ten-number wheel: its panel ") + panel + " is up");
+  c.press("zbtproTimer_close_btn");
+  lobby("ten-number wheel");
+}
+
+[[noreturn]] void run_rounds(int fd) {
+  test::ClientFixture c;
+  Window window(c.t.loop, c.t.stage, window_options());
+  c.log_in();
+  std::string failure;
+  try {
+    play_rounds(c);
+  } catch (const test::StepNotTaken& e) {
+    failure = e.what();
+  }
+  if (failure.empty()) failure = bench::harness_failure();
+  if (!failure.empty()) fail(fd, failure);
   first_present(fd);
   Report r;
   r.rss_kib = static_cast<double>(peak_rss_kib());
@@ -237,13 +410,18 @@ struct Run {
   bool ok = false;
   double first_frame_ms = 0;
   Report report;
+  // Why the child gave no figures.
+  std::string failure;
 };
 
 // Spawns this program as `what`: the time to its first present and its figures.
 Run spawn(const std::string& what, bool idle = true) {
   Run run;
   int fds[2];
-  if (::pipe(fds) != 0) return run;
+  if (::pipe(fds) != 0) {
+    run.failure = "no pipe";
+    return run;
+  }
   const std::string env_fd = "ORV_PROBE_FD=" + std::to_string(fds[1]);
   const std::string env_what = "ORV_PROBE=" + what;
   std::vector<char*> env;
@@ -259,12 +437,18 @@ Run spawn(const std::string& what, bool idle = true) {
   char* argv[] = {self, nullptr};
   pid_t pid;
   const auto t0 = std::chrono::steady_clock::now();
-  if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv, env.data()) != 0) return run;
+  if (posix_spawn(&pid, "/proc/self/exe", nullptr, nullptr, argv, env.data()) != 0) {
+    ::close(fds[0]);
+    ::close(fds[1]);
+    run.failure = "cannot spawn the " + what;
+    return run;
+  }
   ::close(fds[1]);
   char msg = 0;
   const bool presented = ::read(fds[0], &msg, 1) == 1 && msg == 'P';
   run.first_frame_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
   std::string rest;
+  if (msg && msg != 'P') rest.push_back(msg);
   char buf[256];
   for (ssize_t n; (n = ::read(fds[0], buf, sizeof buf)) > 0;) rest.append(buf, static_cast<std::size_t>(n));
   ::close(fds[0]);
@@ -272,11 +456,21 @@ Run spawn(const std::string& what, bool idle = true) {
   ::waitpid(pid, &status, 0);
   std::istringstream in(rest);
   std::string tag;
-  in >> tag >> run.report.rss_kib >> run.report.wakeups;
+  in >> tag;
+  if (tag == "F") {
+    std::getline(in >> std::ws, run.failure);
+    run.failure = what + ": " + run.failure;
+    return run;
+  }
+  in >> run.report.rss_kib >> run.report.wakeups;
   for (double& k : run.report.steps_kib) in >> k;
-  run.ok = presented && tag == "R";
+  run.ok = presented && tag == "R" && WIFEXITED(status) && WEXITSTATUS(status) == 0;
+  if (!run.ok) run.failure = "the " + what + " ended without its figures (status " + std::to_string(status) + ")";
   return run;
 }
+
+// The first failure of two runs, for the report.
+std::string failure_of(const Run& a, const Run& b) { return !a.ok ? a.failure : b.failure; }
 
 bool have_display(benchmark::State& state) {
   if (std::getenv("DISPLAY")) return true;
@@ -294,7 +488,7 @@ void start_to_first_frame(benchmark::State& state) {
   std::vector<double> client, empty;
   for (auto _ : state) {
     const Run a = spawn("empty", false), b = spawn("client", false);
-    if (!a.ok || !b.ok) return state.SkipWithError("a child never presented");
+    if (!a.ok || !b.ok) return state.SkipWithError(failure_of(a, b).c_str());
     empty.push_back(a.first_frame_ms);
     client.push_back(b.first_frame_ms);
     state.SetIterationTime(b.first_frame_ms / 1000);
@@ -309,7 +503,7 @@ void login_screen_idle_and_peak_rss(benchmark::State& state) {
   if (!have_display(state)) return;
   for (auto _ : state) {
     const Run a = spawn("empty"), b = spawn("client");
-    if (!a.ok || !b.ok) return state.SkipWithError("a child never reported");
+    if (!a.ok || !b.ok) return state.SkipWithError(failure_of(a, b).c_str());
     state.counters["wakeups_per_s"] = b.report.wakeups / std::max(idle_seconds(), 1);
     state.counters["empty_window_wakeups_per_s"] = a.report.wakeups / std::max(idle_seconds(), 1);
     state.counters["peak_rss_mib"] = b.report.rss_kib / 1024;
@@ -325,7 +519,7 @@ void peak_rss_after_a_round_of_each_game(benchmark::State& state) {
   if (!have_display(state)) return;
   for (auto _ : state) {
     const Run a = spawn("empty", false), b = spawn("rounds");
-    if (!a.ok || !b.ok) return state.SkipWithError("a child never reported");
+    if (!a.ok || !b.ok) return state.SkipWithError(failure_of(a, b).c_str());
     state.counters["peak_rss_mib"] = b.report.rss_kib / 1024;
     state.counters["empty_window_rss_mib"] = a.report.rss_kib / 1024;
     state.counters["rss_x_empty_window"] = b.report.rss_kib / a.report.rss_kib;

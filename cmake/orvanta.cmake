@@ -52,13 +52,18 @@ function(orv_test_dirs root)
 endfunction()
 
 # orv_benchmarks(DIR): one Google Benchmark program per bench/*.cpp.
+# Their main is bench/support's: a bench whose scenario fails exits non-zero.
 function(orv_benchmarks dir)
   file(GLOB benches CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/*.cpp)
+  file(GLOB support CONFIGURE_DEPENDS ${CMAKE_SOURCE_DIR}/${dir}/support/*.cpp)
+  add_library(orv_bench_main STATIC ${support})
+  target_include_directories(orv_bench_main PUBLIC ${CMAKE_SOURCE_DIR}/src ${CMAKE_SOURCE_DIR})
+  target_link_libraries(orv_bench_main PUBLIC orv_test_support benchmark::benchmark GTest::gtest)
   foreach(b ${benches})
     get_filename_component(n ${b} NAME_WE)
     add_executable(bench_${n} ${b})
-    target_link_libraries(bench_${n} PRIVATE orv_test_support orv_client orv_platform
-                          benchmark::benchmark benchmark::benchmark_main)
+    target_link_libraries(bench_${n} PRIVATE orv_bench_main orv_test_support orv_client orv_platform
+                          benchmark::benchmark)
   endforeach()
 endfunction()
 

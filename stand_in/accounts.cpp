@@ -8,7 +8,11 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 namespace orv::stand_in {
 
@@ -176,22 +180,51 @@ AccountBook AccountBook::load(const std::filesystem::path& file) {
   return from_json(v);
 }
 
+namespace {
+// Writes all of `text` to `fd`, resuming after a partial write or a signal.
+bool write_all(int fd, std::string_view text) {
+  while (!text.empty()) {
+    ssize_t n = ::write(fd, text.data(), text.size());
+    if (n < 0 && errno == EINTR) continue;
+    if (n <= 0) return false;
+    text.remove_prefix(static_cast<std::size_t>(n));
+  }
+  return true;
+}
+}  // namespace
+
 void AccountBook::save(const std::filesystem::path& file) const {
+  const std::string text = json::serialize(to_json()) + "\n";
   auto tmp = file;
   tmp += ".tmp";
-  {
-    std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-    if (!out) throw std::runtime_error("cannot write " + tmp.string());
-    ::chmod(tmp.c_str(), 0600);
-    out << json::serialize(to_json()) << "\n";
-    out.flush();
-    if (!out) throw std::runtime_error("cannot write " + tmp.string());
+  auto failed = [&](const std::string& what) {
+    std::string why = what + " " + tmp.string() + ": " + std::strerror(errno);
+    ::unlink(tmp.c_str());
+    throw std::runtime_error(why);
+  };
+  // A temporary file left by a killed run, or anything else put in its
+  // place, is removed rather than written through; the new one is the
+  // owner's alone from the moment it exists.
+  ::unlink(tmp.c_str());
+  int fd = ::open(tmp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0600);
+  if (fd < 0) failed("cannot create");
+  // Every byte is on the disk before the name points at it, so a crash
+  // leaves the old file or the new one, each whole.
+  if (!write_all(fd, text) || ::fsync(fd) != 0) {
+    int saved = errno;
+    ::close(fd);
+    errno = saved;
+    failed("cannot write");
   }
-  std::error_code ec;
-  std::filesystem::rename(tmp, file, ec);
-  if (ec) {
-    std::filesystem::remove(tmp);
-    throw std::runtime_error("cannot replace " + file.string() + ": " + ec.message());
+  if (::close(fd) != 0) failed("cannot write");
+  if (::rename(tmp.c_str(), file.c_str()) != 0) failed("cannot rename");
+  // And the rename itself is made to last.
+  auto dir = file.parent_path();
+  if (dir.empty()) dir = ".";
+  int dfd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+  if (dfd >= 0) {
+    ::fsync(dfd);
+    ::close(dfd);
   }
 }
 

@@ -58,8 +58,9 @@ class AccountBook {
   // Reads a file written by `save`; throws std::runtime_error with the reason
   // when it cannot be read.
   static AccountBook load(const std::filesystem::path& file);
-  // Writes atomically (a temporary file renamed over the old one), readable by
-  // the owner only.
+  // Writes atomically: a temporary file, readable by the owner only from its
+  // creation, is written, flushed to the disk and renamed over the old one, so
+  // a crash at any moment leaves one whole file. Throws std::runtime_error.
   void save(const std::filesystem::path& file) const;
 
   // Adds the account, or gives an existing one a new password and keeps the

@@ -142,6 +142,7 @@ void AndarBaharTable::on_bet(TextSocketServer::Connection& c, const json::object
     return;
   }
   a->credit -= total;
+  stand_in_.credit_changed();
   p->bets = bets;
   p->total_bet = total;
   p->bet_round = round();
@@ -157,6 +158,7 @@ void AndarBaharTable::on_take(TextSocketServer::Connection& c) {
     return;
   }
   a->credit += p->take;
+  stand_in_.credit_changed();
   p->take = 0;
   p->bets = {};
   p->total_bet = 0;

@@ -149,6 +149,7 @@ ApiAnswer RouletteRounds::bet(ApiRequest& r, Account& a, double passed) {
   if (!(total > 0)) return {200, {{"status", true}, {"msg", "No stake"}}};
   if (total > a.credit) return refused("Insufficient credit");
   a.credit -= total;
+  r.stand_in.credit_changed();
   p.stakes = std::move(stakes);
   p.total = total;
   p.stake_round = round_;
@@ -174,10 +175,11 @@ ApiAnswer RouletteRounds::win(ApiRequest&, Account& a, double passed) {
   return {200, std::move(o)};
 }
 
-ApiAnswer RouletteRounds::take(ApiRequest&, Account& a, double) {
+ApiAnswer RouletteRounds::take(ApiRequest& r, Account& a, double) {
   player& p = of(a);
   if (!(p.untaken > 0)) return refused("Nothing to take");
   a.credit += p.untaken;
+  r.stand_in.credit_changed();
   p.untaken = 0;
   // What was staked on the round just taken is done with.
   p.total = 0;

@@ -99,12 +99,14 @@ void LiveRouletteTable::settle(long long) {
     if (number_ < 0) {
       // No number: the round is void and the stakes go back.
       a->credit += p.total;
+      stand_in_.credit_changed();
       continue;
     }
     double won = 0;
     for (auto pos : european_board::Roul_winArr[static_cast<std::size_t>(number_)])
       won += p.stakes[pos] * games::live_board::betVal[pos];
     a->credit += won;
+    if (won != 0) stand_in_.credit_changed();
   }
   stakes_.clear();
   if (number_ >= 0) history_.push_back(number_);
@@ -142,6 +144,7 @@ void LiveRouletteTable::on_message(TextSocketServer::Connection& c, const std::s
     }
     if (p.total > a->credit) return;
     a->credit -= p.total;
+    stand_in_.credit_changed();
     stakes_[a->username] = std::move(p);
   }
 }

@@ -79,6 +79,7 @@ ApiAnswer RouletteSpin::bet(ApiRequest& r) {
   int number = std::uniform_int_distribution<int>(0, 36)(random_);
   if (forced_) number = *forced_, forced_.reset();
   a.credit = a.credit - total + settle(stakes, number);
+  stand_in_.credit_changed();
   stand_in_.log("roulette spin: " + a.username + " staked " + json::serialize(json_number(total)) + ", number " +
                 std::to_string(number));
   return {200, {{"status", true}, {"win_position", number}}};

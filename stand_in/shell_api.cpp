@@ -4,6 +4,8 @@
 
 #include <boost/asio/post.hpp>
 
+#include <algorithm>
+
 namespace orv::stand_in {
 
 namespace asio = boost::asio;
@@ -26,31 +28,67 @@ ApiAnswer ShellApi::login(ApiRequest& req) {
   std::string peer = req.peer;
   if (throttled(username, peer))
     return {200, {{"status", false}, {"message", "Too many failed log-ins; try again later"}}};
+  // Counted now: attempts sent together are each held to the limit.
+  const auto now = std::chrono::steady_clock::now();
+  by_account_[username].push_back(now);
+  if (!peer.empty()) by_address_[peer].push_back(now);
   ApiAnswer answer;
-  answer.later = [this, username, peer, password = req.form.get("password"),
-                  hash = stand_in_.accounts().hash_to_check(username)](
-                     std::function<void(ApiAnswer)> done) {
-    asio::post(checks_, [this, username, peer, password, hash, done = std::move(done)] {
-      bool matched = hash.matches(password);
-      asio::post(stand_in_.io(), [this, matched, username, peer, hash, done] {
-        done(login_checked(matched, username, peer, hash));
-      });
-    });
+  answer.later = [this, attempt = Attempt{username, peer, req.form.get("password"),
+                                          stand_in_.accounts().hash_to_check(username), now, {}}](
+                     std::function<void(ApiAnswer)> done) mutable {
+    attempt.done = std::move(done);
+    waiting_.push_back(std::move(attempt));
+    run_waiting();
   };
   return answer;
 }
 
-ApiAnswer ShellApi::login_checked(bool matched, const std::string& username, const std::string& peer,
-                                  const PasswordHash& checked) {
-  Account* a = matched ? stand_in_.accounts().find(username) : nullptr;
-  // Re-keyed while the check ran: the password checked is no longer its own.
-  if (a && a->password.salt != checked.salt) a = nullptr;
-  if (!a) {
-    auto now = std::chrono::steady_clock::now();
-    by_account_[username].push_back(now);
-    if (!peer.empty()) by_address_[peer].push_back(now);
-    return {200, {{"status", false}, {"message", "Invalid username or password"}}};
+void ShellApi::run_waiting() {
+  for (auto it = waiting_.begin(); it != waiting_.end() && running_ < kCheckThreads;) {
+    if (running_by_account_[it->username] >= checks_per_account ||
+        (!it->peer.empty() && running_by_address_[it->peer] >= checks_per_address)) {
+      ++it;
+      continue;
+    }
+    Attempt attempt = std::move(*it);
+    it = waiting_.erase(it);
+    ++running_;
+    ++running_by_account_[attempt.username];
+    if (!attempt.peer.empty()) ++running_by_address_[attempt.peer];
+    asio::post(checks_, [this, attempt = std::move(attempt)]() mutable {
+      bool matched = check(attempt.hash, attempt.password);
+      asio::post(stand_in_.io(), [this, matched, attempt = std::move(attempt)] {
+        --running_;
+        auto release = [](std::map<std::string, std::size_t>& running, const std::string& key) {
+          if (auto r = running.find(key); r != running.end() && --r->second == 0) running.erase(r);
+        };
+        release(running_by_account_, attempt.username);
+        if (!attempt.peer.empty()) release(running_by_address_, attempt.peer);
+        attempt.done(login_checked(matched, attempt));
+        run_waiting();
+      });
+    });
   }
+  // Keys looked at but not running are not kept.
+  std::erase_if(running_by_account_, [](auto& kv) { return kv.second == 0; });
+  std::erase_if(running_by_address_, [](auto& kv) { return kv.second == 0; });
+}
+
+ApiAnswer ShellApi::login_checked(bool matched, const Attempt& attempt) {
+  Account* a = matched ? stand_in_.accounts().find(attempt.username) : nullptr;
+  // Re-keyed while the check ran: the password checked is no longer its own.
+  if (a && a->password.salt != attempt.hash.salt) a = nullptr;
+  if (!a) return {200, {{"status", false}, {"message", "Invalid username or password"}}};
+  // A good log-in is not a failure: its own count goes.
+  auto uncount = [&](Failures& failures, const std::string& key) {
+    auto it = failures.find(key);
+    if (it == failures.end()) return;
+    if (auto at = std::find(it->second.begin(), it->second.end(), attempt.admitted); at != it->second.end())
+      it->second.erase(at);
+    if (it->second.empty()) failures.erase(it);
+  };
+  uncount(by_account_, attempt.username);
+  if (!attempt.peer.empty()) uncount(by_address_, attempt.peer);
   json::object answer{
       {"status", true},
       {"uid", a->uid},

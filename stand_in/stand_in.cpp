@@ -25,8 +25,12 @@ asio::ip::address checked_address(const StandIn::Options& o) {
 
 StandIn::StandIn(Options options)
     : options_(std::move(options)), http_(io_, [this](const HttpIncoming& in) { return dispatch(in); }) {
-  accounts_ = options_.accounts_file ? AccountBook::load(*options_.accounts_file)
-                                     : std::move(options_.accounts);
+  if (options_.accounts_file) {
+    on_disk_ = AccountBook::load(*options_.accounts_file);
+    accounts_ = on_disk_;
+  } else {
+    accounts_ = std::move(options_.accounts);
+  }
   install_services(*this);
 }
 
@@ -115,10 +119,58 @@ void StandIn::begin_shutdown() {
   if (state_ != State::started) return;
   state_ = State::stopping;
   for (auto& [type, s] : services_) s->on_stop();
+  save_timer_.cancel();
+  save_pending_ = false;
+  if (unsaved_) save_credits();
   http_.shutdown();
   for (auto& [name, entry] : sockets_) entry.server->shutdown(entry.farewell);
   work_.reset();
   log("stopping");
+}
+
+void StandIn::credit_changed() {
+  if (!options_.accounts_file) return;
+  unsaved_ = true;
+  if (state_ == State::started) schedule_save();
+  else if (state_ == State::stopping) save_credits();  // the stop's own write is past
+}
+
+void StandIn::schedule_save() {
+  if (save_pending_) return;
+  save_pending_ = true;
+  // Posted, never written at once: the answer that made the change is on its
+  // way to the client first, so the file never holds a balance nobody was told.
+  save_timer_.expires_at(std::max(last_save_ + options_.save_interval, std::chrono::steady_clock::now()));
+  save_timer_.async_wait([this](const boost::system::error_code& ec) {
+    if (ec) return;
+    save_pending_ = false;
+    if (unsaved_) save_credits();
+  });
+}
+
+void StandIn::save_credits() {
+  const auto& file = *options_.accounts_file;
+  last_save_ = std::chrono::steady_clock::now();
+  unsaved_ = false;
+  // The file is read again so that an account added to it or re-keyed by the
+  // tool while the stand-in runs is kept; only balances are written back, so
+  // what the running stand-in was told to offer (--games) stays its own.
+  AccountBook book = on_disk_;
+  try {
+    book = AccountBook::load(file);
+  } catch (const std::exception& e) {
+    log(std::string("accounts file unreadable, writing the last good one back: ") + e.what());
+  }
+  for (auto& [name, a] : book.accounts())
+    if (const Account* live = accounts_.find(name)) a.credit = live->credit;
+  try {
+    book.save(file);
+    on_disk_ = std::move(book);
+  } catch (const std::exception& e) {
+    // Kept unsaved: the next change or the stop tries again.
+    unsaved_ = true;
+    log(std::string("balances not saved: ") + e.what());
+  }
 }
 
 void StandIn::route(std::string path, ApiHandler handler) { routes_[std::move(path)] = std::move(handler); }
@@ -290,7 +342,10 @@ void StandIn::set_flags(const std::string& username, int value) {
 }
 
 void StandIn::set_credit(const std::string& username, double credit) {
-  invoke([&] { need_account(accounts_, username).credit = credit; });
+  invoke([&] {
+    need_account(accounts_, username).credit = credit;
+    credit_changed();
+  });
 }
 
 std::optional<double> StandIn::credit(const std::string& username) {

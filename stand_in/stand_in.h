@@ -162,6 +162,9 @@ struct StandInOptions {
   // free one.
   std::map<std::string, std::uint16_t> socket_ports;
   std::optional<std::filesystem::path> accounts_file;  // read at construction
+  // Balances go back to the accounts file at most once in this time, and at
+  // a clean stop.
+  std::chrono::milliseconds save_interval{250};
   AccountBook accounts;                                // used when no file is given
 };
 
@@ -221,6 +224,9 @@ class StandIn {
   }
 
   AccountBook& accounts() { return accounts_; }
+  // To be called after every change of a balance: the accounts file (if any)
+  // gets it soon after, once the answer that told it has gone out.
+  void credit_changed();
   // A fresh token for `account`; every token issued stays valid while the
   // stand-in runs.
   std::string issue_token(Account& account);
@@ -282,11 +288,20 @@ class StandIn {
   HttpReply dispatch(const HttpIncoming& in);
   const ApiHandler* find_route(const std::string& path, const std::string& game_id) const;
   void begin_shutdown();
+  void schedule_save();
+  // Writes each account's balance into the accounts file, keeping all else
+  // the file holds (passwords, flags, accounts added to it meanwhile).
+  void save_credits();
 
   Options options_;
   boost::asio::io_context io_;
   std::optional<boost::asio::executor_work_guard<boost::asio::io_context::executor_type>> work_;
   AccountBook accounts_;
+  AccountBook on_disk_;  // the accounts file as last read or written
+  boost::asio::steady_timer save_timer_{io_};
+  std::chrono::steady_clock::time_point last_save_ = std::chrono::steady_clock::time_point::min();
+  bool unsaved_ = false;
+  bool save_pending_ = false;
   HttpServer http_;
   std::map<std::string, ApiHandler> routes_;
   std::map<std::pair<std::string, std::string>, ApiHandler> game_routes_;  // (path, game_id)

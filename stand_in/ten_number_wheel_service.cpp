@@ -110,7 +110,10 @@ void TenNumberWheelService::settle(long long cycle) {
     double win = 0;
     if (p.stake_cycle == cycle) win = p.stakes[static_cast<std::size_t>(r.number)] * 9 * r.bonus;
     if (win > 0)
-      if (Account* a = stand_in_.accounts().find(p.username)) a->credit += win;
+      if (Account* a = stand_in_.accounts().find(p.username)) {
+        a->credit += win;
+        stand_in_.credit_changed();
+      }
     p.stake_cycle = -1;
     c->send(json::serialize(
         json::object{{"message", "angle_no"}, {"win_no", r.number}, {"bonus", r.bonus}, {"win_amount", json_number(win)}}));
@@ -181,6 +184,7 @@ void TenNumberWheelService::bet_values(TextSocketServer::Connection& c, const js
   const auto said = number_of(m.if_contains("total_bet"));
   if (!said || std::fabs(*said - total) > 1e-6 || total > a->credit) return;
   a->credit -= total;
+  stand_in_.credit_changed();
   p.stakes = stakes;
   p.stake_cycle = cycle_;
 }

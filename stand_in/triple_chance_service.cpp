@@ -136,6 +136,7 @@ ApiAnswer TripleChanceRounds::bet(ApiRequest& r, Account& a, double passed) {
   if (!(total > 0)) return {200, {{"status", true}, {"msg", "No stake"}}};
   if (total > a.credit) return with_status("fail", "Insufficient credit");
   a.credit -= total;
+  r.stand_in.credit_changed();
   p.staked = std::move(s);
   p.stake_round = round_;
   return {200, {{"status", true}, {"msg", "Bet accepted"}}};
@@ -156,10 +157,11 @@ ApiAnswer TripleChanceRounds::win(ApiRequest&, Account& a, double passed) {
   return {200, std::move(o)};
 }
 
-ApiAnswer TripleChanceRounds::take(ApiRequest&, Account& a, double) {
+ApiAnswer TripleChanceRounds::take(ApiRequest& r, Account& a, double) {
   player& p = of(a);
   if (!(p.untaken > 0)) return {200, {{"status", false}, {"msg", "Nothing to take"}}};
   a.credit += p.untaken;
+  r.stand_in.credit_changed();
   p.untaken = 0;
   p.staked = stakes{};
   p.stake_round = -1;

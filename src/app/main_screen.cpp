@@ -58,8 +58,8 @@ main_screen::~main_screen() {
 
 void main_screen::start() { show_screen(1); }
 
-void main_screen::register_screen(int n, build_fn build, setup_fn setup) {
-  screens_[n] = screen_entry{std::move(build), std::move(setup)};
+void main_screen::register_screen(int n, build_fn build, setup_fn setup, leave_fn leave) {
+  screens_[n] = screen_entry{std::move(build), std::move(setup), std::move(leave)};
 }
 
 void main_screen::show_screen(int n) {
@@ -70,7 +70,12 @@ void main_screen::show_screen(int n) {
     trace("no screen " + std::to_string(n));
     return;
   }
+  const int left = current_screen_;
+  // The screen left stops what it owns beyond its objects (timers, sockets)
+  // while its objects are still there.
+  if (auto gone = screens_.find(left); gone != screens_.end() && gone->second.leave) gone->second.leave();
   current_screen_ = n;
+  for (auto& g : games_) g->screen_left(left);
   // The objects of the screen left go with their tweens and frame handlers.
   if (screen_root_) screen_root_->destroy();
   screen_root_ = platform_.stage.add<DisplayObject>("screen");

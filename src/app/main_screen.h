@@ -31,6 +31,8 @@ class main_screen {
   // Builds a screen's named objects under its root.
   using build_fn = std::function<void(DisplayObject& root)>;
   using setup_fn = std::function<void()>;
+  // Runs when the screen is left, by whatever path, before the next one shows.
+  using leave_fn = std::function<void()>;
 
   explicit main_screen(services& platform);
   ~main_screen();
@@ -41,7 +43,7 @@ class main_screen {
   void start();
 
   // Registers screen n: its artwork and its set-up.
-  void register_screen(int n, build_fn build, setup_fn setup);
+  void register_screen(int n, build_fn build, setup_fn setup, leave_fn leave = {});
   bool has_screen(int n) const { return screens_.count(n) != 0; }
   // Shows screen n; showing the screen already shown does nothing.
   void show_screen(int n);
@@ -106,6 +108,7 @@ class main_screen {
   struct screen_entry {
     build_fn build;
     setup_fn setup;
+    leave_fn leave;
   };
 
   void add_games();

@@ -6,7 +6,6 @@
 #include "lobby/lobby_screen.h"
 #include "lobby/login_screen.h"
 #include "net/wire_value.h"
-#include "platform/system/trace.h"
 
 namespace orv::app {
 
@@ -41,7 +40,6 @@ void login_link::login_socket_onConnection() {
 }
 
 void login_link::login_onData(const std::string& text) {
-  trace_message("login socket in", text);
   auto message = net::read_object(text);
   if (!message) return;
   auto kind = net::text_at(*message, "messsage");
@@ -67,8 +65,8 @@ void login_link::sendValue() {
   send(R"({"hello":"alive"})");
 }
 
-void login_link::on_loss(const std::string& why) {
-  trace("login socket lost: " + why);
+void login_link::on_loss(const std::string&) {
+  // The socket traces the loss, as it does every message.
   login_socket_closed_fn();
 }
 
@@ -111,7 +109,6 @@ void login_link::end() {
 }
 
 void login_link::send(const std::string& json) {
-  trace_message("login socket out", json);
   login_socket->send(json);
 }
 

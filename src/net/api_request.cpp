@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "net/number_text.h"
-#include "platform/system/trace.h"
 
 namespace orv::net {
 
@@ -27,8 +26,8 @@ void api_request::send(std::string_view name, api_query query, std::string_view 
       q.push_back({"", shortest_decimal(random_())});
       break;
   }
+  // The transport traces the request and its outcome.
   std::string path = "/api/" + std::string(name);
-  trace_request(path, q, fields);
   auto request = http_.post_form(path, q, fields);
   HttpRequest* raw = request.get();
   pending_.push_back(std::move(request));
@@ -41,14 +40,12 @@ void api_request::send(std::string_view name, api_query query, std::string_view 
     finish(raw);
     if (h->complete) h->complete(answer);
   });
-  raw->on_io_error.on(this, [this, raw, shared, path](const std::string& why) {
-    trace("request " + path + " failed: " + why);
+  raw->on_io_error.on(this, [this, raw, shared](const std::string&) {
     auto h = shared;
     finish(raw);
     if (h->io_error) h->io_error();
   });
-  raw->on_security_error.on(this, [this, raw, shared, path](const std::string& why) {
-    trace("request " + path + " refused: " + why);
+  raw->on_security_error.on(this, [this, raw, shared](const std::string&) {
     auto h = shared;
     finish(raw);
     if (h->security_error) h->security_error();

@@ -539,4 +539,25 @@ TEST(Trace, CarriesNeitherPasswordNorToken) {
   EXPECT_EQ(capture.text().find("tok-secret-123"), std::string::npos) << capture.text();
 }
 
+// Each request, answer and message is traced once, by the transport: the
+// log-in, its answer, the join and the joined, the credit request.
+TEST(Trace, EachRequestAndMessageIsTracedOnce) {
+  orv::TraceCapture capture;
+  ClientFixture c;
+  c.log_in();
+  c.http.last("/api/credit").respond(R"({"status":true,"credit":5})");
+  c.sockets.last().fail_io("connection reset");
+  const std::string& out = capture.text();
+  auto count = [&](const std::string& what) {
+    std::size_t n = 0;
+    for (auto at = out.find(what); at != std::string::npos; at = out.find(what, at + 1)) ++n;
+    return n;
+  };
+  for (const char* line : {"POST /api/login", "http /api/login answer", R"("hello":"join")",
+                           R"("messsage":"joined")", "POST /api/credit", "http /api/credit answer",
+                           "connection reset"}) {
+    EXPECT_EQ(count(line), 1u) << line << " in:\n" << out;
+  }
+}
+
 }  // namespace

@@ -8,6 +8,7 @@
 #include <sys/socket.h>
 
 #include <future>
+#include <map>
 #include <thread>
 
 #include "stand_in/bounded_log.h"
@@ -180,6 +181,54 @@ TEST_F(StandInTest, FailedLogInsAreLimitedPerAccountAndPerAddress) {
   server->invoke([&] { server->service<ShellApi>()->failure_window = std::chrono::milliseconds(1); });
   std::this_thread::sleep_for(5ms);
   EXPECT_EQ(login("username=alice&password=wonder+land%26100%25%2B&dev=2").json().at("status"), true);
+}
+
+TEST_F(StandInTest, LogInsSentTogetherAreCountedWhenAdmittedAndCannotHoldThePool) {
+  // Wrong passwords are held in their check until the end, as a slow hash
+  // would hold them; the right one passes at once.
+  std::promise<void> release;
+  std::shared_future<void> gate = release.get_future().share();
+  std::atomic<int> alice_checks{0};
+  server->invoke([&] {
+    server->service<ShellApi>()->check = [gate, &alice_checks](const PasswordHash& hash, const std::string& password) {
+      if (hash.matches(password)) return true;
+      ++alice_checks;
+      gate.wait();
+      return false;
+    };
+  });
+  std::vector<std::future<HttpResult>> guesses;
+  for (int i = 0; i < 100; ++i)
+    guesses.push_back(std::async(std::launch::async, [&, i] {
+      return login("username=alice&password=guess" + std::to_string(i) + "&dev=2");
+    }));
+  auto answered = [&] {
+    std::size_t n = 0;
+    for (auto& g : guesses) n += g.wait_for(0s) == std::future_status::ready;
+    return n;
+  };
+  // Past the five a minute, each is refused at once, while the five wait.
+  auto deadline = std::chrono::steady_clock::now() + 5s;
+  while (answered() < 95 && std::chrono::steady_clock::now() < deadline) std::this_thread::sleep_for(5ms);
+  EXPECT_EQ(answered(), 95u);
+  // Another account from the same address is checked meanwhile: one name's
+  // checks do not fill the pool.
+  auto bob = post(server->http_port(), "/api/login", "username=bob&password=builder&dev=2", 3s);
+  EXPECT_FALSE(bob.error);
+  if (!bob.error) {
+    EXPECT_EQ(bob.json().at("status"), true);
+  }
+
+  release.set_value();
+  std::map<std::string, int> messages;
+  for (auto& g : guesses) {
+    auto r = g.get();
+    ASSERT_FALSE(r.error);
+    ++messages[std::string(r.json().at("message").as_string())];
+  }
+  EXPECT_EQ(messages, (std::map<std::string, int>{{"Invalid username or password", 5},
+                                                  {"Too many failed log-ins; try again later", 95}}));
+  EXPECT_EQ(alice_checks.load(), 5);
 }
 
 }  // namespace

@@ -36,18 +36,22 @@ std::string RecordedRequest::query_value(std::string_view key) const {
 void RecordedRequest::respond(const std::string& text) {
   if (!pending()) return;
   done_ = true;
+  // The outcome is traced as the real client traces it.
+  trace("http " + path + " answer: " + std::to_string(text.size()) + " bytes");
   handle_->on_complete.emit(text);
 }
 
 void RecordedRequest::fail_io(const std::string& why) {
   if (!pending()) return;
   done_ = true;
+  trace("http " + path + " I/O error: " + why);
   handle_->on_io_error.emit(why);
 }
 
 void RecordedRequest::fail_security(const std::string& why) {
   if (!pending()) return;
   done_ = true;
+  trace("http " + path + " security error: " + why);
   handle_->on_security_error.emit(why);
 }
 

@@ -89,18 +89,22 @@ void RecordedSocket::receive(const std::string& text) {
 void RecordedSocket::fail_io(const std::string& why) {
   if (!live("fail_io")) return;
   state_ = State::failed;
+  // Traced as the real socket traces its end.
+  trace("socket " + why);
   handle_->on_io_error.emit(why);
 }
 
 void RecordedSocket::fail_security(const std::string& why) {
   if (!live("fail_security")) return;
   state_ = State::failed;
+  trace("socket " + why);
   handle_->on_security_error.emit(why);
 }
 
 void RecordedSocket::close_by_server() {
   if (!live("close_by_server")) return;
   state_ = State::closed_by_server;
+  trace("socket closed by the server");
   handle_->on_closed.emit();
 }
 

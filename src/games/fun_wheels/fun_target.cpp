@@ -71,6 +71,16 @@ fun_target::~fun_target() {
   unwire_stage();
 }
 
+void fun_target::screen_left(int screen) {
+  // Whatever leads away (closing, "Expired", a start answer that shows the
+  // log-in), nothing of this visit goes on: no hold, no spin, no message due.
+  if (screen != kScreen) return;
+  stop_spin();
+  remove_betting_fortune_fn();
+  unwire_stage();
+  landing_message_timer_->stop();
+}
+
 void fun_target::unwire_stage() { m().platform().stage.on_release.off(this, &fun_target::stop_fortune_betting); }
 
 void fun_target::register_screens() {
@@ -154,9 +164,10 @@ void fun_target::restore_round(const json::object& o) {
   take_history(net::member(o, "fortune_history"));
   fortune_bet_array.assign(kNumbers, 0);
   for (std::size_t n = 0; n < kNumbers; ++n) {
-    // A stake that is missing or not a number is no stake.
+    // A stake that is missing, not a number or below 0 is no stake: a
+    // negative one would give points back through the rebet or the total.
     const net::money v = net::money_at(o, "bet" + std::to_string(n) + "_value");
-    fortune_bet_array[n] = v.is_nan() ? 0 : v;
+    fortune_bet_array[n] = v > 0 ? v : 0;
     previous_bet_value[n] = fortune_bet_array[n];
   }
 }
@@ -298,10 +309,9 @@ void fun_target::add_bet_fields(Params& form) {
 
 result_verdict fun_target::read_result_answer(const std::optional<json::object>& answer) {
   const result_verdict v = round_engine::read_result_answer(answer);
-  // A result that names no spot, or a joker the ring cannot show, cannot be read.
-  if (v == result_verdict::result &&
-      !(is_spot(net::number_at(*answer, "winNumber")) && is_joker(net::number_at(*answer, "fortune_joker"))))
-    return result_verdict::closing;
+  // A result that names no spot cannot be read. Which jokers come is the
+  // server's affair: one the ring cannot show still gives the result.
+  if (v == result_verdict::result && !is_spot(net::number_at(*answer, "winNumber"))) return result_verdict::closing;
   return v;
 }
 
@@ -314,7 +324,9 @@ net::money fun_target::expected_win(const json::object& answer) {
 
 void fun_target::store_result(const json::object& answer) {
   fortune_pos_1 = net::number_at(answer, "winNumber");
-  fortune_joker = net::number_at(answer, "fortune_joker");
+  // The ring rests on the last joker it could show; the win check has read
+  // the answer's own figure.
+  if (const double j = net::number_at(answer, "fortune_joker"); is_joker(j)) fortune_joker = j;
   take_history(net::member(answer, "history"));
 }
 

@@ -51,6 +51,7 @@ class fun_target : public round_engine {
 
   void register_screens() override;
   void startup_values() override;
+  void screen_left(int screen) override;
 
   // ---- Rounds (the protocol's steps are the engine's) ----
   void fortune_fun_game_selection() { game_selection(); }

@@ -397,7 +397,9 @@ void triple_chance::add_bet_fields(Params& form) {
 }
 
 bet_verdict triple_chance::read_bet_answer(const std::optional<json::object>& answer) {
-  if (!answer) return bet_verdict::closing;
+  // An answer that cannot be read tells nothing of the bet: the stakes stay on
+  // the cells, and BET OK or the clock may send them again.
+  if (!answer) return bet_verdict::nothing;
   const json::value* status = net::member(*answer, "status");
   if (net::strict_true(status)) return bet_verdict::accepted;
   if (status && status->is_string()) {
@@ -490,6 +492,12 @@ void triple_chance::take_accepted(const json::object& o) {
 // ---- Closing ------------------------------------------------------------------------------------
 
 void triple_chance::tripple_exit_fn() { close_tripple_game_fn(); }
+
+void triple_chance::screen_left(int screen) {
+  // Whatever leads away (closing, "expired", a start answer that shows the
+  // log-in), no repeat of this visit goes on.
+  if (screen == kScreen) remove_betting_tripple_fn();
+}
 
 void triple_chance::closing_screen() {
   if (on_screen()) remove_betting_tripple_fn();
@@ -712,6 +720,11 @@ void triple_chance::addCoinListeners() {
 }
 
 void triple_chance::remove_betting_tripple_fn() {
+  // The repeats and the stage's one-shot redraw end on any screen; the rest
+  // is the screen's own.
+  for (auto* t : {&tripple_single_timer, &tripple_row_timer, &tripple_column_timer, &tripple_hundred_timer})
+    if (*t) (*t)->stop();
+  unwire_stage();
   if (!on_screen()) return;
   for (auto& [clip, c] : cell_by_clip_)
     if (Clip* cl = c->clip.get()) {
@@ -728,9 +741,6 @@ void triple_chance::remove_betting_tripple_fn() {
     }
   }
   if (auto* b = obj(std::string(kGrid) + "/hundred")) b->on_press.off(this, &triple_chance::hundred_bet_fn);
-  for (auto* t : {&tripple_single_timer, &tripple_row_timer, &tripple_column_timer, &tripple_hundred_timer})
-    if (*t) (*t)->stop();
-  unwire_stage();
   wire_zoom_clicks(false);
   window_zoom_out();
 }
@@ -751,6 +761,8 @@ void triple_chance::take_shown_hundred(cell& c) {
 }
 
 void triple_chance::tripple_betting_fn(cell& c) {
+  // The cells are the screen's: a hidden screen takes no chip.
+  if (!on_screen()) return;
   const net::money chip = tripple_fun_coin_value;
   take_shown_hundred(c);
   if (!(chip <= m().record.game_balance && c.value + chip <= c.betLimit)) return;

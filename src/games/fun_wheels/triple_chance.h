@@ -86,6 +86,7 @@ class triple_chance : public round_engine {
 
   void register_screens() override;
   void startup_values() override;
+  void screen_left(int screen) override;
 
   // ---- Rounds (the protocol's steps are the engine's) ----------------------------
   void triple_chance_game_selection() { game_selection(); }

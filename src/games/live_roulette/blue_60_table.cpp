@@ -115,13 +115,17 @@ void blue_60_table::init_good() {
   no_more_bets = false;
   final_chips.fly();
   show(profile().names.home_btn, true);
+  if (m().record.game_balance >= 5 && open_for_bets()) open_betting();
+}
+
+bool blue_60_table::open_for_bets() const {
   const double left = rltBlue_40_remTime();
-  if (m().record.game_balance >= 5 && left > 10 && left <= 60) open_betting();
+  return !running && left > 10 && left <= 60;
 }
 
 void blue_60_table::start_timer_opening() {
   final_chips.fly();
-  if (m().record.game_balance >= 2 && !no_more_bets) open_betting();
+  if (m().record.game_balance >= 2 && !no_more_bets && !running) open_betting();
 }
 
 void blue_60_table::close_betting() {

@@ -60,9 +60,12 @@ class blue_60_table : public lifting_table {
 
  protected:
   void init_good() override;
+  bool open_for_bets() const override;
   void start_timer_opening() override;
   void close_betting() override;
   void run_started() override;
+  // The set-up wires the panel's press to the lobby once for the visit.
+  void wire_unavailable_exit() override {}
   void wire_extra(bool on) override;
 
  private:

@@ -92,6 +92,10 @@ void lifting_table::offer_rebet(net::money least) {
   }
 }
 
+void lifting_table::clearCoins() {
+  if (on_screen()) live_table::clearCoins();
+}
+
 void lifting_table::clear_all_button() {
   if (!on_screen()) return;
   play_new("click1");

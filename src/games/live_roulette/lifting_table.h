@@ -46,6 +46,8 @@ class lifting_table : public live_table {
   // at least `least` (above 0 on the spin and blue table, at least 1 on the
   // "Mini Timer" table).
   void offer_rebet(net::money least);
+  // Clear all does nothing at all unless the table's own screen is shown.
+  void clearCoins() override;
 
   // The winning chips lifted off the board, waiting for or in their flight.
   flying_chips final_chips;

@@ -1,5 +1,6 @@
 #include "games/live_roulette/live_table.h"
 
+#include <algorithm>
 #include <cmath>
 #include <numbers>
 
@@ -23,12 +24,6 @@ constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 std::string plain(double v) { return net::shortest_decimal(v); }
 std::string plain(net::money v) { return net::shortest_decimal(v); }
-
-// A whole number from lo to hi, or nothing.
-std::optional<int> whole_in(double v, int lo, int hi) {
-  if (!(v >= lo && v <= hi) || std::floor(v) != v) return std::nullopt;
-  return static_cast<int>(v);
-}
 
 Color number_colour(int n) {
   if (n == 0) return 0x00CC00;
@@ -103,7 +98,6 @@ void live_table::screen_setup() {
   time_fix = 0;
   no_more_bets = true;
   betting_open = false;
-  stakes_sent = false;
   running = false;
   set_text(n.winval_txt, "");
   show(n.gameunavailable, false);
@@ -145,11 +139,14 @@ void live_table::close_game() {
   if (auto* stand = obj(profile_.names.stand)) stand->stop_tweens();
   stop_frames();
   running = false;
-  if (socket && socket->connected()) socket->close();
+  // Closed in any state: one still connecting would otherwise connect later
+  // and greet the table for a visit that has ended.
+  if (socket) socket->close();
   stop_clocks();
-  // Stakes that went out with "values" are the server's to settle; stakes it
-  // never had go back to the balance.
-  if (stakes_sent) zeroValue();
+  // Zeroed before the board is cleared, so nothing goes back to the balance:
+  // stakes sent are the server's to settle, stakes not sent never reached it,
+  // and the lobby's credit answer brings the server's figure.
+  zeroValue();
   clearCoins();
   betting_open = false;
   closing();
@@ -178,6 +175,7 @@ void live_table::connect() {
 }
 
 void live_table::on_connection() {
+  if (!on_screen() || closed_) return;
   getvaluesfromserver();
   json::object hello{{"hello", "initial_start"}, {"api", m().record.api}};
   socket->send(json::serialize(hello));
@@ -210,22 +208,31 @@ void live_table::take_history(const json::value* h) {
   if (!h || !h->is_array()) return;
   const auto& a = h->as_array();
   for (std::size_t i = 0; i < kHistory && i < a.size(); ++i) {
-    // Only pockets are results: 50, empty places and anything off the wheel show blank.
-    if (auto n = live_board::pocket(net::to_number(a[i]))) history[i] = *n;
+    // Only pockets are results: 50, empty places and anything off the wheel
+    // show blank. An empty text or null is an empty place, not the zero.
+    const auto& v = a[i];
+    std::optional<double> number;
+    if (v.is_number()) number = net::to_number(v);
+    else if (v.is_string()) number = net::parse_decimal(v.get_string());
+    if (!number) continue;
+    if (auto n = live_board::pocket(*number)) history[i] = *n;
   }
 }
 
 void live_table::initial_start(const json::object& o) {
   const auto& n = profile_.names;
   const int R = profile_.round_length, B = profile_.bet_close;
-  const auto left = whole_in(net::number_at(o, "time_left"), 0, R);
-  // A position in the round the table cannot hold is no position at all.
-  if (!left) return;
   set_text(n.won_txt, "");
   show(n.refund, false);
-  time_fix = *left;
-  if (*left < R) {
-    new_round_clock(R - *left);
+  const double told = net::number_at(o, "time_left");
+  if (std::isnan(told)) return;
+  // Whole seconds of the round: a fraction is cut off (the clock ticks whole
+  // seconds and must meet its bet close), a time before the round's start
+  // counts from its start, and one past its length is the whole round gone.
+  const auto left = static_cast<int>(std::clamp(std::floor(told), 0.0, static_cast<double>(R)));
+  time_fix = left;
+  if (left < R) {
+    new_round_clock(R - left);
     const double roll = net::number_at(o, "roll_no");
     if (roll != -1) {
       const auto pocket = live_board::pocket(roll);
@@ -233,9 +240,8 @@ void live_table::initial_start(const json::object& o) {
       if (pocket) angle = start_angles[static_cast<std::size_t>(*pocket)];
     }
   }
-  if (*left < B) {
-    new_bet_close_timer(B - *left);
-    stakes_sent = false;
+  if (left < B) {
+    new_bet_close_timer(B - left);
     if (m().record.game_balance >= 2 && !no_more_bets) {
       open_betting();
       show(n.tip, false);
@@ -254,7 +260,6 @@ void live_table::start_timer(const json::object& o) {
   time_fix = 0;
   take_history(net::member(o, "history"));
   history_redraw();
-  stakes_sent = false;
   start_timer_opening();
   new_round_clock(profile_.round_length);
   new_bet_close_timer(profile_.bet_close);
@@ -392,7 +397,6 @@ void live_table::bet_close_fn() {
   const auto s = stakes();
   const auto message = values_message(s);
   if (socket && socket->connected()) socket->send(net::serialize_shortest(message));
-  stakes_sent = true;
   play(profile_.sounds.no_more);
   close_betting();
 }
@@ -427,13 +431,13 @@ void live_table::getvaluesfromserver() {
 }
 
 void live_table::init_failed(std::uint64_t visit) {
-  if (visit != visit_ || !on_screen() || closed_) return;
+  if (!visit_open(visit)) return;
   close_game();
   show_network_error();
 }
 
 void live_table::init_complete(const std::string& answer, std::uint64_t visit) {
-  if (visit != visit_ || !on_screen() || closed_) return;
+  if (!visit_open(visit)) return;
   const auto& n = profile_.names;
   const auto o = net::read_object(answer);
   if (!o) return init_unreadable();
@@ -465,9 +469,13 @@ void live_table::init_refused() {
   stop_frames();
   running = false;
   show(n.gameunavailable, true);
-  if (auto* panel = obj(n.gameunavailable)) panel->on_click.on(this, &live_table::movetolobby);
+  wire_unavailable_exit();
   if (socket) socket->close();
   stop_clocks();
+}
+
+void live_table::wire_unavailable_exit() {
+  if (auto* panel = obj(profile_.names.gameunavailable)) panel->on_click.on(this, &live_table::movetolobby);
 }
 
 void live_table::stop_wheel() {
@@ -479,17 +487,19 @@ void live_table::play_click() {
   if (click_snd_) click_snd_->play();
 }
 
+bool live_table::open_for_bets() const { return !running && value_timer && value_timer->running(); }
+
 void live_table::init_good() {
   no_more_bets = false;
   show(profile_.names.home_btn, true);
-  if (m().record.game_balance >= 5 && value_timer && value_timer->running()) {
+  if (m().record.game_balance >= 5 && open_for_bets()) {
     set_text(profile_.names.total_txt, "");
     open_betting();
   }
 }
 
 void live_table::start_timer_opening() {
-  if (m().record.game_balance >= 2 && !no_more_bets) open_betting();
+  if (m().record.game_balance >= 2 && !no_more_bets && !running) open_betting();
 }
 
 // ---- Opening and closing of betting ------------------------------------------------------
@@ -607,7 +617,6 @@ void live_table::clearAll() {
 void live_table::zeroValue() {
   for (auto& p : positions) p.value = 0;
   total_bets = 0;
-  stakes_sent = false;
 }
 
 void live_table::rebet_add() {

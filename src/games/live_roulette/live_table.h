@@ -141,7 +141,7 @@ class live_table : public app::game_module {
   // ---- Visit -------------------------------------------------------------------
   // The set-up's shared steps: entry values, timers, socket, wiring.
   void screen_setup();
-  // The closing operation: idempotent; gives back stakes the server never had.
+  // The closing operation: idempotent; gives no stake back to the balance.
   void close_game();
   // Closing, then the lobby.
   void goto_lobby();
@@ -165,9 +165,9 @@ class live_table : public app::game_module {
   void addcoin(const PointerEvent& e);
   void place_chip(std::size_t index);
   net::money clear_bets(std::size_t index);
-  void clearCoins();
+  virtual void clearCoins();
   void clearAll();
-  void zeroValue();
+  virtual void zeroValue();
   void rebet_add();
   void rebet();
   void double_values();
@@ -209,8 +209,6 @@ class live_table : public app::game_module {
   double i_number = 0;
   bool running = false;
   bool betting_open = false;
-  // The stakes went out with "values" and are the server's to settle.
-  bool stakes_sent = false;
 
  protected:
   // ---- Hooks: the green table's behaviour unless a table says otherwise ------
@@ -234,11 +232,21 @@ class live_table : public app::game_module {
   virtual void run_chips(int n);
   // The last step of a run's end, after the balance request.
   virtual void run_finished(int n);
+  // Whether the round is open for bets: its bet close still ahead and no ball
+  // run under way (a round start may well come while the ball still runs).
+  virtual bool open_for_bets() const;
   // A refused balance answer, and one that cannot be read.
   virtual void init_refused();
   virtual void init_unreadable();
+  // Wires the game-unavailable panel's press when a refusal shows it; a table
+  // whose set-up wired it already wires nothing more.
+  virtual void wire_unavailable_exit();
   // The table's own last step of its closing operation.
   virtual void closing() {}
+  // Whether a handler of that visit may still act: the visit is the one
+  // under way, not closed, and its screen is shown.
+  bool visit_open(std::uint64_t visit) const { return visit == visit_ && !closed_ && on_screen(); }
+  std::uint64_t visit() const { return visit_; }
   // The table's click sound (an accepted chip), if it has one.
   void play_click();
   // Stops the wheel's turn and a ball run under way.

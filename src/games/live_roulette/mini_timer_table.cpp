@@ -133,6 +133,10 @@ void mini_timer_table::clear_all_button() {
   clearAll();
 }
 
+void mini_timer_table::zeroValue() {
+  if (on_screen()) live_table::zeroValue();
+}
+
 void mini_timer_table::rebet_button() {
   const net::money B = m().record.game_balance;
   const bool passes = B > 0 && B + total_bets >= total_bets_temp;
@@ -151,7 +155,7 @@ void mini_timer_table::init_good() {
   no_more_bets = false;
   final_chips.fly();
   show(profile().names.home_btn, true);
-  if (m().record.game_balance >= 5 && value_timer && value_timer->running()) {
+  if (m().record.game_balance >= 5 && open_for_bets()) {
     set_text(profile().names.total_txt, "0.00");
     open_betting();
     offer_rebet(1);
@@ -166,7 +170,7 @@ void mini_timer_table::init_refused() {
 void mini_timer_table::start_timer_opening() {
   final_chips.fly();
   handId = hand_id_text();
-  if (m().record.game_balance >= 2 && !no_more_bets) {
+  if (m().record.game_balance >= 2 && !no_more_bets && !running) {
     open_betting();
     set_text(profile().names.total_txt, "0.00");
     offer_rebet(1);

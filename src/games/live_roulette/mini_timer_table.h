@@ -29,6 +29,8 @@ class mini_timer_table : public lifting_table {
   void gameHistory_boardClosefN();
   void msgBox_enablingfN();
   void clear_all_button() override;
+  // Zeroing, like clear all, does nothing unless screen 11 is shown.
+  void zeroValue() override;
   void rebet_button() override;
 
   // ---- Handlers under the table's names -----------------------------------------

@@ -92,13 +92,19 @@ void roulette_spin::rltSpin_spin_fn() {
   const auto s = stakes();
   const auto wins = live_board::possible_wins(s);
   net::api_handlers h;
-  h.complete = [this](const std::string& answer) { rltSpin_betValuesComplete_fn(answer); };
-  h.io_error = [this] { rltSpin_betValuesIoErr_fn(); };
-  h.security_error = [this] { rltSpin_betValuesSecErr_fn(); };
+  // The answer belongs to this visit: after leaving, or on a later visit, it does nothing.
+  const std::uint64_t spun = visit();
+  h.complete = [this, spun](const std::string& answer) {
+    if (visit_open(spun)) rltSpin_betValuesComplete_fn(answer);
+  };
+  h.io_error = [this, spun] {
+    if (visit_open(spun)) rltSpin_betValuesIoErr_fn();
+  };
+  h.security_error = [this, spun] {
+    if (visit_open(spun)) rltSpin_betValuesSecErr_fn();
+  };
   m().api().send("bet", net::api_query::token, r.api,
                  roulette_spin_wire::bet_form(r.dev, r.uniqid, r.game_balance, total_bets, s, wins), std::move(h));
-  // From here the stakes are the server's to settle: leaving gives nothing back.
-  stakes_sent = true;
   if (auto* spin = obj(extras().spin_button)) spin->on_press.off(this, &roulette_spin::rltSpin_spin_fn);
   close_betting();
   show(profile().names.home_btn, false);

@@ -181,7 +181,9 @@ DisplayObject* refund_notice(DisplayObject& root, const std::string& name) {
   auto* r = root.add<DisplayObject>(name);
   r->graphics().line_style(3, kGold).begin_fill(0x3a0d0d, 0.92).round_rect(44, 226, 436, 120, 16).end_fill();
   text(*r, "", "NO RESULT THIS ROUND", 44, 248, 436, 32, 24, kGold);
-  text(*r, "", "The table named no number: your stakes are refunded.", 54, 292, 416, 24, 14, 0xffffff);
+  // Two short lines: one line of this text is wider than the panel.
+  text(*r, "", "The table named no number:", 54, 286, 416, 24, 16, 0xffffff);
+  text(*r, "", "your stakes are refunded.", 54, 312, 416, 24, 16, 0xffffff);
   r->set_mouse_enabled(false);
   r->set_mouse_children(false);
   r->set_visible(false);

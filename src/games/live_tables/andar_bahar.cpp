@@ -46,9 +46,13 @@ std::optional<std::vector<double>> read_history(const json::object& o, std::stri
   return read_list(o, key, board::kHistory, board::is_card_or_back);
 }
 
-// The stakes of the table's state: exactly `size` amounts, none negative or
-// unreadable; nullopt otherwise.
-std::optional<std::vector<net::money>> read_stakes(const json::object& o, std::string_view key, std::size_t size) {
+// A stake as the table restores it: whole points, never below 0.
+bool is_stake(net::money n) { return n >= 0 && n.units() % net::money::kScale == 0; }
+
+// The stakes of the table's state: exactly `size` stakes, none above `most`;
+// nullopt otherwise.
+std::optional<std::vector<net::money>> read_stakes(const json::object& o, std::string_view key, std::size_t size,
+                                                   net::money most) {
   const json::value* v = net::member(o, key);
   if (!v || !v->is_array()) return std::nullopt;
   const auto& a = v->get_array();
@@ -56,7 +60,7 @@ std::optional<std::vector<net::money>> read_stakes(const json::object& o, std::s
   std::vector<net::money> out;
   for (const auto& e : a) {
     const net::money n = net::to_money(&e);
-    if (!(n >= 0)) return std::nullopt;
+    if (!is_stake(n) || n > most) return std::nullopt;
     out.push_back(n);
   }
   return out;
@@ -71,6 +75,8 @@ net::money count_down_step(net::money w, int k) {
   return net::money(q + 1);
 }
 
+constexpr const char* kJoinFailedText = "Could Not Connect To Server";
+
 }  // namespace
 
 andar_bahar::andar_bahar(app::main_screen& main) : game_module(main) {
@@ -78,6 +84,8 @@ andar_bahar::andar_bahar(app::main_screen& main) : game_module(main) {
   andar_bahar_timer = std::make_unique<Timer>(loop, 1000, 45);
   slot_timer = std::make_unique<Timer>(loop, 1000, 8);
   andar_bahar_take_timer = std::make_unique<Timer>(loop, 50, 10);
+  join_timer = std::make_unique<Timer>(loop, kJoinWaitMs, 1);
+  join_timer->complete.on(this, &andar_bahar::join_wait_over);
 }
 
 andar_bahar::~andar_bahar() {
@@ -87,7 +95,7 @@ andar_bahar::~andar_bahar() {
 void andar_bahar::register_screens() {
   main().register_screen(
       kScreen, [](DisplayObject& root) { andar_bahar_art::build_screen(root); },
-      [this] { andar_bahar_screen_setup(); });
+      [this] { andar_bahar_screen_setup(); }, [this] { stop_table(); });
   main().lobby().set_andar_bahar_join([this](app::lobby_screen&) { ab_join_game_fn(); });
 }
 
@@ -177,6 +185,19 @@ void andar_bahar::rearm_icon() {
   if (main().current_screen() == 2) main().lobby().wire_andar_bahar_icon();
 }
 
+void andar_bahar::join_failed() {
+  join_timer->stop();
+  close_socket();
+  rearm_icon();
+  main().lobby().show_status(kJoinFailedText);
+}
+
+void andar_bahar::join_wait_over() {
+  if (on_screen()) return;
+  trace("andar bahar: no table state within the join's wait");
+  join_failed();
+}
+
 andar_bahar_board::stakes andar_bahar::board_stakes() const {
   board::stakes s{};
   for (const auto& p : andar_bahar_positions) s[p.index] = p.bet;
@@ -198,6 +219,11 @@ void andar_bahar::connect_andar_bahar_server() {
   s.on_closed.on(this, &andar_bahar::socketclose_andar_bahar);
   s.on_security_error.on(this, &andar_bahar::securityerror_andar_bahar);
   s.connect(main().record.server_ip, main().platform().settings.andar_bahar_port);
+  // A table that never answers (or a connection that never comes) must not
+  // leave the icon dead.
+  join_timer->stop();
+  join_timer->reset();
+  join_timer->start();
 }
 
 void andar_bahar::onConnection_andar_bahar() {
@@ -220,8 +246,12 @@ void andar_bahar::securityerror_andar_bahar(const std::string& why) {
 }
 
 void andar_bahar::socketclose_andar_bahar() {
-  if (on_screen()) close_andar_bahar_game();
-  else rearm_icon();
+  if (on_screen()) {
+    network_error_andar_bahar();
+  } else {
+    join_timer->stop();
+    rearm_icon();
+  }
 }
 
 void andar_bahar::onData_andar_bahar(const std::string& text) {
@@ -233,6 +263,7 @@ void andar_bahar::onData_andar_bahar(const std::string& text) {
   if (k == "initial_start") {
     on_initial_start(*o);
   } else if (k == "initial_start_fail") {
+    join_timer->stop();
     close_socket();
     rearm_icon();
   } else if (k == "win_values") {
@@ -242,6 +273,10 @@ void andar_bahar::onData_andar_bahar(const std::string& text) {
   } else if (k == "reset_time") {
     on_reset_time();
   } else if (k == "bet_ok") {
+    // Only the answer to stakes sent: any other would mark a round accepted
+    // whose stakes the table never had, and keep them from going.
+    if (!bet_in_flight_) return;
+    bet_in_flight_ = false;
     andar_bahar_bet_accepted = true;
     if (auto* dealer = clip("andar_bahar_dealer")) {
       dealer->set_visible(true);
@@ -249,13 +284,15 @@ void andar_bahar::onData_andar_bahar(const std::string& text) {
     }
     show_message("Your Bet Has Been Accepted.");
   } else if (k == "bet_failed" || k == "win_mismatch") {
+    bet_in_flight_ = false;
     andar_bahar_bet_accepted = false;
     close_andar_bahar_game();
   } else if (k == "take_ok") {
-    auto history = read_history(*o, "game_history");
-    if (!history) return;
-    main().record.game_balance = net::money_at(*o, "balance");
-    andar_bahar_history = *history;
+    // The take finishes whatever the history holds: one that cannot be read
+    // leaves the strip as it is.
+    const net::money b = net::money_at(*o, "balance");
+    if (!b.is_nan()) main().record.game_balance = b;
+    if (auto history = read_history(*o, "game_history")) andar_bahar_history = *history;
     take_completed = true;
     if (take_timer_completed) andar_bahar_take_main_fn();
   } else if (k == "take_failed") {
@@ -268,23 +305,33 @@ void andar_bahar::on_initial_start(const json::object& o) {
   // is an echo of a join already taken.
   const int screen = main().current_screen();
   if (screen == kScreen) return;
+  join_timer->stop();
   if (screen != 2) {
     close_socket();
     return;
   }
-  if (!read_initial_start(o)) return;
+  if (!read_initial_start(o)) {
+    trace("andar bahar: a table state that cannot be used");
+    join_failed();
+    return;
+  }
   main().show_screen(kScreen);
 }
 
 bool andar_bahar::read_initial_start(const json::object& o) {
   auto history = read_history(o, "andar_bahar_history");
   if (!history) return false;
+  // Whole seconds of one round: the clock counts them in ticks.
+  const double left = net::number_at(o, "andar_bahar_timeleft");
+  if (!(left >= 0 && left <= kRound)) return false;
   const net::money total = net::money_at(o, "total_bet");
   const net::money take = net::money_at(o, "andar_bahar_take");
+  if (!is_stake(total) || !(take >= 0)) return false;
   std::optional<std::vector<net::money>> bets;
   double won = (*history)[4];
   if (total > 0) {
-    bets = read_stakes(o, "andar_bahar_bets", board::kPositions);
+    // A position holds no more than the round's whole stake.
+    bets = read_stakes(o, "andar_bahar_bets", board::kPositions, total);
     if (!bets) return false;
     if (take > 0) {
       won = net::number_at(o, "winning_position");
@@ -292,9 +339,7 @@ bool andar_bahar::read_initial_start(const json::object& o) {
     }
   }
   andar_bahar_history = *history;
-  andar_bahar_timeleft = net::number_at(o, "andar_bahar_timeleft");
-  if (!std::isfinite(andar_bahar_timeleft) || andar_bahar_timeleft < 0) andar_bahar_timeleft = 0;
-  andar_bahar_timeleft = std::floor(andar_bahar_timeleft);
+  andar_bahar_timeleft = std::floor(left);
   andar_bahar_play_id = net::number_at(o, "andar_bahar_play_id");
   main().record.game_balance = net::money_at(o, "game_balance");
   andar_bahar_take_value = take;
@@ -323,6 +368,8 @@ void andar_bahar::andar_bahar_screen_setup() {
   take_completed = false;
   betting_open_ = false;
   pulsing_ = false;
+  bet_in_flight_ = false;
+  table_stopped_ = false;
   // 2.
   show_betting_buttons(false);
   // 3.
@@ -525,6 +572,10 @@ void andar_bahar::on_win_values(const json::object& o) {
     stop_all_sounds();
     loop_background();
     start_deal();
+  } else if (andar_bahar_take_active) {
+    // Held for the take, neither checked nor dealt; but it is in, so a take
+    // that finishes with time left opens betting.
+    winning_card_no_waiting = false;
   }
 }
 
@@ -604,6 +655,7 @@ void andar_bahar::andar_bahar_winning_fn111() {
   } else {
     // 4.
     andar_bahar_bet_accepted = false;
+    bet_in_flight_ = false;
     if (auto* dealer = clip("andar_bahar_dealer")) dealer->set_visible(false);
     clear_board();
     set_text("andar_bahar_total_bet_txt", "0");
@@ -642,6 +694,7 @@ void andar_bahar::sending_bet_values_fn() {
         {"stock_id", r.stock_id}});
   // 4.
   andar_bahar_bet_accepted = true;
+  bet_in_flight_ = true;
   // 5.
   stop_taking_stakes();
 }
@@ -729,6 +782,7 @@ void andar_bahar::andar_bahar_take_main_fn() {
   andar_bahar_total_bet = 0;
   andar_bahar_take_active = false;
   andar_bahar_bet_accepted = false;
+  bet_in_flight_ = false;
   // 5.
   display_andar_bahar_history();
   set_text("andar_bahar_score_txt", two_decimals(main().record.game_balance));
@@ -739,8 +793,29 @@ void andar_bahar::andar_bahar_take_main_fn() {
 // ---- Closing ---------------------------------------------------------------------------------
 
 void andar_bahar::close_andar_bahar_game() {
+  stop_table();
+  // 10.
+  main().show_screen(2);
+}
+
+void andar_bahar::network_error_andar_bahar() {
+  stop_table();
+  if (auto* notice = obj("ab_network_error")) {
+    notice->set_visible(true);
+    notice->bring_to_front();
+    notice->on_press.on(this, &andar_bahar::close_ab_game_fn);
+  } else {
+    main().show_screen(2);
+  }
+}
+
+void andar_bahar::stop_table() {
+  if (table_stopped_) return;
+  table_stopped_ = true;
+  join_timer->stop();
   // 1.
   andar_bahar_bet_accepted = false;
+  bet_in_flight_ = false;
   winning_card_no = -1;
   winning_card_no_waiting = false;
   andar_bahar_take_active = false;
@@ -768,8 +843,10 @@ void andar_bahar::close_andar_bahar_game() {
   // 9.
   stop_pulse();
   betting_open_ = false;
-  // 10.
-  main().show_screen(2);
+  // Nothing on the board answers under a notice.
+  stop_taking_stakes();
+  offer_rebet(false);
+  if (auto* take = clip("andar_bahar_take_btn")) take->on_press.off(this, &andar_bahar::andar_bahar_take_event_fn);
 }
 
 void andar_bahar::remove_dealt_cards() {

@@ -35,6 +35,8 @@ class andar_bahar : public app::game_module {
  public:
   static constexpr int kScreen = 18;
   static constexpr double kRound = 45;
+  // How long a join waits for the table's state before it counts as failed.
+  static constexpr int kJoinWaitMs = 10000;
 
   // One of the 24 positions as the screen holds it.
   struct bet_position {
@@ -77,6 +79,9 @@ class andar_bahar : public app::game_module {
   void andar_bahar_take_main_fn();
   void close_ab_game_fn() { close_andar_bahar_game(); }
   void close_andar_bahar_game();
+  // A lost table: the closing's steps, then its notice; a press on the
+  // notice shows the lobby.
+  void network_error_andar_bahar();
 
   // ---- Board ------------------------------------------------------------------------
   void andar_bahar_coin_selection_addlisteners();
@@ -134,6 +139,8 @@ class andar_bahar : public app::game_module {
   std::unique_ptr<Timer> andar_bahar_timer;
   std::unique_ptr<Timer> slot_timer;
   std::unique_ptr<Timer> andar_bahar_take_timer;
+  // Runs from the press on the icon to the table's state (or any end of the join).
+  std::unique_ptr<Timer> join_timer;
   net::money andar_bahar_tempwin_value = 0;
   net::money andar_bahar_temp_finalbalance = 0;
   bool take_timer_completed = false;
@@ -163,6 +170,13 @@ class andar_bahar : public app::game_module {
   void send(const boost::json::object& message);
   void close_socket();
   void rearm_icon();
+  // A join that cannot go on: its socket closed, the icon wired again and a
+  // word in the lobby.
+  void join_failed();
+  void join_wait_over();
+  // The closing's steps short of showing the lobby: every timer stopped and
+  // the socket closed. Runs once per visit, whatever path leaves screen 18.
+  void stop_table();
   bool read_initial_start(const boost::json::object& o);
   void on_initial_start(const boost::json::object& o);
   void on_win_values(const boost::json::object& o);
@@ -185,6 +199,9 @@ class andar_bahar : public app::game_module {
 
   bool betting_open_ = false;
   bool pulsing_ = false;
+  // This round's stakes went out and the table has not yet answered them.
+  bool bet_in_flight_ = false;
+  bool table_stopped_ = true;
 };
 
 }  // namespace orv::games

@@ -7,6 +7,7 @@
 #include "app/art.h"
 #include "games/live_tables/andar_bahar_board.h"
 #include "net/number_text.h"
+#include "platform/scene/stage.h"
 
 namespace orv::games::andar_bahar_art {
 
@@ -535,6 +536,33 @@ DisplayObject* add_chip(DisplayObject& parent, double value) {
   return chip;
 }
 
+namespace {
+
+// The notice of a lost table: a dimmed stage with a box; a press anywhere on
+// it leads to the lobby. Hidden.
+void network_error(DisplayObject& root) {
+  auto* panel = root.add<DisplayObject>("ab_network_error");
+  panel->graphics().begin_fill(0x000000, 0.6).rect(0, 0, Stage::kWidth, Stage::kHeight).end_fill();
+  panel->set_mouse_children(false);
+  auto* box = panel->add<DisplayObject>("");
+  box->set_position(Stage::kWidth / 2, Stage::kHeight / 2);
+  box->graphics()
+      .begin_fill(0x000000, 0.4)
+      .round_rect(-280 + 4, -125 + 6, 560, 250, 18)
+      .end_fill()
+      .line_style(3, kGold)
+      .begin_linear_gradient({0, -125}, {0, 125}, {{0x9b1b30, 1, 0}, {kFeltBottom, 1, 1}})
+      .round_rect(-280, -125, 560, 250, 18)
+      .end_fill();
+  text(*box, "", "NETWORK ERROR", -280, -80, 560, 52, 40, kWhite);
+  text(*box, "", "The connection to the table was lost.", -280, -6, 560, 30, 20, kGoldBright, TextAlign::center,
+       false);
+  text(*box, "", "Tap to return to the lobby", -280, 50, 560, 30, 20, kGold);
+  panel->set_visible(false);
+}
+
+}  // namespace
+
 void build_screen(DisplayObject& root) {
   table(root);
   top_bar(root);
@@ -549,6 +577,7 @@ void build_screen(DisplayObject& root) {
   slot_wheel(root);
   chips(root);
   buttons(root);
+  network_error(root);
 }
 
 }  // namespace orv::games::andar_bahar_art

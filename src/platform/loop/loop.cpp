@@ -18,6 +18,8 @@ Loop::~Loop() {
   }
   for (Timer* t : timers_) t->detach();
   timers_.clear();
+  queue_.clear();
+  held_.clear();
   work_.reset();
 }
 
@@ -99,25 +101,60 @@ void Loop::run_deferred() {
   }
 }
 
-Timer* Loop::earliest_due_timer(Ms now) const {
-  Timer* best = nullptr;
-  for (Timer* t : timers_) {
-    if (!t->running_ || t->due_ > now || t->fired_turn_ == turn_id_) continue;
-    if (!best || t->due_ < best->due_ || (t->due_ == best->due_ && t->order_ < best->order_)) {
-      best = t;
-    }
+bool Loop::DueOrder::operator()(const Timer* a, const Timer* b) const {
+  if (a->due_ != b->due_) return a->due_ < b->due_;
+  return a->order_ < b->order_;
+}
+
+void Loop::schedule(Timer* t) {
+  if (t->slot_ != Timer::Slot::none || !t->running_) return;
+  if (in_timer_step_ && t->fired_turn_ == turn_id_ && t->due_ <= timer_step_now_) {
+    // One tick per timer per turn: a timer catching up waits for the next turn.
+    held_.push_back(t);
+    t->slot_ = Timer::Slot::held;
+  } else {
+    queue_.insert(t);
+    t->slot_ = Timer::Slot::queued;
   }
-  return best;
+}
+
+void Loop::unschedule(Timer* t) {
+  if (t->slot_ == Timer::Slot::queued) {
+    queue_.erase(t);
+  } else if (t->slot_ == Timer::Slot::held) {
+    held_.erase(std::find(held_.begin(), held_.end(), t));
+  }
+  t->slot_ = Timer::Slot::none;
 }
 
 void Loop::run_timers() {
-  Ms now = clock_.now();
-  while (Timer* t = earliest_due_timer(now)) {
+  const Ms now = clock_.now();
+  const auto started = std::chrono::steady_clock::now();
+  in_timer_step_ = true;
+  timer_step_now_ = now;
+  int ran = 0;
+  while (!queue_.empty() && ran < kTimerBudgetHandlers) {
+    if (ran >= kTimerMinHandlers &&
+        std::chrono::steady_clock::now() - started >= std::chrono::milliseconds(kTimerBudgetMs)) {
+      break;
+    }
+    Timer* t = *queue_.begin();
+    if (t->due_ > now) break;
+    queue_.erase(queue_.begin());
+    t->slot_ = Timer::Slot::none;
     t->fired_turn_ = turn_id_;
+    ++ran;
     t->fire();
-    if (quit_) return;
+    if (quit_) break;
     poll_io();
-    if (quit_) return;
+    if (quit_) break;
+  }
+  in_timer_step_ = false;
+  auto held = std::move(held_);
+  held_.clear();
+  for (Timer* t : held) {
+    t->slot_ = Timer::Slot::none;
+    schedule(t);
   }
 }
 
@@ -146,9 +183,7 @@ Ms Loop::next_deadline() const {
   Ms now = clock_.now();
   if (!deferred_.empty()) return now;
   Ms best = kNever;
-  for (const Timer* t : timers_) {
-    if (t->running_) best = std::min(best, t->fired_turn_ == turn_id_ ? std::max(t->due_, now) : t->due_);
-  }
+  if (!queue_.empty()) best = (*queue_.begin())->due_;
   if (frames_wanted()) {
     Ms f = !frames_idle_ ? frame_time(next_frame_)
                          : frame_time(first_frame_at_or_after(idle_seen_ ? *idle_seen_ + 1 : now));
@@ -178,7 +213,8 @@ void Loop::advance_to(Ms target) {
 }
 
 void Loop::remove_timer(Timer* t) {
-  timers_.erase(std::remove(timers_.begin(), timers_.end(), t), timers_.end());
+  unschedule(t);
+  timers_.erase(t);
 }
 
 }  // namespace orv

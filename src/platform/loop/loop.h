@@ -9,7 +9,9 @@
 //   1. the input hook (the application pumps its window events here);
 //   2. the calls deferred before this turn began, in the order they were made;
 //   3. due timer ticks, earliest due first, ties in the order the timers were
-//      started; each timer ticks at most once per turn;
+//      started; each timer ticks at most once per turn, and a turn runs at
+//      most kTimerBudgetHandlers ticks and, past the first kTimerMinHandlers,
+//      only within kTimerBudgetMs (the rest wait for the next turn, in order);
 //   4. the stage frame, if one is due and anything listens to `frame`;
 //   5. the render hook, if something asked for a render during the turn.
 // Ready I/O completions run before each of these steps and after each
@@ -30,6 +32,10 @@
 //
 // At one instant the order is the turn's order: a timer and a frame both due at
 // 1000 ms run the timer first, then the frame.
+//
+// Running timers wait in a queue ordered by due time, so starting, stopping
+// and finding the next due tick cost O(log n) however many timers a peer makes
+// the client start.
 
 #include <boost/asio/executor_work_guard.hpp>
 #include <boost/asio/io_context.hpp>
@@ -39,6 +45,8 @@
 #include <cstdint>
 #include <functional>
 #include <optional>
+#include <set>
+#include <unordered_set>
 #include <vector>
 
 #include "platform/loop/clock.h"
@@ -107,8 +115,17 @@ class Loop {
   // returns how many ran.
   std::size_t poll_io();
 
+  // The share of one turn that timer ticks get, like the I/O budget: at most
+  // kTimerBudgetHandlers ticks; past the first kTimerMinHandlers, only while the
+  // turn's timers have run for less than kTimerBudgetMs.
+  static constexpr int kTimerBudgetMs = 8;
+  static constexpr int kTimerBudgetHandlers = 256;
+  static constexpr int kTimerMinHandlers = 16;
+
   // The earliest time something is due: a deferred call (now), a timer or a frame.
   Ms next_deadline() const;
+  // Timers of this loop that exist now, running or not.
+  std::size_t timer_count() const { return timers_.size(); }
 
  private:
   friend class Timer;
@@ -120,22 +137,33 @@ class Loop {
   void run_deferred();
   void run_timers();
   void run_frame();
-  Timer* earliest_due_timer(Ms now) const;
+  // Running timers, earliest due first; ties by start order.
+  struct DueOrder {
+    bool operator()(const Timer* a, const Timer* b) const;
+  };
   bool frames_wanted() const {
     if (frame.empty()) return false;
     if (!frame_demand_ || frame.size() > (frame.wired(demand_key_) ? 1u : 0u)) return true;
     return frame_demand_();
   }
 
-  void add_timer(Timer* t) { timers_.push_back(t); }
+  void add_timer(Timer* t) { timers_.insert(t); }
   void remove_timer(Timer* t);
+  // Puts a running timer in the queue at its due time (or, when it has ticked
+  // in this turn's timer step and is due again, aside until the step ends).
+  void schedule(Timer* t);
+  void unschedule(Timer* t);
   std::uint64_t next_timer_order() { return ++timer_order_; }
 
   Clock& clock_;
   boost::asio::io_context io_;
   boost::asio::executor_work_guard<boost::asio::io_context::executor_type> work_;
   std::vector<std::function<void()>> deferred_;
-  std::vector<Timer*> timers_;  // every live timer of this loop, running or not
+  std::unordered_set<Timer*> timers_;  // every live timer of this loop, running or not
+  std::set<Timer*, DueOrder> queue_;   // the running ones
+  std::vector<Timer*> held_;           // ticked in this timer step and due again
+  bool in_timer_step_ = false;
+  Ms timer_step_now_ = 0;
   std::function<void()> input_hook_;
   std::function<void()> render_hook_;
   std::function<bool()> input_pending_;

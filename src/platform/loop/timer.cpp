@@ -15,15 +15,27 @@ Timer::~Timer() {
   if (loop_) loop_->remove_timer(this);
 }
 
+void Timer::unqueue() {
+  if (loop_) loop_->unschedule(this);
+}
+
+void Timer::enqueue() {
+  if (loop_ && running_) loop_->schedule(this);
+}
+
 void Timer::schedule_from(Ms anchor) {
+  // The due time is the queue's key: out of the queue while it changes.
+  unqueue();
   anchor_ = anchor;
   since_anchor_ = 0;
   due_ = anchor_ + delay_;
+  enqueue();
 }
 
 void Timer::start() {
   if (running_ || !loop_) return;
   if (repeat_ > 0 && count_ >= repeat_) count_ = 0;
+  unqueue();
   running_ = true;
   ++generation_;
   order_ = loop_->next_timer_order();
@@ -32,6 +44,7 @@ void Timer::start() {
 
 void Timer::stop() {
   if (!running_) return;
+  unqueue();
   running_ = false;
   ++generation_;
 }
@@ -56,10 +69,13 @@ void Timer::fire() {
   ++count_;
   ++since_anchor_;
   bool last = repeat_ > 0 && count_ >= repeat_;
+  // The loop took the timer out of its queue to fire it.
+  unqueue();
   if (last) {
     running_ = false;
   } else {
     due_ = anchor_ + (since_anchor_ + 1) * delay_;
+    enqueue();
   }
   auto generation = generation_;
   std::weak_ptr<char> alive = life_;

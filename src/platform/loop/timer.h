@@ -22,6 +22,7 @@
 //   turn (I/O and frames run in between), until the timer has caught up with
 //   its schedule; no tick is skipped and the schedule does not shift.
 
+#include <cstdint>
 #include <memory>
 
 #include "platform/loop/clock.h"
@@ -59,7 +60,10 @@ class Timer {
   friend class Loop;
   void fire();
   void schedule_from(Ms anchor);
-  void detach() { loop_ = nullptr; running_ = false; }
+  void detach() { loop_ = nullptr; running_ = false; slot_ = Slot::none; }
+  // Takes the timer out of its loop's queue, or puts it back at its due time.
+  void unqueue();
+  void enqueue();
 
   Loop* loop_;
   Ms delay_;
@@ -71,6 +75,10 @@ class Timer {
   Ms due_ = 0;
   std::uint64_t order_ = 0;    // start order, breaks ties between equal due times
   std::uint64_t fired_turn_ = 0;
+  // Where the loop keeps it: nowhere (stopped), in its queue, or held aside
+  // until the end of the timer step it ticked in.
+  enum class Slot : std::uint8_t { none, queued, held };
+  Slot slot_ = Slot::none;
   std::uint64_t generation_ = 0;  // bumped by start, stop and reset
   std::shared_ptr<char> life_ = std::make_shared<char>();
 };

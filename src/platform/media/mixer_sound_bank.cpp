@@ -121,6 +121,7 @@ class MixerSound : public Sound {
     channels_.clear();
     for (int c : channels) core_->halt(c);
     silent_.clear();
+    ++stops_;
   }
 
   bool playing() const override { return !channels_.empty() || !silent_.empty(); }
@@ -134,20 +135,59 @@ class MixerSound : public Sound {
   }
 
  private:
+  // A silent voice, and the completions it emits when it ends: its own play's
+  // (none for an endless one) and those of the voices it replaced.
+  struct SilentVoice {
+    std::unique_ptr<Timer> timer;
+    int completions = 0;
+  };
+
   void play_silent(int loops) {
+    int completions = loops > 0 ? 1 : 0;
+    if (silent_.size() >= static_cast<std::size_t>(MixerSoundBank::kMaxSilentVoices)) completions += replace_a_silent_voice(loops > 0);
     auto timer = std::make_unique<Timer>(core_->loop, std::max(length_ms_, 1), loops);
     Timer* t = timer.get();
     t->complete.on(t, [this, t] {
-      auto it = std::find_if(silent_.begin(), silent_.end(), [t](auto& p) { return p.get() == t; });
+      auto it = std::find_if(silent_.begin(), silent_.end(), [t](auto& v) { return v.timer.get() == t; });
       if (it == silent_.end()) return;
       // The timer's own handler: hand it to the next turn to be destroyed.
-      std::shared_ptr<Timer> done(std::move(*it));
+      std::shared_ptr<Timer> done(std::move(it->timer));
+      const int n = it->completions;
       silent_.erase(it);
       core_->loop.defer([done] {});
-      complete.emit();
+      std::weak_ptr<char> alive = life_;
+      const auto stops = stops_;
+      for (int i = 0; i < n; ++i) {
+        complete.emit();
+        // A handler may have stopped or destroyed the sound: no completion follows.
+        if (alive.expired() || stops_ != stops) return;
+      }
     });
-    silent_.push_back(std::move(timer));
+    silent_.push_back({std::move(timer), completions});
     t->start();
+  }
+
+  // Drops the oldest silent voice and returns the completions the new voice
+  // takes over from it. A new endless voice never ends, so it takes none: it
+  // replaces the oldest endless voice, or else the oldest voice's completions
+  // go to the newest voice that will end.
+  int replace_a_silent_voice(bool new_voice_ends) {
+    auto victim = silent_.begin();
+    if (!new_voice_ends) {
+      auto endless = std::find_if(silent_.begin(), silent_.end(), [](auto& v) { return v.timer->repeat_count() == 0; });
+      if (endless != silent_.end()) victim = endless;
+    }
+    const int owed = victim->completions;
+    // A voice whose timer is firing has left silent_ already, so none is dropped mid-tick.
+    silent_.erase(victim);
+    if (new_voice_ends || owed == 0) return owed;
+    for (auto it = silent_.rbegin(); it != silent_.rend(); ++it) {
+      if (it->timer->repeat_count() > 0) {
+        it->completions += owed;
+        return 0;
+      }
+    }
+    return 0;  // not reached: every other voice would be endless, and one of them was dropped
   }
 
   std::shared_ptr<MixerSoundBank::Core> core_;
@@ -155,7 +195,9 @@ class MixerSound : public Sound {
   MixerSoundBank::Core::Decoded* sound_;  // null: not packaged
   int length_ms_;
   std::vector<int> channels_;
-  std::vector<std::unique_ptr<Timer>> silent_;
+  std::vector<SilentVoice> silent_;
+  std::uint64_t stops_ = 0;
+  std::shared_ptr<char> life_ = std::make_shared<char>();
 };
 
 void on_channel_finished(int channel) {

@@ -13,7 +13,11 @@
 // to, every voice is a timer of the sound's length on the loop, so a game that
 // waits for a sound's end never hangs. A voice that finds every channel busy
 // plays silently the same way rather than cut off a voice that a game may be
-// waiting for.
+// waiting for. One sound keeps at most kMaxSilentVoices silent voices, so a
+// peer that makes the client play a sound thousands of times a second makes no
+// more timers: a new play replaces the oldest silent voice and takes over its
+// completion, so `complete` still follows once for each play of a finite count
+// (later, when the new voice ends).
 
 #include <memory>
 #include <string>
@@ -34,6 +38,8 @@ class MixerSoundBank : public SoundBank {
     // Voices that can sound at once.
     int channels = 32;
   };
+  // Silent voices one sound keeps at once.
+  static constexpr int kMaxSilentVoices = 4;
 
   explicit MixerSoundBank(Loop& loop) : MixerSoundBank(loop, Options{}) {}
   MixerSoundBank(Loop& loop, Options options);

@@ -210,9 +210,16 @@ void Renderer::draw(const Stage& stage, int width, int height) {
   ops_.clear();
   compose(stage, fit_.transform(), 1);
 
-  std::vector<SDL_Rect> rects;
-  const bool partial = target_ && target_ == last_target_ && !full_next_ && !resized &&
-                       background_ == drawn_background_ && damage(rects);
+  std::vector<SDL_Rect>& rects = damaged_;
+  rects.clear();
+  const bool same_place = !full_next_ && !resized && background_ == drawn_background_;
+  if (same_place && !target_ && target_ == last_target_ && same_as_shown()) {
+    // Nothing shows otherwise than it did: the picture on screen stands.
+    stats_.redrawn_pixels = 0;
+    sweep();
+    return;
+  }
+  const bool partial = target_ && target_ == last_target_ && same_place && damage(rects);
   const SDL_Rect all{0, 0, width, height};
   if (!partial) {
     rects.assign(1, all);
@@ -227,7 +234,8 @@ void Renderer::draw(const Stage& stage, int width, int height) {
     for (Op& op : ops_) draw_op(op, all);
     stats_.redrawn_pixels = static_cast<std::int64_t>(width) * height;
   }
-  for (const SDL_Rect& r : partial ? rects : std::vector<SDL_Rect>{}) recompose(r);
+  if (partial)
+    for (const SDL_Rect& r : rects) recompose(r);
   if (partial) SDL_RenderSetClipRect(sdl_, nullptr);
   std::erase_if(underlays_, [&](const Underlay& u) { return stats_.frames - u.used > kKeepUnderlayFrames; });
 
@@ -237,6 +245,14 @@ void Renderer::draw(const Stage& stage, int width, int height) {
   full_next_ = false;
   drawn_background_ = background_;
   sweep();
+}
+
+bool Renderer::same_as_shown() const {
+  if (ops_.size() != shown_.size()) return false;
+  for (std::size_t i = 0; i < ops_.size(); ++i)
+    if (ops_[i].e != shown_[i].e || ops_[i].sig != shown_[i].sig || !SDL_RectEquals(&ops_[i].box, &shown_[i].box))
+      return false;
+  return true;
 }
 
 SDL_Surface* Renderer::direct_target() {

@@ -99,6 +99,13 @@ class Renderer {
   void invalidate() { full_next_ = true; }
 
   const Stats& stats() const { return stats_; }
+  // The window rectangles the last draw changed: none when it showed what was
+  // already shown, the whole window when it drew it whole.
+  const std::vector<SDL_Rect>& damaged() const { return damaged_; }
+  // Whether the last draw went straight into the window's own pixels (the
+  // software renderer on a window surface): then presenting the damaged
+  // rectangles alone shows the whole new frame.
+  bool drew_in_place() const { return last_target_ != nullptr && last_target_ != given_target_; }
 
  private:
   struct Entry;
@@ -128,6 +135,7 @@ class Renderer {
   void record(Entry& e, const Affine& m, double alpha);
   SDL_Surface* direct_target();
   bool damage(std::vector<SDL_Rect>& rects);
+  bool same_as_shown() const;
   void draw_op(Op& op, const SDL_Rect& clip);
   void warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect& clip);
   void compose(const DisplayObject& o, const Affine& parent, double alpha);
@@ -158,6 +166,7 @@ class Renderer {
   std::vector<Op> ops_;
   std::vector<Shown> shown_;            // the last frame's quads
   std::vector<Underlay> underlays_;
+  std::vector<SDL_Rect> damaged_;
   bool smooth_ = true;  // the renderer filters textures
   Color background_ = 0x000000;
   ScreenFit fit_;

@@ -1,5 +1,6 @@
 #include "platform/media/window.h"
 
+#include <cctype>
 #include <cstdlib>
 #ifdef __GLIBC__
 #include <malloc.h>
@@ -22,7 +23,27 @@ constexpr Ms kPumpInterval = 10;
 // Blocks at least this large are mapped on their own.
 [[maybe_unused]] constexpr int kMmapThreshold = 128 * 1024;
 
+// GL_RENDERER of the GL context `r` draws with; empty when it draws with
+// something else (Direct3D, Metal) or the string cannot be read.
+std::string gl_renderer_string(SDL_Renderer* r) {
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(r, &info) != 0 || std::string_view(info.name).substr(0, 6) != "opengl") return "";
+  using GetString = const unsigned char* (*)(unsigned int);
+  auto get = reinterpret_cast<GetString>(SDL_GL_GetProcAddress("glGetString"));
+  constexpr unsigned int kGlRenderer = 0x1F01;
+  const unsigned char* name = get ? get(kGlRenderer) : nullptr;
+  return name ? reinterpret_cast<const char*>(name) : "";
+}
+
 }  // namespace
+
+bool software_rasteriser(std::string_view gl_renderer) {
+  std::string lower(gl_renderer);
+  for (char& ch : lower) ch = static_cast<char>(std::tolower(static_cast<unsigned char>(ch)));
+  for (std::string_view cpu : {"llvmpipe", "softpipe", "swrast", "software rasterizer", "swiftshader", "gdi generic"})
+    if (lower.find(cpu) != std::string::npos) return true;
+  return false;
+}
 
 int flash_key_code(SDL_Keycode k) {
   switch (k) {
@@ -69,7 +90,10 @@ Window::Window(Loop& loop, Stage& stage, Options o) : loop_(loop), stage_(stage)
   // One pointer path: no mouse events made from touches reach us as touches
   // and vice versa (the copies SDL still makes are dropped in handle()).
   SDL_SetHint(SDL_HINT_MOUSE_TOUCH_EVENTS, "0");
-  if (const char* r = std::getenv("ORV_RENDERER"); r && std::string_view(r) == "software") o.software = true;
+  if (const char* r = std::getenv("ORV_RENDERER")) {
+    if (std::string_view(r) == "software") o.software = true, o.gl = false;
+    if (std::string_view(r) == "gl") o.gl = true, o.software = false;
+  }
   // Software means software throughout: SDL would otherwise back the window's
   // surface with a GPU renderer of its own.
   if (o.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -86,7 +110,16 @@ Window::Window(Loop& loop, Stage& stage, Options o) : loop_(loop), stage_(stage)
   }
   if (!o.software) {
     sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED | (o.vsync ? SDL_RENDERER_PRESENTVSYNC : 0));
+    // GL rasterised on the CPU draws every frame whole and hands the X server
+    // the whole window; the software renderer re-composes and sends only
+    // what changed, so there it is the cheaper of the two.
+    if (sdl_renderer_ && !o.gl && software_rasteriser(gl_renderer_string(sdl_renderer_))) {
+      SDL_DestroyRenderer(sdl_renderer_);
+      sdl_renderer_ = nullptr;
+      o.software = true;
+    }
   }
+  if (o.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
   if (!sdl_renderer_) sdl_renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
   if (!sdl_renderer_) {
     std::string why = SDL_GetError();
@@ -238,7 +271,18 @@ void Window::handle(const SDL_Event& e) {
 void Window::render() {
   stage_.clear_changed();
   renderer_->draw(stage_, pixel_width(), pixel_height());
-  SDL_RenderPresent(sdl_renderer_);
+  const std::vector<SDL_Rect>& damaged = renderer_->damaged();
+  // A change that shows nothing (an object moved while hidden) leaves the
+  // picture as it is: nothing to draw or send.
+  if (damaged.empty()) return;
+  if (renderer_->drew_in_place()) {
+    // The window's pixels are already the new frame; the display is sent the
+    // rectangles that changed, not the whole window.
+    SDL_RenderFlush(sdl_renderer_);
+    SDL_UpdateWindowSurfaceRects(window_, damaged.data(), static_cast<int>(damaged.size()));
+  } else {
+    SDL_RenderPresent(sdl_renderer_);
+  }
   ++presents_;
   on_present.emit();
 }
@@ -246,6 +290,8 @@ void Window::render() {
 bool Window::save_screenshot(const std::filesystem::path& file, std::string* error) {
   const int w = pixel_width(), h = pixel_height();
   stage_.clear_changed();
+  // Drawn whole: a GL back buffer holds nothing of the frames before.
+  renderer_->invalidate();
   renderer_->draw(stage_, w, h);
   std::vector<std::uint32_t> pixels(static_cast<std::size_t>(w) * h);
   const bool read = SDL_RenderReadPixels(sdl_renderer_, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels.data(), w * 4) == 0;

@@ -22,6 +22,7 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "platform/loop/event.h"
 #include "platform/media/input_wake.h"
@@ -43,6 +44,10 @@ class Window {
     // The software renderer even where a GPU one is available (also when
     // $ORV_RENDERER is "software").
     bool software = false;
+    // SDL's GL renderer even where GL is itself a software rasteriser (also
+    // when $ORV_RENDERER is "gl"). Without either, GL is kept on a real GPU
+    // and the software renderer used where GL would rasterise on the CPU.
+    bool gl = false;
     bool vsync = true;
     Color background = 0x000000;
   };
@@ -95,6 +100,10 @@ class Window {
   std::optional<SDL_FingerID> finger_;
   std::uint64_t presents_ = 0;
 };
+
+// Whether a GL renderer string (GL_RENDERER) names a rasteriser that runs on
+// the CPU (Mesa's llvmpipe, softpipe, swrast and the like).
+bool software_rasteriser(std::string_view gl_renderer);
 
 // The Flash key code of an SDL key; 0 for a key that has none.
 int flash_key_code(SDL_Keycode key);

@@ -105,25 +105,35 @@ class AsioTextSocket::Connection : public std::enable_shared_from_this<Connectio
     if (!owner_) return;
     if (ec == asio::error::eof) return fail(Kind::closed, "closed by the server");
     if (ec) return fail(Kind::io, "receive failed: " + ec.message());
-    auto self = shared_from_this();
-    std::size_t scan_from = in_.size();
     in_.append(buf_.data(), n);
-    std::size_t start = 0;
-    for (;;) {
-      std::size_t zero = in_.find('\0', scan_from);
-      if (zero == std::string::npos) break;
-      if (zero - start > config_.message_limit) return fail(Kind::io, "message over the size limit");
-      std::string message = in_.substr(start, zero - start);
-      start = zero + 1;
-      scan_from = start;
-      trace_message("socket received", message);
-      owner_->on_data.emit(message);
-      // A handler may have closed, reconnected or destroyed the socket.
-      if (!owner_) return;
+    deliver_next();
+  }
+
+  // Hands the owner one whole message, then comes back as a completion of its
+  // own for the next: one read can hold a hundred messages, and each is a
+  // handler of the loop's I/O budget, so a peer's messages never hold the
+  // loop longer than that budget and one handler. Reads on once every whole
+  // message is out.
+  void deliver_next() {
+    if (!owner_) return;
+    const std::size_t zero = in_.find('\0', scan_from_);
+    if (zero == std::string::npos) {
+      in_.erase(0, start_);
+      start_ = 0;
+      scan_from_ = in_.size();
+      if (in_.size() > config_.message_limit) return fail(Kind::io, "message over the size limit");
+      return read_next();
     }
-    in_.erase(0, start);
-    if (in_.size() > config_.message_limit) return fail(Kind::io, "message over the size limit");
-    read_next();
+    if (zero - start_ > config_.message_limit) return fail(Kind::io, "message over the size limit");
+    std::string message = in_.substr(start_, zero - start_);
+    start_ = zero + 1;
+    scan_from_ = start_;
+    auto self = shared_from_this();
+    trace_message("socket received", message);
+    owner_->on_data.emit(message);
+    // A handler may have closed, reconnected or destroyed the socket.
+    if (!owner_) return;
+    asio::post(io_, [self] { self->deliver_next(); });
   }
 
   void fail(Kind kind, const std::string& why) {
@@ -148,6 +158,8 @@ class AsioTextSocket::Connection : public std::enable_shared_from_this<Connectio
   bool connected_ = false;
   std::deque<std::string> out_;
   std::string in_;
+  std::size_t start_ = 0;      // where in in_ the next message begins
+  std::size_t scan_from_ = 0;  // in_ holds no zero byte before this
   std::array<char, 16384> buf_{};
 };
 

@@ -97,6 +97,8 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
 
   void attach(BeastRequest* owner) { owner_ = owner; }
   bool attached() const { return owner_ != nullptr; }
+  // The request's path, for its trace lines (its query may hold a token).
+  void set_path(std::string_view path) { path_ = std::string(path.substr(0, path.find('?'))); }
 
   void start(std::string target, std::string body) {
     request_.method(http::verb::post);
@@ -210,6 +212,7 @@ class Exchange : public std::enable_shared_from_this<Exchange> {
 
   asio::io_context& io_;
   HttpConfig config_;
+  std::string path_;
   std::shared_ptr<BeastHttpClient::Endpoints> endpoints_;
   tcp::resolver resolver_;
   tcp::socket socket_;
@@ -242,15 +245,15 @@ void Exchange::finish(Outcome outcome, std::string text) {
   stop();
   switch (outcome) {
     case Outcome::complete:
-      trace("http answer: " + std::to_string(text.size()) + " bytes");
+      trace("http " + path_ + " answer: " + std::to_string(text.size()) + " bytes");
       owner->on_complete.emit(text);
       break;
     case Outcome::io:
-      trace("http I/O error: " + text);
+      trace("http " + path_ + " I/O error: " + text);
       owner->on_io_error.emit(text);
       break;
     case Outcome::security:
-      trace("http security error: " + text);
+      trace("http " + path_ + " security error: " + text);
       owner->on_security_error.emit(text);
       break;
   }
@@ -266,6 +269,7 @@ std::unique_ptr<HttpRequest> BeastHttpClient::post_form(std::string_view path, c
                                                         const Params& fields) {
   trace_request(path, query, fields);
   auto ex = std::make_shared<Exchange>(io_, config_, endpoints_);
+  ex->set_path(path);
   auto req = std::make_unique<BeastRequest>(ex);
   auto target = config_.host.empty() ? std::nullopt : http_target(path, query, config_.host, config_.port);
   if (!target) {

@@ -31,6 +31,16 @@ void redact_value(boost::json::value& v) {
   }
 }
 
+// Cuts a traced text to kTraceCut bytes, on a character boundary, and says how
+// long the whole was.
+std::string cut(std::string text, std::size_t whole) {
+  if (text.size() <= kTraceCut) return text;
+  std::size_t keep = kTraceCut;
+  while (keep > 0 && (static_cast<unsigned char>(text[keep]) & 0xC0) == 0x80) --keep;
+  text.resize(keep);
+  return text + "... (cut, " + std::to_string(whole) + " bytes)";
+}
+
 }  // namespace
 
 void set_trace_enabled(bool on) { g_enabled = on; }
@@ -81,14 +91,16 @@ void trace_request(std::string_view path, const Params& query, const Params& fie
   std::string line = "POST ";
   line += path;
   if (!query.empty()) line += "?" + redact_params(query);
-  line += " form: " + redact_params(fields);
+  std::string form = redact_params(fields);
+  const std::size_t whole = form.size();
+  line += " form: " + cut(std::move(form), whole);
   trace(line);
 }
 
 void trace_message(std::string_view label, std::string_view json_text) {
   if (!g_enabled) return;
   std::string line(label);
-  line += ": " + redact_json(json_text);
+  line += ": " + cut(redact_json(json_text), json_text.size());
   trace(line);
 }
 

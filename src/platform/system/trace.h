@@ -5,8 +5,12 @@
 // Off unless turned on (the --trace setting). Lines go to stderr, the
 // platform's debug output, unless a test puts its own sink in place. Requests
 // and socket messages are traced only through trace_request and trace_message,
-// which blank every value whose key names a secret.
+// which blank every value whose key names a secret. Each event is traced once,
+// by the transport that carries it (the sockets, the HTTP client), never again
+// by its callers; a message or a form longer than kTraceCut bytes is traced
+// cut, with its whole length, so a flood of big messages cannot fill a disk.
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -17,6 +21,9 @@ namespace orv {
 
 using TraceSink = std::function<void(std::string_view line)>;
 
+// The most of a message's or a form's text that one trace line shows.
+constexpr std::size_t kTraceCut = 300;
+
 void set_trace_enabled(bool on);
 bool trace_enabled();
 // nullptr puts stderr back.
@@ -24,7 +31,7 @@ void set_trace_sink(TraceSink sink);
 
 // One line, as it stands: never pass it a request or a message.
 void trace(std::string_view line);
-// "POST path?query {fields}", with secret values blanked.
+// "POST path?query form: fields", with secret values blanked.
 void trace_request(std::string_view path, const Params& query, const Params& fields);
 // "label: json", with secret values blanked at any depth. A text that does not
 // read as JSON is traced by its length only, since its secrets cannot be found.

@@ -3,10 +3,13 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cmath>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "net/number_text.h"
 #include "net/wire_value.h"
 #include "platform/scene/stage.h"
 #include "tests/games/fun_wheels/fun_target_fixture.h"
@@ -171,9 +174,6 @@ TEST_F(FunTarget, ResultsThatCannotBeRead) {
       {"number -1", R"({"status":true,"winNumber":-1,"winAmount":0,"fortune_joker":8})"},
       {"a fraction", R"({"status":true,"winNumber":2.5,"winAmount":0,"fortune_joker":8})"},
       {"no number", R"({"status":true,"winAmount":0,"fortune_joker":8})"},
-      {"joker 0", R"({"status":true,"winNumber":2,"winAmount":0,"fortune_joker":0})"},
-      {"joker 11", R"({"status":true,"winNumber":2,"winAmount":0,"fortune_joker":11})"},
-      {"no joker", R"({"status":true,"winNumber":2,"winAmount":0})"},
       {"history not a list", R"({"status":true,"winNumber":2,"winAmount":0,"fortune_joker":8,"history":3})"},
       {"Fail", R"({"status":false,"msg":"Fail"})"},
   };
@@ -192,6 +192,43 @@ TEST_F(FunTarget, ResultsThatCannotBeRead) {
   seconds(3);
   EXPECT_EQ(c.screen(), 16);
   EXPECT_EQ(c.http.count("/api/win"), wins);
+}
+
+TEST_F(FunTarget, AJokerTheRingCannotShowStillGivesTheResult) {
+  // 15 on number 4; the ring shows joker 2 from the start answer.
+  struct Case {
+    const char* what;
+    std::optional<json::value> joker;
+    double amount;
+    bool closes;
+  };
+  const Case cases[] = {
+      {"joker 0", json::value(0), 150, false},
+      {"joker 11", json::value(11), 150, false},
+      {"no joker", std::nullopt, 150, false},
+      {"joker 2.5", json::value(2.5), 150, false},
+      {"joker 0, the double figure", json::value(0), 300, true},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    enter({{"fortune_joker", 2}});
+    accepted_bet(4, 5, 3);
+    to_seconds_left(5);
+    json::object a{{"status", true}, {"winNumber", 4}, {"winAmount", k.amount}, {"history", json::array{4}}};
+    if (k.joker) a["fortune_joker"] = *k.joker;
+    c.http.last("/api/win").respond_json(a);
+    EXPECT_EQ(c.screen(), k.closes ? 2 : 16);
+    if (k.closes) continue;
+    EXPECT_TRUE(g().fortune_win_recieved);
+    seconds(5);
+    finish_spin();
+    EXPECT_EQ(wheel(), fun_target::fortune_lastpositionArray[4]) << "the wheel lands on the number";
+    EXPECT_FALSE(playing("inner_circle")) << "the ring stops";
+    EXPECT_EQ(frame("inner_circle"), 2) << "on the last joker it could show";
+    EXPECT_EQ(c.text("fortune_total_won_txt"), "150");
+    EXPECT_EQ(c.text("hst_0"), "4");
+    c.click("fortune_exit_btn");
+  }
 }
 
 TEST_F(FunTarget, AMismatchAfterTheRoundEndStopsTheSpinItStarted) {
@@ -388,6 +425,28 @@ TEST_F(FunTarget, WhatTheEntryOffers) {
   EXPECT_EQ(g().previous_bet_value[6], 7);
 }
 
+TEST_F(FunTarget, RestoredStakesThatAreNoStake) {
+  // The total cannot be read, so the round's total is the sum of the stakes
+  // restored; the limit of 5000 is not applied to them.
+  enter({{"fortune_total_bet", "x"},
+         {"bet0_value", -5},
+         {"bet1_value", "-2"},
+         {"bet2_value", "abc"},
+         {"bet3_value", 7},
+         {"bet4_value", "8"},
+         {"bet5_value", 6000},
+         {"bet6_value", nullptr},
+         {"bet7_value", json::array{3}}});
+  const std::array<orv::net::money, fun_target::kNumbers> expected = {0, 0, 0, 7, 8, 6000, 0, 0, 0, 0};
+  EXPECT_EQ(g().previous_bet_value, expected) << "the rebet memory";
+  for (std::size_t n = 0; n < fun_target::kNumbers; ++n) {
+    EXPECT_EQ(g().fortune_bet_array[n], expected[n]) << n;
+    EXPECT_EQ(c.text("bet_txt" + std::to_string(n)), expected[n] > 0 ? net::shortest_decimal(expected[n]) : "") << n;
+  }
+  EXPECT_EQ(g().fortune_totalBet, 6015);
+  EXPECT_TRUE(g().fortune_bet_accepted);
+}
+
 // ---- Placing ------------------------------------------------------------------------
 
 TEST_F(FunTarget, HoldingASpotRepeatsTheChipEvery150ms) {
@@ -428,6 +487,39 @@ TEST_F(FunTarget, HoldingASpotRepeatsTheChipEvery150ms) {
   c.t.release_at({10, 740});
   c.t.advance(600);
   EXPECT_EQ(g().stakes()[1], 2);
+}
+
+TEST_F(FunTarget, LeavingTheScreenStopsTheGamesTimers) {
+  // A hold, when a late start answer of a second press sends the player back
+  // to the log-in.
+  launch();
+  launch();
+  auto starts = c.http.requests("/api/start");
+  ASSERT_EQ(starts.size(), 2u);
+  starts[0]->respond_json(start_answer());
+  ASSERT_EQ(c.screen(), 16);
+  c.press("fortune_bet2");
+  c.t.advance(200);
+  ASSERT_EQ(g().stakes()[2], 2);
+  starts[1]->respond(R"({"status":false,"message":"User blocked"})");
+  ASSERT_EQ(c.screen(), 1);
+  EXPECT_FALSE(g().fortune_bet_timer && g().fortune_bet_timer->running());
+  c.log_in();
+  answer_credit();
+  c.t.advance(1000);
+  EXPECT_EQ(balance(), 1000);
+
+  // The message 2.5 seconds after a landing belongs to the visit that landed.
+  enter();
+  to_seconds_left(5);
+  answer_win(3, 0);
+  seconds(5);
+  finish_spin();
+  c.click("fortune_exit_btn");
+  enter({{"fortune_won_amount", 40}});
+  ASSERT_EQ(c.text("fortune_info_txt"), "Congratulation!!! you Win.");
+  seconds(3);
+  EXPECT_EQ(c.text("fortune_info_txt"), "Congratulation!!! you Win.");
 }
 
 TEST_F(FunTarget, PlacingAgainstTheBalance) {
@@ -480,6 +572,49 @@ TEST_F(FunTarget, CancelLastAndCancelAll) {
   c.click("fortune_cancel_spc");
   EXPECT_EQ(g().stakes()[5], 1);
   EXPECT_EQ(balance(), 999);
+}
+
+TEST_F(FunTarget, NoCancelTouchesAnAcceptedBet) {
+  enter();
+  accepted_bet(3, 5, 2);
+  for (const char* button : {"fortune_cancel_bet", "fortune_cancel_spc"}) {
+    SCOPED_TRACE(button);
+    c.click(button);
+    EXPECT_EQ(g().stakes()[3], 10);
+    EXPECT_EQ(g().fortune_totalBet, 10);
+    EXPECT_EQ(balance(), 990);
+    EXPECT_EQ(c.text("bet_txt3"), "10");
+  }
+}
+
+TEST_F(FunTarget, LeavingWithABetInFlightGivesNothingBack) {
+  enter();
+  choose_chip(5);
+  place(3, 3);
+  c.click("fortune_bet_ok_btn");
+  c.click("fortune_exit_btn");
+  ASSERT_EQ(c.screen(), 2);
+  EXPECT_EQ(balance(), 985) << "the server may hold the stakes: its balance comes with the credit";
+  c.http.last("/api/bet").respond(R"({"status":true})");
+  EXPECT_EQ(balance(), 985);
+  EXPECT_FALSE(g().fortune_bet_send);
+}
+
+TEST_F(FunTarget, ATakeWithFiveSecondsOrLessLeftAsksForTheResult) {
+  struct Case {
+    int passed;  // fortune_time
+    int asks;
+  };
+  for (const Case& k : {Case{57, 1}, Case{55, 1}, Case{54, 0}}) {
+    SCOPED_TRACE(k.passed);
+    enter({{"fortune_time", k.passed}, {"fortune_won_amount", 40}});
+    const auto wins = c.http.count("/api/win");
+    c.click("fortune_take_btn");
+    c.http.last("/api/take").respond(
+        R"({"status":true,"balance":1040,"game_play":8,"winNumber":4,"fortune_joker":8,"history":[4]})");
+    EXPECT_EQ(c.http.count("/api/win"), wins + k.asks);
+    c.click("fortune_exit_btn");
+  }
 }
 
 TEST_F(FunTarget, BettingStaysClosedUntilARestoredWinIsTaken) {

@@ -280,6 +280,48 @@ TEST_F(Triple, HoldingACellRepeatsEvery110msUntilReleased) {
   EXPECT_EQ(c.sounds.plays("bet_sound"), 1);
 }
 
+TEST_F(Triple, AHoldEndsWhenALateStartAnswerLeavesTheScreen) {
+  // Two presses of the icon: the second start answer comes while a hold runs
+  // and sends the player back to the log-in.
+  struct Case {
+    const char* what;
+    const char* window;
+    std::string pressed;
+  };
+  const Case cases[] = {
+      {"a cell", "single_base", single(2)},
+      {"a row", "double_window", "double_window/tripple_row_3"},
+      {"a column", "tripple_base", grid_button("tripple_column_4")},
+      {"the hundred", "tripple_base", grid_button("hundred")},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    launch();
+    launch();
+    auto starts = c.http.requests("/api/start");
+    ASSERT_GE(starts.size(), 2u);
+    starts[starts.size() - 2]->respond_json(start_answer());
+    ASSERT_EQ(c.screen(), 10);
+    zoom(k.window);
+    c.press(k.pressed);
+    c.t.advance(250);
+    ASSERT_GT(total(), 0);
+    starts.back()->respond(R"({"status":false,"message":"User blocked"})");
+    ASSERT_EQ(c.screen(), 1);
+    auto& g = game();
+    for (auto* t : {&g.tripple_single_timer, &g.tripple_row_timer, &g.tripple_column_timer, &g.tripple_hundred_timer})
+      EXPECT_FALSE(*t && (*t)->running());
+
+    c.log_in();
+    json::object credit{{"status", true}, {"credit", 1000}};
+    for (auto name : app::lobby_flags::kNames) credit[name] = 1;
+    c.http.last("/api/credit").respond_json(credit);
+    ASSERT_EQ(balance(), 1000);
+    c.t.advance(1000);
+    EXPECT_EQ(balance(), 1000) << "no chip is taken off the screen";
+  }
+}
+
 TEST_F(Triple, ChipsGoOnCellsOnlyWhileAWindowIsZoomed) {
   enter();
   place(single(1));
@@ -472,8 +514,90 @@ TEST_F(Triple, BetAnswerFailThenAWinFigureForTheStakesCloses) {
   EXPECT_EQ(balance(), 1000) << "the closing gives the unaccepted stakes back";
 }
 
+TEST_F(Triple, AnUnreadableBetAnswerOnlyClearsTheInFlightMark) {
+  enter();
+  zoom("single_base");
+  place(single(1), 2);
+  c.click("tripple_bet_ok_btn");
+  c.http.last("/api/bet").respond("<html>");
+  EXPECT_EQ(c.screen(), 10);
+  EXPECT_FALSE(game().tripple_bet_send);
+  EXPECT_FALSE(game().tripple_bet_accepted);
+  EXPECT_EQ(stake(single(1)), "10");
+  EXPECT_EQ(total(), 10);
+  EXPECT_EQ(balance(), 990);
+  place(single(1));
+  EXPECT_EQ(stake(single(1)), "10") << "betting stays off";
+
+  // Nothing is in flight any more: BET OK sends the stakes again.
+  c.click("tripple_bet_ok_btn");
+  ASSERT_EQ(c.http.count("/api/bet"), 2);
+  EXPECT_EQ(split(c.http.last("/api/bet").field("bet_single")), zeros_with(10, {{1, "10"}}));
+  c.http.last("/api/bet").respond("{\"status\":");
+  EXPECT_EQ(c.screen(), 10);
+  // And so does the clock at 10 seconds left.
+  to_seconds_left(10);
+  EXPECT_EQ(c.http.count("/api/bet"), 3);
+  c.http.last("/api/bet").respond(R"({"status":true})");
+  EXPECT_TRUE(game().tripple_bet_accepted);
+}
+
+TEST_F(Triple, AnAcceptedResendAfterAFailIsPaidItsWin) {
+  enter();
+  zoom("single_base");
+  place(single(1), 2);
+  c.click("tripple_bet_ok_btn");
+  c.http.last("/api/bet").respond(R"({"status":"fail"})");
+  c.click("tripple_bet_ok_btn");
+  ASSERT_EQ(c.http.count("/api/bet"), 2);
+  c.http.last("/api/bet").respond(R"({"status":true})");
+  ASSERT_TRUE(game().tripple_bet_accepted);
+  to_seconds_left(5);
+  answer_win(1, 90);  // 10 x 9: the server holds the re-sent stakes
+  ASSERT_EQ(c.screen(), 10);
+  seconds(5);
+  finish_spin();
+  EXPECT_EQ(c.text("score_box/tripple_total_won_txt"), "90");
+  EXPECT_TRUE(lit("tripple_take_btn"));
+}
+
+TEST_F(Triple, NoCancelTouchesAnAcceptedBet) {
+  enter();
+  zoom("double_window");
+  place(dbl(12), 2);
+  zoom("tripple_base");
+  place(grid(40));
+  c.click("tripple_bet_ok_btn");
+  c.http.last("/api/bet").respond(R"({"status":true})");
+  ASSERT_TRUE(game().tripple_bet_accepted);
+  // The two windows' cancel buttons stay shown and wired all the visit.
+  for (const char* button : {"double_window/tripple_cancel_bet", "tripple_base/tripple_cancel_bet",
+                             "double_window/tripple_cancel_spc", "tripple_base/tripple_cancel_spc"}) {
+    SCOPED_TRACE(button);
+    ASSERT_TRUE(c.visible(button));
+    c.click(button);
+    EXPECT_EQ(total(), 15);
+    EXPECT_EQ(balance(), 985);
+    EXPECT_EQ(stake(dbl(12)), "10");
+    EXPECT_EQ(stake(grid(40)), "5");
+  }
+}
+
+TEST_F(Triple, LeavingWithABetInFlightGivesNothingBack) {
+  enter();
+  zoom("single_base");
+  place(single(4), 3);
+  c.click("tripple_bet_ok_btn");
+  c.click("tripple_exit_btn");
+  ASSERT_EQ(c.screen(), 2);
+  EXPECT_EQ(balance(), 985) << "the server may hold the stakes: its balance comes with the credit";
+  c.http.last("/api/bet").respond(R"({"status":true})");
+  EXPECT_EQ(balance(), 985);
+  EXPECT_FALSE(game().tripple_bet_send);
+}
+
 TEST_F(Triple, BetAnswersThatCloseTheGame) {
-  for (const char* answer : {"<html>", R"({"status":false})", R"({"status":"Fail"})", R"({"status":1})"}) {
+  for (const char* answer : {R"({"status":false})", R"({"status":"Fail"})", R"({"status":1})"}) {
     enter();
     zoom("single_base");
     place(single(1));
@@ -677,6 +801,52 @@ TEST_F(Triple, EntryWithAnUntakenWinMarksTheCellsAndAsksForNothing) {
   c.http.last("/api/take").respond(R"({"status":true,"balance":1090,"game_play":8,"winNumber":7})");
   EXPECT_EQ(c.http.count("/api/win"), 0) << "more than 5 seconds left in the new round";
   EXPECT_EQ(c.text("tripple_info_txt"), "Game Over Press Prev Bet Button Or Make bet.");
+}
+
+TEST_F(Triple, TheResultIsAskedForAtOnceWithFiveSecondsOrLessLeft) {
+  json::array singles(10, 0);
+  singles[1] = 5;
+  struct Case {
+    const char* what;
+    json::object start;
+    int at_entry;     // result requests sent by the entry
+    int three_later;  // and three seconds later, in all
+  };
+  const Case cases[] = {
+      {"4 seconds left", {{"tripple_time", 116}}, 1, 1},
+      {"5 seconds left", {{"tripple_time", 115}}, 1, 1},
+      {"8 seconds left", {{"tripple_time", 112}}, 0, 1},
+      {"a restored bet, 3 seconds left", {{"tripple_time", 117}, {"tripple_total_bet", 5}, {"single_bets", singles}}, 1, 1},
+      {"a win waits, 3 seconds left",
+       {{"tripple_time", 117}, {"tripple_won_amount", 90}, {"tripple_win_position", 7}},
+       0,
+       0},
+  };
+  for (const Case& k : cases) {
+    SCOPED_TRACE(k.what);
+    const auto wins = c.http.count("/api/win");
+    enter(k.start);
+    EXPECT_EQ(c.http.count("/api/win"), wins + k.at_entry);
+    seconds(3);
+    EXPECT_EQ(c.http.count("/api/win"), wins + k.three_later);
+    c.click("tripple_exit_btn");
+  }
+}
+
+TEST_F(Triple, ATakeWithFiveSecondsOrLessLeftAsksForTheResult) {
+  struct Case {
+    int passed;  // tripple_time
+    int asks;
+  };
+  for (const Case& k : {Case{117, 1}, Case{115, 1}, Case{114, 0}}) {
+    SCOPED_TRACE(k.passed);
+    enter({{"tripple_time", k.passed}, {"tripple_won_amount", 90}, {"tripple_win_position", 7}});
+    const auto wins = c.http.count("/api/win");
+    c.click("tripple_take_btn");
+    c.http.last("/api/take").respond(R"({"status":true,"balance":1090,"game_play":8,"winNumber":7})");
+    EXPECT_EQ(c.http.count("/api/win"), wins + k.asks);
+    c.click("tripple_exit_btn");
+  }
 }
 
 TEST_F(Triple, TakeSendsThreeTimesBeforeClosing) {

@@ -128,6 +128,37 @@ TEST_F(Blue60Test, TheRoundEndClosesTheGateALateBalanceAnswerOpened) {
   EXPECT_TRUE(table().betting_open);
 }
 
+TEST_F(Blue60Test, ALateBalanceAnswerDuringTheRunOpensNoBetting) {
+  connect();
+  auto& first = c.http.last("/api/init");
+  sock->receive_json(json::object{{"messsage", "initial_start"}, {"time_left", 55}, {"roll_no", 17}});
+  seconds(5);  // the round end: the ball runs to 17
+  ASSERT_TRUE(table().running);
+  start_round();  // the next round starts while the ball runs: 60 seconds left
+  first.respond_json(init_answer(1000));
+  EXPECT_FALSE(table().betting_open);
+  finish_run();
+  EXPECT_FALSE(table().betting_open);
+  answer_init(1000, 251);
+  EXPECT_TRUE(table().betting_open);
+}
+
+TEST_F(Blue60Test, ARefusalsPanelLeadsToTheLobbyOnce) {
+  betting(1000);
+  choose_chip(10);
+  place("pt5");
+  seconds(52);
+  seconds(8);  // the round ends without a number and asks the balance
+  c.http.last("/api/init").respond_json(json::object{{"status", false}});
+  ASSERT_TRUE(c.visible("gameunavailable"));
+  // One handler: the set-up's way to the lobby, not a second one beside it.
+  EXPECT_EQ(c.t.get("screen/gameunavailable")->on_click.size(), 1u);
+  const auto lobby_entries = c.http.count("/api/credit");
+  c.click("gameunavailable");
+  EXPECT_EQ(c.screen(), 2);
+  EXPECT_EQ(c.http.count("/api/credit"), lobby_entries + 1);
+}
+
 TEST_F(Blue60Test, RacetrackBetsGoThroughThePlaceChipRule) {
   betting(250);
   choose_chip(100);

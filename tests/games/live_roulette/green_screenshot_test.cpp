@@ -57,5 +57,12 @@ TEST_F(GreenScreenshot, Screen9BallRunAndResult) {
   shoot("screen9_after");
 }
 
+TEST_F(GreenScreenshot, Screen9Refund) {
+  bet_a_board();
+  seconds(60);  // no number: the refund notice
+  ASSERT_TRUE(c.visible("refund"));
+  shoot("screen9_refund");
+}
+
 }  // namespace
 }  // namespace orv::test

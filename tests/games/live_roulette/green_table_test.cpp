@@ -57,24 +57,37 @@ TEST_F(GreenTable, JoiningMidRoundRunsTheRestOfTheRound) {
 TEST_F(GreenTable, JoiningTooLateForTheRoundWaitsOrKeepsTheBetClosed) {
   struct Case {
     double time_left, roll;
-    bool clock, bet_close;
+    int clock_ticks, bet_close_ticks;  // 0: that timer does not run
     double number;
   } cases[] = {
-      {60, 17, false, false, -1},    // the whole round gone: wait for start_timer
-      {55, 17, true, false, 17},     // after the bet close: the clock runs, the number is taken
-      {49, -1, true, true, -1},      // before it: betting opens
-      {61, 17, false, false, -1},    // off the round: dropped
-      {12.5, 17, false, false, -1},  // not a whole second: dropped
+      {60, 17, 0, 0, -1},    // the whole round gone: wait for start_timer
+      {61, 17, 0, 0, -1},    // past the round's length: the same
+      {55, 17, 5, 0, 17},    // after the bet close: the clock runs, the number is taken
+      {49, -1, 11, 1, -1},   // before it: betting opens
+      {12.5, 17, 48, 38, 17},  // whole seconds: the fraction is cut off
+      {-3, 17, 60, 50, 17},    // before the round's start: counted from its start
   };
   for (const auto& k : cases) {
     SCOPED_TRACE(k.time_left);
     launch();
     answer_init();
+    // What the last round left shown goes with every "initial_start".
+    c.t.get_as<TextField>("screen/Total_won_txt")->set_text("20");
+    c.t.get("screen/refund")->set_visible(true);
     initial_start(k.time_left, k.roll);
-    EXPECT_EQ(g().again_timer->running(), k.clock);
-    EXPECT_EQ(g().value_timer->running(), k.bet_close);
-    EXPECT_EQ(g().betting_open, k.bet_close);
+    EXPECT_EQ(c.text("Total_won_txt"), "");
+    EXPECT_FALSE(c.visible("refund"));
+    EXPECT_EQ(g().again_timer->running(), k.clock_ticks > 0);
+    if (k.clock_ticks > 0) EXPECT_EQ(g().again_timer->repeat_count(), k.clock_ticks);
+    EXPECT_EQ(g().value_timer->running(), k.bet_close_ticks > 0);
+    if (k.bet_close_ticks > 0) EXPECT_EQ(g().value_timer->repeat_count(), k.bet_close_ticks);
+    EXPECT_EQ(g().betting_open, k.bet_close_ticks > 0);
     EXPECT_EQ(g().return_value, k.number);
+    if (k.clock_ticks > 0) {
+      seconds(1);
+      EXPECT_EQ(c.text("display_txt"), "Time left:" + std::to_string(k.clock_ticks - 1));
+    }
+    c.t.get("screen/home_btn")->set_visible(true);
     c.click("home_btn");
     ASSERT_EQ(c.screen(), 2);
   }
@@ -460,6 +473,25 @@ TEST_F(GreenTable, BetweenRoundsTheLaterOfInitAndStartTimerOpensBetting) {
   EXPECT_TRUE(g().betting_open);
 }
 
+TEST_F(GreenTable, ALateBalanceAnswerDuringTheRunOpensNoBetting) {
+  launch();  // the connection's /api/init is still under way
+  auto& first = c.http.last("/api/init");
+  initial_start(55, 17);
+  seconds(5);  // the round end: the ball runs to 17
+  ASSERT_TRUE(g().running);
+  start_timer();  // the next round starts while the ball runs
+  first.respond_json(init_answer());
+  EXPECT_FALSE(g().betting_open);
+  place("pt5", 10);
+  EXPECT_EQ(stake("pt5"), 0);
+  EXPECT_EQ(balance(), 1000);
+  c.t.advance(4100);  // the run ends and asks the balance again
+  EXPECT_EQ(g().total_won, 0);
+  EXPECT_FALSE(g().betting_open);
+  answer_init();
+  EXPECT_TRUE(g().betting_open);
+}
+
 TEST_F(GreenTable, HoverLightsWhatAPositionCovers) {
   enter_betting();
   place("split_17_20", 10);
@@ -541,36 +573,66 @@ TEST_F(GreenTable, ALateAnswerOfAnEarlierVisitChangesNothing) {
   EXPECT_TRUE(g().no_more_bets);
 }
 
-TEST_F(GreenTable, ALostSocketShowsTheNetworkPanelAndKeepsUnsentStakes) {
-  struct Case {
-    int seconds_in;
-    double balance;
-  } cases[] = {{10, 1000},  // not yet sent: back to the balance
-               {55, 990}};  // sent: the server's to settle
-  for (const auto& k : cases) {
+TEST_F(GreenTable, ALostSocketShowsTheNetworkPanelAndGivesNothingBack) {
+  for (int seconds_in : {10, 55}) {  // stakes not yet sent, and sent
     enter_betting();
     place("pt5", 10);
-    seconds(k.seconds_in);
+    seconds(seconds_in);
     table->close_by_server();
     EXPECT_TRUE(c.visible("roulette_networkerror"));
-    EXPECT_EQ(balance(), k.balance);
+    EXPECT_EQ(balance(), 990);
     EXPECT_TRUE(chips("pt5").empty());
     // The closing is done once: the panel's press leads to the lobby.
     c.click("roulette_networkerror");
     EXPECT_EQ(c.screen(), 2);
-    EXPECT_EQ(balance(), k.balance);
+    EXPECT_EQ(balance(), 990);
   }
+}
+
+TEST_F(GreenTable, LeavingDuringTheRunAfterTheNextRoundStartGivesNothingBack) {
+  // The next round's start usually comes while the ball still runs.
+  for (bool by_home : {true, false}) {
+    SCOPED_TRACE(by_home ? "home" : "socket closed");
+    enter_betting();
+    place("pt5", 10);
+    seconds(55);
+    ASSERT_EQ(values_sent().size(), 1u);
+    roll_no(17);
+    seconds(5);  // the round end: the ball runs
+    ASSERT_TRUE(g().running);
+    start_timer();
+    if (by_home) c.click("home_btn");
+    else table->close_by_server();
+    EXPECT_EQ(balance(), 990);
+    if (!by_home) c.click("roulette_networkerror");
+    EXPECT_EQ(c.screen(), 2);
+    EXPECT_EQ(balance(), 990);
+  }
+}
+
+TEST_F(GreenTable, LeavingWhileTheSocketStillConnectsClosesIt) {
+  c.press("rltGreen_60_icon");
+  table = &c.sockets.last(c.settings.green_port);
+  ASSERT_TRUE(table->connecting());
+  g().goto_lobby();
+  EXPECT_EQ(table->state(), RecordedSocket::State::closed_by_client);
+  EXPECT_EQ(c.http.count("/api/init"), 0u);
 }
 
 TEST_F(GreenTable, ASecondVisitStartsAfresh) {
   enter_betting();
   place("pt5", 10);
   choose_chip(500);
-  receive({{"messsage", "history"}, {"history", json::array{1, 2, 50, 40, "", 36}}});
+  receive({{"messsage", "history"}, {"history", json::array{1, 2, 50, 40, "", 36, nullptr, "0", 0}}});
   EXPECT_EQ(c.text("hst_1"), "2");
   EXPECT_EQ(c.text("hst_2"), "");  // 50: no result
   EXPECT_EQ(c.text("hst_3"), "");  // off the wheel: left out
+  EXPECT_EQ(c.text("hst_4"), "");  // an empty text: an empty place, not the zero
   EXPECT_EQ(c.text("hst_5"), "36");
+  EXPECT_EQ(c.text("hst_6"), "");  // null: an empty place too
+  EXPECT_EQ(c.text("hst_7"), "0");  // the zero as a text and as a number
+  EXPECT_EQ(c.text("hst_8"), "0");
+  EXPECT_EQ(c.text("hst_9"), "");  // missing
   EXPECT_EQ(c.t.get_as<TextField>("screen/hst_1")->color(), 0xFFFFFFu);
   c.click("home_btn");
   launch();

@@ -182,6 +182,35 @@ TEST_F(MiniTimerTest, TheResultsBoardListsThisVisitsRounds) {
   EXPECT_EQ(c.t.get_as<DataGrid>("screen/Mivra40_historyBoard/gameHistory_grid")->row_count(), 0u);
 }
 
+TEST_F(MiniTimerTest, ALateBalanceAnswerDuringTheRunOpensNoBetting) {
+  c.press("rlt_miniTimer_icon");
+  sock = &c.sockets.last();
+  sock->connect_ok();
+  auto& first = c.http.last("/api/init");
+  sock->receive_json(json::object{{"messsage", "initial_start"}, {"time_left", 35}, {"roll_no", 17}});
+  seconds(5);  // the round end: the ball runs to 17
+  start_round();  // the next round starts while the ball runs
+  first.respond_json(init_answer(1000));
+  EXPECT_FALSE(table().betting_open);
+  finish_run();
+  EXPECT_FALSE(table().betting_open);
+  answer_init(1000, 251);
+  EXPECT_TRUE(table().betting_open);
+}
+
+TEST_F(MiniTimerTest, ClearAllAndZeroingDoNothingWhileAnotherScreenShows) {
+  enter();
+  start_round();
+  choose_chip(10, "Mivra_40_");
+  place("pt5");
+  c.m().show_screen(2);
+  table().clearCoins();
+  table().zeroValue();
+  EXPECT_EQ(table().positions[7].value, 10);  // pt5
+  EXPECT_EQ(table().total_bets, 10);
+  EXPECT_EQ(balance(), 990);
+}
+
 TEST_F(MiniTimerTest, AChipTheBalanceDoesNotCoverShowsTheMessageBoxUntilOk) {
   enter(50);
   start_round();

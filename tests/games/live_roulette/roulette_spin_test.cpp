@@ -210,5 +210,30 @@ TEST_F(RouletteSpinTest, InitRefusedClosesUnderTheUnavailablePanel) {
   EXPECT_EQ(c.screen(), 2);
 }
 
+TEST_F(RouletteSpinTest, ABetAnswerOfAnEndedVisitChangesNothing) {
+  struct Case {
+    const char* what;
+    void (*answer)(RecordedRequest&);
+  } cases[] = {
+      {"a number", [](RecordedRequest& r) { r.respond(R"({"status":true,"win_position":"17"})"); }},
+      {"an I/O error", [](RecordedRequest& r) { r.fail_io(); }},
+      {"a refusal", [](RecordedRequest& r) { r.respond(R"({"status":false})"); }},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.what);
+    enter();
+    c.click("pt17");
+    auto& bet = press_spin();
+    spin().rltSpin_gotoLobby_fn();
+    enter();  // the next visit, betting open
+    ASSERT_TRUE(spin().betting_open);
+    k.answer(bet);
+    EXPECT_TRUE(spin().betting_open);
+    EXPECT_FALSE(spin().running);
+    EXPECT_TRUE(hidden({"roulette_networkerror", "gameunavailable"}));
+    spin().rltSpin_gotoLobby_fn();
+  }
+}
+
 }  // namespace
 }  // namespace orv::test

@@ -81,6 +81,12 @@ TEST_F(TablesScreenshot, Screen14) {
   shoot("screen14-run");
   finish_run();
   shoot("screen14-result");
+  // A round without a number: the refund notice.
+  c.http.last("/api/init").respond_json(init_answer(5000, 251));
+  sock.receive_json(json::object{{"messsage", "start_timer"}, {"history", json::array{}}});
+  seconds(60);
+  ASSERT_TRUE(c.visible("refund"));
+  shoot("screen14-refund");
 }
 
 }  // namespace

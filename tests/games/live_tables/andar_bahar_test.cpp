@@ -86,25 +86,6 @@ TEST_F(AndarBaharJoin, ANewJoinClosesTheSocketOfAnEarlierOne) {
   EXPECT_NE(&table(), &first);
 }
 
-TEST_F(AndarBaharJoin, AStateThatDoesNotFitIsNotRead) {
-  join();
-  const json::object bad[] = {
-      initial_start({{"andar_bahar_history", json::array{1, 2, 3, 4}}}),
-      initial_start({{"andar_bahar_history", json::array{1, 2, 3, 4, 54}}}),
-      initial_start({{"andar_bahar_history", "1,2,3,4,5"}}),
-      initial_start({{"total_bet", 20}, {"andar_bahar_bets", json::array(23, json::value(0))}}),
-      initial_start({{"total_bet", 20}, {"andar_bahar_take", 5}, {"winning_position", 0}}),
-  };
-  for (const auto& m : bad) {
-    table().receive_json(m);
-    EXPECT_EQ(c.screen(), 2) << json::serialize(m);
-  }
-  table().receive("not json");
-  EXPECT_EQ(c.screen(), 2);
-  table().receive_json(initial_start());
-  EXPECT_EQ(c.screen(), 18);
-}
-
 using AndarBaharClock = AndarBaharFixture;
 
 TEST_F(AndarBaharClock, AShortFirstRoundThenFullRoundsWithTheFiveSecondMark) {
@@ -618,17 +599,16 @@ TEST_F(AndarBaharRound, NoResultWithinEightSecondsOfTheMarkCloses) {
 }
 
 TEST_F(AndarBaharRound, FailuresOnTheTableCloseTheGameStraightToTheLobby) {
+  // The socket's own faults show a notice first (see the visit tests).
   const char* failures[] = {R"({"messsage":"bet_failed"})", R"({"messsage":"win_mismatch"})",
-                            R"({"messsage":"take_failed"})", "io", "close"};
+                            R"({"messsage":"take_failed"})"};
   for (const char* f : failures) {
     SCOPED_TRACE(f);
     enter({{"andar_bahar_timeleft", 20}});
     place("andar_bahar_dice");
     land();
     const orv::net::money before = balance();
-    if (std::string(f) == "io") table().fail_io();
-    else if (std::string(f) == "close") table().close_by_server();
-    else table().receive(f);
+    table().receive(f);
     EXPECT_EQ(c.screen(), 2);
     EXPECT_EQ(balance(), before);  // stakes are not given back locally
     EXPECT_FALSE(g().andar_bahar_bet_accepted);

@@ -5,7 +5,9 @@
 #include <boost/asio/post.hpp>
 #include <boost/asio/steady_timer.hpp>
 
+#include <algorithm>
 #include <chrono>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -133,6 +135,78 @@ TEST(Loop, RealClockSleepWakesForIo) {
   loop.run();
   EXPECT_TRUE(fired);
   EXPECT_LT(std::chrono::steady_clock::now() - t0, std::chrono::seconds(30));
+}
+
+}  // namespace
+
+namespace {
+
+// Many timers due at one instant (a peer made the client start them): a turn
+// ticks a bounded share, the frame goes on between shares, and the rest follow
+// in start order at the same instant, each tick once.
+TEST(Loop, ATurnTicksABoundedShareOfDueTimersInOrder) {
+  orv::ManualClock clock;
+  orv::Loop loop(clock);
+  constexpr int kTimers = 3 * orv::Loop::kTimerBudgetHandlers + 10;
+  std::vector<int> log;  // timer numbers, -1 for a frame
+  int key = 0;
+  loop.frame.on(&key, [&] { log.push_back(-1); });
+  std::vector<std::unique_ptr<orv::Timer>> timers;
+  for (int i = 0; i < kTimers; ++i) {
+    timers.push_back(std::make_unique<orv::Timer>(loop, 100, 1));
+    timers.back()->tick.on(&key, [&log, i] { log.push_back(i); });
+    timers.back()->start();
+  }
+  clock.set(100);  // frame 3 falls due at 100 ms too
+  loop.turn();
+  const auto first_turn = std::count_if(log.begin(), log.end(), [](int n) { return n >= 0; });
+  EXPECT_GE(first_turn, orv::Loop::kTimerMinHandlers);
+  EXPECT_LE(first_turn, orv::Loop::kTimerBudgetHandlers);
+  EXPECT_EQ(log.back(), -1) << "the frame waited for every timer";
+  EXPECT_LE(loop.next_deadline(), 100) << "the rest are still due";
+
+  clock.advance(0);
+  std::vector<int> ticks;
+  for (int n : log)
+    if (n >= 0) ticks.push_back(n);
+  ASSERT_EQ(ticks.size(), static_cast<std::size_t>(kTimers));
+  for (int i = 0; i < kTimers; ++i) EXPECT_EQ(ticks[i], i);
+  EXPECT_EQ(std::count(log.begin(), log.end(), -1), 1);
+  EXPECT_GT(loop.next_deadline(), 100);
+}
+
+// Timers started, stopped, restarted and dropped in any order keep the queue
+// right: each running timer ticks on its own grid, a stopped or dropped one
+// never again.
+TEST(Loop, TimersStartedStoppedAndDroppedInAnyOrderTickOnTheirGrids) {
+  orv::ManualClock clock;
+  orv::Loop loop(clock);
+  struct Case { orv::Ms delay; bool stopped; bool dropped; };
+  const Case cases[] = {{70, false, false}, {30, true, false}, {30, false, false}, {110, false, true},
+                        {70, false, false}, {10, true, true},  {50, false, false}, {10, false, false}};
+  std::vector<std::unique_ptr<orv::Timer>> timers;
+  std::vector<std::vector<orv::Ms>> at(std::size(cases));
+  int key = 0;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    timers.push_back(std::make_unique<orv::Timer>(loop, cases[i].delay));
+    timers[i]->tick.on(&key, [&at, &clock, i] { at[i].push_back(clock.now()); });
+  }
+  // Started out of order, some twice.
+  for (std::size_t i : {3u, 0u, 5u, 2u, 7u, 1u, 4u, 6u, 0u, 3u}) timers[i]->start();
+  clock.advance(35);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    if (cases[i].stopped) timers[i]->stop();
+    if (cases[i].dropped) timers[i].reset();
+  }
+  clock.advance(1000 - 35);
+  EXPECT_EQ(loop.timer_count(), 6u);
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    SCOPED_TRACE(i);
+    const auto& c = cases[i];
+    const orv::Ms until = c.stopped || c.dropped ? 35 : 1000;
+    ASSERT_EQ(at[i].size(), static_cast<std::size_t>(until / c.delay));
+    for (std::size_t k = 0; k < at[i].size(); ++k) EXPECT_EQ(at[i][k], c.delay * orv::Ms(k + 1));
+  }
 }
 
 }  // namespace

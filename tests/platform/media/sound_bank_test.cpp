@@ -11,6 +11,7 @@
 #include <filesystem>
 #include <fstream>
 #include <thread>
+#include <vector>
 
 #include "platform/loop/loop.h"
 #include "platform/loop/timer.h"
@@ -143,6 +144,74 @@ TEST_F(SilentBank, SoundMayGoInsideItsOwnCompletionOrWhilePlaying) {
   gone->play(0);
   gone.reset();
   clock.advance(10'000);  // nothing left to fire
+}
+
+// A sound played far more often than it lasts (a peer flooding the table):
+// a few silent voices, whatever the count of plays, and still one completion
+// for each play of a finite count, none before a sound's length has passed
+// since the first play and all by a length after the last.
+TEST_F(SilentBank, AFloodOfPlaysKeepsAFewVoicesAndEveryCompletion) {
+  struct Case { const char* what; int plays; Ms apart; bool stop_after; };
+  for (Case c : {Case{"all at one instant", 2000, 0, false}, Case{"one a millisecond", 2000, 1, false},
+                 Case{"stopped after the flood", 500, 1, true}}) {
+    SCOPED_TRACE(c.what);
+    auto s = bank.make("bet_sound");
+    const Ms len = s->length_ms();
+    ASSERT_GT(len, 10);
+    int completions = 0;
+    Ms first_completion = -1;
+    s->complete.on(this, [&] {
+      if (completions++ == 0) first_completion = clock.now();
+    });
+    const Ms start = clock.now();
+    const auto timers_before = loop.timer_count();
+    std::size_t most = 0;
+    for (int i = 0; i < c.plays; ++i) {
+      s->play();
+      most = std::max(most, loop.timer_count());
+      if (c.apart) clock.advance(c.apart);
+    }
+    EXPECT_LE(most, timers_before + MixerSoundBank::kMaxSilentVoices);
+    const int at_stop = completions;
+    if (c.stop_after) s->stop();
+    clock.advance(len + 1);
+    if (c.stop_after) {
+      EXPECT_EQ(completions, at_stop) << "a completion after the stop";
+    } else {
+      EXPECT_EQ(completions, c.plays);
+      EXPECT_GE(first_completion, start + len);
+    }
+    EXPECT_FALSE(s->playing());
+    clock.advance(10 * len);
+    EXPECT_LE(loop.timer_count(), timers_before);
+  }
+}
+
+// Endless voices among finite ones: a new endless voice replaces an endless
+// one first, and a finite voice it must drop hands its completion on, so no
+// completion of a finite play is lost and none comes from an endless one.
+TEST_F(SilentBank, EndlessVoicesInAFloodLoseNoFiniteCompletion) {
+  struct Case { const char* what; std::vector<int> loops; int completions; bool playing_after; };
+  const Case cases[] = {
+      {"endless ones replace each other", {0, 0, 0, 0, 0, 0, 0, 0, 1}, 1, true},
+      {"finite ones then endless ones", {1, 1, 1, 1, 0, 0, 0, 0, 0, 0}, 4, true},
+      {"finite ones replace an endless one", {0, 1, 1, 1, 1, 1, 1}, 6, false},
+      {"counts of several loops", {3, 2, 0, 0, 2, 0, 1, 0}, 4, true},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    auto s = bank.make("bet_sound");
+    int completions = 0;
+    s->complete.on(this, [&] { ++completions; });
+    const auto timers_before = loop.timer_count();
+    for (int loops : c.loops) {
+      s->play(loops);
+      EXPECT_LE(loop.timer_count(), timers_before + MixerSoundBank::kMaxSilentVoices);
+    }
+    clock.advance(60'000);
+    EXPECT_EQ(completions, c.completions);
+    EXPECT_EQ(s->playing(), c.playing_after);
+  }
 }
 
 TEST_F(SilentBank, UnknownNameIsASilentSoundOfNoLength) {

@@ -8,8 +8,15 @@
 
 #include <gtest/gtest.h>
 
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+#include <string>
+
+#include <SDL_syswm.h>
 
 #include "platform/media/window.h"
 #include "platform/scene/text_field.h"
@@ -168,6 +175,140 @@ TEST_F(UiWindow, DrawsOnlyWhenSomethingChanged) {
   t.loop.turn();
   EXPECT_EQ(window().presents(), presents + 2);
   EXPECT_EQ(window().renderer().stats().text_rasterisations, rasters + 1);
+}
+
+TEST(RendererChoice, GlOnTheCpuIsToldFromAGpu) {
+  struct Case {
+    const char* gl_renderer;
+    bool cpu;
+  } cases[] = {
+      {"llvmpipe (LLVM 15.0.6, 256 bits)", true},
+      {"softpipe", true},
+      {"Mesa X11 swrast", true},
+      {"Software Rasterizer", true},
+      {"Google SwiftShader", true},
+      {"GDI Generic", true},
+      {"Mesa Intel(R) UHD Graphics 620 (KBL GT2)", false},
+      {"AMD Radeon RX 6600 (navi23, LLVM 15.0.6, DRM 3.49, 6.1.0)", false},
+      {"NVIDIA GeForce GTX 1060/PCIe/SSE2", false},
+      {"Mali-G52", false},
+      {"Adreno (TM) 640", false},
+      {"", false},
+  };
+  for (const Case& c : cases) EXPECT_EQ(software_rasteriser(c.gl_renderer), c.cpu) << c.gl_renderer;
+}
+
+// The renderer a window opened with `o` draws with, told by a child process:
+// GL drivers loaded and unloaded leave allocations the leak checker cannot
+// name, so they are loaded only in a process that ends without its check.
+std::string renderer_chosen(const Window::Options& o) {
+  int fd[2];
+  if (pipe(fd) != 0) return "pipe failed";
+  const pid_t child = fork();
+  if (child == 0) {
+    close(fd[0]);
+    std::string name = "no window";
+    try {
+      test::TestStage t;
+      Window w(t.loop, t.stage, o);
+      name = w.renderer_name();
+    } catch (const std::exception& e) {
+      name = e.what();
+    }
+    if (write(fd[1], name.data(), name.size()) < 0) _exit(2);
+    _exit(0);
+  }
+  close(fd[1]);
+  std::string got;
+  char buf[256];
+  for (ssize_t n; (n = read(fd[0], buf, sizeof buf)) > 0;) got.append(buf, static_cast<std::size_t>(n));
+  close(fd[0]);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return got;
+}
+
+TEST_F(UiWindow, TheRendererFitsTheMachine) {
+  // Xvfb offers GL only through Mesa's software rasterisers.
+  if (std::getenv("ORV_RENDERER") != nullptr) GTEST_SKIP() << "ORV_RENDERER chooses for the test";
+  test::DisplayLock lock;
+  Window::Options o;
+  o.fullscreen = false;
+  o.width = 320;
+  o.height = 200;
+  // On GL rasterised by the CPU, the client's own software renderer.
+  EXPECT_EQ(renderer_chosen(o), "software");
+  // Forced either way.
+  o.gl = true;
+  const std::string gl = renderer_chosen(o);
+  EXPECT_TRUE(gl.rfind("opengl", 0) == 0 || gl == "software") << gl;  // software where GL cannot start
+  o.gl = false;
+  o.software = true;
+  EXPECT_EQ(renderer_chosen(o), "software");
+}
+
+TEST_F(UiWindow, ASmallChangeReachesTheScreenAlone) {
+  auto* bg = t.stage.add<DisplayObject>("bg");
+  bg->graphics().begin_fill(0x204060).rect(0, 0, Stage::kWidth, Stage::kHeight).end_fill();
+  auto* dot = t.stage.add<DisplayObject>("dot");
+  dot->graphics().begin_fill(0xffcc00).rect(0, 0, 40, 40).end_fill();
+  dot->set_position(100, 100);
+  open(683, 384);
+  ASSERT_TRUE(window().renderer().drew_in_place());
+  dot->set_position(300, 200);
+  t.loop.turn();
+  // Where the square was and where it is, not the whole window.
+  const auto& rects = window().renderer().damaged();
+  ASSERT_FALSE(rects.empty());
+  long area = 0;
+  for (const SDL_Rect& r : rects) area += static_cast<long>(r.w) * r.h;
+  EXPECT_LT(area, 683L * 384 / 10);
+  // What the X server shows is the new frame: the square moved, the felt back
+  // where it was.
+  if (!have("import")) GTEST_SKIP() << "no ImageMagick import";
+  SDL_Surface* s = SDL_GetWindowSurface(window().sdl_window());
+  ASSERT_NE(s, nullptr);
+  auto drawn = [&](int x, int y) {
+    return reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(s->pixels) + y * s->pitch)[x] & 0xffffff;
+  };
+  EXPECT_EQ(drawn(60, 60), 0x204060u);
+  EXPECT_EQ(drawn(160, 110), 0xffcc00u);
+  const fs::path grab = fs::temp_directory_path() / ("orv_small_change_" + std::to_string(getpid()) + ".txt");
+  SDL_SysWMinfo info;
+  SDL_VERSION(&info.version);
+  ASSERT_TRUE(SDL_GetWindowWMInfo(window().sdl_window(), &info));
+  const std::string cmd = "import -silent -window " + std::to_string(info.info.x11.window) +
+                          " -crop 1x1+60+60 -depth 8 txt:- > " + grab.string() + " && import -silent -window " +
+                          std::to_string(info.info.x11.window) + " -crop 1x1+160+110 -depth 8 txt:- >> " + grab.string();
+  ASSERT_EQ(std::system(cmd.c_str()), 0);
+  std::string text;
+  {
+    FILE* f = std::fopen(grab.c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char buf[512];
+    for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, f)) > 0;) text.append(buf, n);
+    std::fclose(f);
+  }
+  fs::remove(grab);
+  EXPECT_NE(text.find("#204060"), std::string::npos) << text;
+  EXPECT_NE(text.find("#FFCC00"), std::string::npos) << text;
+}
+
+TEST_F(UiWindow, AChangeThatShowsNothingSendsNothing) {
+  auto* shown = t.stage.add<TextField>("shown", "Credit 10");
+  shown->set_size(300, 40);
+  auto* hidden = t.stage.add<DisplayObject>("hidden");
+  hidden->graphics().begin_fill(0xff0000).rect(0, 0, 50, 50).end_fill();
+  hidden->set_visible(false);
+  open(683, 384);
+  const auto presents = window().presents();
+  hidden->set_x(200);  // the stage changed, its picture did not
+  t.loop.turn();
+  EXPECT_EQ(window().presents(), presents);
+  EXPECT_TRUE(window().renderer().damaged().empty());
+  shown->set_x(40);
+  t.loop.turn();
+  EXPECT_EQ(window().presents(), presents + 1);
 }
 
 TEST_F(UiWindow, ClosingTheWindowEndsTheLoopAtOnce) {

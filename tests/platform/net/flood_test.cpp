@@ -8,6 +8,7 @@
 #include <atomic>
 #include <chrono>
 #include <thread>
+#include <vector>
 
 #include "platform/loop/loop.h"
 #include "platform/loop/timer.h"
@@ -118,6 +119,54 @@ TEST(SocketFlood, InputTimersAndFramesGoOnWithinOneStageFrame) {
   // About 30 frames a second went on meanwhile.
   EXPECT_GE(frames_at_tick - frames_before, 5u);
   EXPECT_GT(messages, 0u);
+}
+
+// One read can hold thousands of short messages: the loop hands them on as
+// I/O completions of their own, so a turn runs no more of them than its I/O
+// budget allows, and the rest wait for the next turns, in order.
+TEST(SocketFlood, ATurnHandsOnABoundedShareOfOneReadsMessages) {
+  ManualClock clock;
+  Loop loop(clock);
+  asio::io_context peer_io;
+  tcp::acceptor acceptor(peer_io, tcp::endpoint(asio::ip::address_v4::loopback(), 0));
+  constexpr int kMessages = 20000;
+  std::thread peer([&] {
+    boost::system::error_code ec;
+    tcp::socket s(peer_io);
+    acceptor.accept(s, ec);
+    if (ec) return;
+    std::string all;
+    for (int i = 0; i < kMessages; ++i) all += std::to_string(i) + '\0';
+    asio::write(s, asio::buffer(all), ec);
+    // Held open until the client has read everything.
+    char byte;
+    s.read_some(asio::buffer(&byte, 1), ec);
+  });
+  AsioTextSocketFactory sockets(loop.io(), SocketConfig{"127.0.0.1"});
+  auto socket = sockets.create();
+  std::vector<int> got;
+  int key = 0;
+  socket->on_data.on(&key, [&](const std::string& m) { got.push_back(std::stoi(m)); });
+  socket->connect("127.0.0.1", acceptor.local_endpoint().port());
+  const auto give_up = std::chrono::steady_clock::now() + 10s;
+  while (!socket->connected() && std::chrono::steady_clock::now() < give_up) {
+    loop.turn();
+    std::this_thread::sleep_for(1ms);
+  }
+  ASSERT_TRUE(socket->connected());
+  // The peer's bytes wait in the socket before the turns that count.
+  std::this_thread::sleep_for(50ms);
+  std::size_t most_in_a_turn = 0;
+  while (got.size() < kMessages && std::chrono::steady_clock::now() < give_up) {
+    const auto before = got.size();
+    loop.turn();
+    most_in_a_turn = std::max(most_in_a_turn, got.size() - before);
+  }
+  socket->close();
+  peer.join();
+  ASSERT_EQ(got.size(), static_cast<std::size_t>(kMessages));
+  for (int i = 0; i < kMessages; ++i) ASSERT_EQ(got[i], i);
+  EXPECT_LE(most_in_a_turn, static_cast<std::size_t>(Loop::kIoBudgetHandlers));
 }
 
 }  // namespace

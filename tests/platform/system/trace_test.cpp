@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "platform/system/trace.h"
 #include "tests/support/recording_http.h"
 #include "tests/support/recording_socket.h"
@@ -52,6 +54,55 @@ TEST(Trace, ALogInThroughTheDoublesLeavesNoSecretInTheTrace) {
   EXPECT_NE(out.find(R"("hello":"join")"), std::string::npos) << out;
   EXPECT_NE(out.find(R"("messsage":"joined")"), std::string::npos) << out;
   EXPECT_NE(out.find("broken: <unreadable"), std::string::npos) << out;
+}
+
+// A long message or form is traced cut, on a character boundary, with its
+// whole length, and blanked before it is cut; a short one whole.
+TEST(Trace, LongMessagesAndFormsAreCutWithTheirLength) {
+  auto long_json = [](std::size_t n, const std::string& fill) {
+    std::string v;
+    while (v.size() < n) v += fill;
+    return R"({"a":")" + v + R"(","token":")" + kToken + R"("})";
+  };
+  struct Case {
+    const char* what;
+    std::string text;
+    bool cut;
+  };
+  const Case cases[] = {
+      {"short", R"({"a":1})", false},
+      {"just under the cut", long_json(kTraceCut - 30, "x"), false},
+      {"long", long_json(5000, "x"), true},
+      {"long, letters of two and three bytes at the cut", long_json(5000, "\xc3\xa9\xe2\x82\xac"), true},
+      {"long and unreadable", std::string(5000, '{'), false},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TraceCapture capture;
+    trace_message("in", c.text);
+    const std::string& out = capture.text();
+    EXPECT_EQ(out.find(kToken), std::string::npos) << out;
+    EXPECT_EQ(std::count(out.begin(), out.end(), '\n'), 1) << "one line";
+    const std::string whole = "(cut, " + std::to_string(c.text.size()) + " bytes)";
+    EXPECT_EQ(out.find(whole) != std::string::npos, c.cut) << out;
+    EXPECT_LE(out.size(), kTraceCut + 40) << out;
+    // No character is split: every lead byte has all its continuation bytes.
+    for (std::size_t i = 0; i < out.size();) {
+      const auto b = static_cast<unsigned char>(out[i]);
+      const std::size_t n = b < 0x80 ? 1 : b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : 2;
+      ASSERT_LE(i + n, out.size()) << out;
+      for (std::size_t k = 1; k < n; ++k) ASSERT_EQ(static_cast<unsigned char>(out[i + k]) & 0xC0, 0x80) << out;
+      i += n;
+    }
+  }
+  TraceCapture capture;
+  const Params form = {{"password", kPassword}, {"bets", std::string(4000, '1')}};
+  trace_request("/api/bet", {{"api_token", kToken}}, form);
+  EXPECT_EQ(capture.text().find(kPassword), std::string::npos);
+  EXPECT_EQ(capture.text().find(kToken), std::string::npos);
+  const std::string whole = "(cut, " + std::to_string(redact_params(form).size()) + " bytes)";
+  EXPECT_NE(capture.text().find(whole), std::string::npos) << capture.text();
+  EXPECT_LE(capture.text().size(), kTraceCut + 80);
 }
 
 TEST(Trace, RedactsSecretKeysAtAnyDepthAndKeepsTheOthers) {
