@@ -382,7 +382,10 @@ TEST_F(Wheel, AResultThatFailsTheCheckLeavesTheGame) {
   const Case cases[] = {{"win one too many", 7, 3, 541},  {"win on a number not staked", 2, 1, 90},
                         {"number 10", 10, 1, 0},          {"number -1", -1, 1, 0},
                         {"number 2.5", 2.5, 1, 0},        {"bonus 0", 7, 0, 0},
-                        {"bonus 6", 7, 6, 1080},          {"win not a number", 7, 1, "lots"}};
+                        {"bonus 6", 7, 6, 1080},          {"win not a number", 7, 1, "lots"},
+                        // The check is exact: no figure near the client's own passes for it.
+                        {"win a millionth over", 7, 3, 540.000001},
+                        {"win with more decimals than money keeps", 7, 3, 540.0000001}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
     enter(30);
