@@ -81,15 +81,28 @@ void suit_pip(Graphics& g, board::suit s, double cx, double cy, double size) {
   switch (s) {
     case board::suit::hearts:
       g.circle(cx - r, cy - r * 0.6, r).circle(cx + r, cy - r * 0.6, r);
-      g.move_to(cx - 2 * r, cy - r * 0.35).line_to(cx, cy + 2 * r).line_to(cx + 2 * r, cy - r * 0.35).line_to(cx - 2 * r, cy - r * 0.35);
+      g.move_to(cx - 2 * r, cy - r * 0.35)
+          .line_to(cx, cy + 2 * r)
+          .line_to(cx + 2 * r, cy - r * 0.35)
+          .line_to(cx - 2 * r, cy - r * 0.35);
       break;
     case board::suit::dice:
-      g.move_to(cx, cy - 2 * r).line_to(cx + 1.5 * r, cy).line_to(cx, cy + 2 * r).line_to(cx - 1.5 * r, cy).line_to(cx, cy - 2 * r);
+      g.move_to(cx, cy - 2 * r)
+          .line_to(cx + 1.5 * r, cy)
+          .line_to(cx, cy + 2 * r)
+          .line_to(cx - 1.5 * r, cy)
+          .line_to(cx, cy - 2 * r);
       break;
     case board::suit::spade:
       g.circle(cx - r, cy + r * 0.3, r).circle(cx + r, cy + r * 0.3, r);
-      g.move_to(cx - 2 * r, cy + r * 0.05).line_to(cx, cy - 2 * r).line_to(cx + 2 * r, cy + r * 0.05).line_to(cx - 2 * r, cy + r * 0.05);
-      g.move_to(cx, cy + r * 0.5).line_to(cx + r * 0.7, cy + 2 * r).line_to(cx - r * 0.7, cy + 2 * r).line_to(cx, cy + r * 0.5);
+      g.move_to(cx - 2 * r, cy + r * 0.05)
+          .line_to(cx, cy - 2 * r)
+          .line_to(cx + 2 * r, cy + r * 0.05)
+          .line_to(cx - 2 * r, cy + r * 0.05);
+      g.move_to(cx, cy + r * 0.5)
+          .line_to(cx + r * 0.7, cy + 2 * r)
+          .line_to(cx - r * 0.7, cy + 2 * r)
+          .line_to(cx, cy + r * 0.5);
       break;
     case board::suit::clubs:
       g.circle(cx, cy - r, r * 0.95).circle(cx - r, cy + r * 0.3, r * 0.95).circle(cx + r, cy + r * 0.3, r * 0.95);
