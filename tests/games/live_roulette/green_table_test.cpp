@@ -200,20 +200,23 @@ TEST_F(GreenTable, PlaceChipRule) {
 
 TEST_F(GreenTable, TheTotalMayReachFiftyThousandButNotPassIt) {
   enter_betting(100000);
+  place("pt1", 3000);
   for (const char* p : {"red", "black", "odd", "even", "first_1to18", "first_19to36"}) {
     choose_chip(3000);
     for (int i = 0; i < 2; ++i) c.click(p);
   }
-  ASSERT_EQ(g().total_bets, 36000);
-  place("twelve_1", 3000, 4);  // 48000
+  ASSERT_EQ(g().total_bets, 39000);
+  place("twelve_1", 3000, 3);  // 48000
   place("twelve_1", 1000, 2);  // 50000 exactly
   EXPECT_EQ(g().total_bets, 50000);
   place("twelve_2", 10);
   EXPECT_EQ(c.text("info_txt"), "Total allowed bet is : 50000");
-  // A chip past both the maximum and the total gets the maximum's message.
-  place("pt1", 3000, 2);
-  EXPECT_EQ(c.text("info_txt"), "Total allowed bet is : 50000");
+  // A chip past both the maximum (3000 + 3000 > 5000) and the total gets the maximum's message.
+  place("pt1", 3000);
+  EXPECT_EQ(c.text("info_txt"), "Maximum allowed bet is : 5000");
+  EXPECT_EQ(stake("pt1"), 3000);
   EXPECT_EQ(g().total_bets, 50000);
+  EXPECT_EQ(balance(), 50000);
 }
 
 TEST_F(GreenTable, ChipStacks) {
