@@ -606,6 +606,50 @@ TEST_F(GreenTable, LeavingWhileTheSocketStillConnectsClosesIt) {
   EXPECT_EQ(c.http.count("/api/init"), 0u);
 }
 
+TEST_F(GreenTable, EveryLiveTableGivesASilentServerTenSeconds) {
+  struct Table {
+    const char* icon;
+    int screen;
+    std::uint16_t Settings::*port;
+    const char* networkerror;
+  } tables[] = {
+      {"rltGreen_60_icon", 9, &Settings::green_port, "roulette_networkerror"},
+      {"rlt_miniTimer_icon", 11, &Settings::mini_timer_port, "Mivra40_networkerror"},
+      {"rltBlue_60_icon", 14, &Settings::blue_port, "roulette_networkerror"},
+  };
+  enum class server { never_connects, silent, answers, starts_a_round };
+  for (const auto& t : tables) {
+    for (auto kind : {server::never_connects, server::silent, server::answers, server::starts_a_round}) {
+      SCOPED_TRACE(std::string(t.icon) + " " + std::to_string(static_cast<int>(kind)));
+      c.press(t.icon);
+      ASSERT_EQ(c.screen(), t.screen);
+      auto& sock = c.sockets.last(c.settings.*(t.port));
+      EXPECT_TRUE(c.visible("table_connect"));
+      if (kind != server::never_connects) sock.connect_ok();
+      c.t.advance(9000);
+      EXPECT_TRUE(c.visible("table_connect"));
+      if (kind == server::answers)
+        sock.receive_json(json::object{{"messsage", "initial_start"}, {"time_left", 60}, {"roll_no", -1}});
+      if (kind == server::starts_a_round) sock.receive_json(json::object{{"messsage", "start_timer"}, {"history", {}}});
+      c.t.advance(999);
+      EXPECT_FALSE(c.visible(t.networkerror));
+      c.t.advance(1);
+      const bool heard = kind == server::answers || kind == server::starts_a_round;
+      EXPECT_FALSE(c.visible("table_connect"));
+      EXPECT_EQ(c.visible(t.networkerror), !heard);
+      EXPECT_EQ(sock.state() == RecordedSocket::State::closed_by_client, !heard);
+      if (heard) {
+        c.t.advance(60000);
+        EXPECT_FALSE(c.visible(t.networkerror));
+        c.m().show_screen(2);
+      } else {
+        c.click(t.networkerror);
+        EXPECT_EQ(c.screen(), 2);
+      }
+    }
+  }
+}
+
 TEST_F(GreenTable, ASecondVisitStartsAfresh) {
   enter_betting();
   place("pt5", 10);
