@@ -497,6 +497,8 @@ void live_table::init_refused() {
   // The table stops under the panel; its stakes stay drawn until the press.
   stop_frames();
   running = false;
+  // The table is stopped under its panel: the wait for the server is over too.
+  end_join_wait();
   show(n.gameunavailable, true);
   wire_unavailable_exit();
   if (socket) socket->close();

@@ -650,6 +650,18 @@ TEST_F(GreenTable, EveryLiveTableGivesASilentServerTenSeconds) {
   }
 }
 
+TEST_F(GreenTable, ARefusalBeforeTheServerSpeaksEndsTheWaitForIt) {
+  launch();
+  c.http.last("/api/init").respond_json(json::object{{"status", false}});
+  ASSERT_TRUE(c.visible("gameunavailable"));
+  EXPECT_FALSE(c.visible("table_connect"));
+  seconds(11);
+  EXPECT_FALSE(c.visible("roulette_networkerror"));
+  EXPECT_TRUE(c.visible("gameunavailable"));
+  c.click("gameunavailable");
+  EXPECT_EQ(c.screen(), 2);
+}
+
 TEST_F(GreenTable, ASecondVisitStartsAfresh) {
   enter_betting();
   place("pt5", 10);
