@@ -24,10 +24,6 @@ class game_module {
   virtual void time_fixers() {}
   virtual void won_amount_stores() {}
   virtual void startup_values() {}
-  // The screen numbered `screen` has just stopped being shown, by whatever
-  // path: a game ends there what belongs to its screen (its repeats, its
-  // stage-wide handlers), so nothing of a visit outlives it.
-  virtual void screen_left(int /*screen*/) {}
 
  protected:
   main_screen& main() { return main_; }

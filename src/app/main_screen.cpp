@@ -75,7 +75,6 @@ void main_screen::show_screen(int n) {
   // while its objects are still there.
   if (auto gone = screens_.find(left); gone != screens_.end() && gone->second.leave) gone->second.leave();
   current_screen_ = n;
-  for (auto& g : games_) g->screen_left(left);
   // The objects of the screen left go with their tweens and frame handlers.
   if (screen_root_) screen_root_->destroy();
   screen_root_ = platform_.stage.add<DisplayObject>("screen");

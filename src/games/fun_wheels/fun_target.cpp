@@ -71,10 +71,9 @@ fun_target::~fun_target() {
   unwire_stage();
 }
 
-void fun_target::screen_left(int screen) {
+void fun_target::screen_left() {
   // Whatever leads away (closing, "Expired", a start answer that shows the
   // log-in), nothing of this visit goes on: no hold, no spin, no message due.
-  if (screen != kScreen) return;
   stop_spin();
   remove_betting_fortune_fn();
   unwire_stage();
@@ -85,7 +84,8 @@ void fun_target::unwire_stage() { m().platform().stage.on_release.off(this, &fun
 
 void fun_target::register_screens() {
   m().register_screen(
-      kScreen, [](DisplayObject& root) { fun_target_art::build_screen(root); }, [this] { fun_target_screen_setup(); });
+      kScreen, [](DisplayObject& root) { fun_target_art::build_screen(root); }, [this] { fun_target_screen_setup(); },
+      [this] { screen_left(); });
   m().lobby().set_launch("funtarget_icon", [this] { fortune_fun_game_selection(); });
 }
 

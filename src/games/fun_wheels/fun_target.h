@@ -51,7 +51,6 @@ class fun_target : public round_engine {
 
   void register_screens() override;
   void startup_values() override;
-  void screen_left(int screen) override;
 
   // ---- Rounds (the protocol's steps are the engine's) ----
   void fortune_fun_game_selection() { game_selection(); }
@@ -165,6 +164,8 @@ class fun_target : public round_engine {
   void landing();
   void stop_spin();
   void unwire_stage();
+  // Ends what belongs to the screen (holds, spin, stage handlers), by whatever path it is left.
+  void screen_left();
 
   bool spinning_ = false;
   bool cancel_last_armed_ = false;

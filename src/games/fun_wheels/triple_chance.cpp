@@ -161,7 +161,7 @@ T* triple_chance::obj(std::string_view name) {
 void triple_chance::register_screens() {
   m().register_screen(
       kScreen, [](DisplayObject& root) { triple_chance_art::build_screen(root); },
-      [this] { triple_chance_screen_setup(); });
+      [this] { triple_chance_screen_setup(); }, [this] { screen_left(); });
   m().lobby().set_launch("triplechance_icon", [this] { triple_chance_game_selection(); });
 }
 
@@ -493,10 +493,10 @@ void triple_chance::take_accepted(const json::object& o) {
 
 void triple_chance::tripple_exit_fn() { close_tripple_game_fn(); }
 
-void triple_chance::screen_left(int screen) {
+void triple_chance::screen_left() {
   // Whatever leads away (closing, "expired", a start answer that shows the
   // log-in), no repeat of this visit goes on.
-  if (screen == kScreen) remove_betting_tripple_fn();
+  remove_betting_tripple_fn();
 }
 
 void triple_chance::closing_screen() {

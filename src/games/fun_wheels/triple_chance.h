@@ -86,7 +86,6 @@ class triple_chance : public round_engine {
 
   void register_screens() override;
   void startup_values() override;
-  void screen_left(int screen) override;
 
   // ---- Rounds (the protocol's steps are the engine's) ----------------------------
   void triple_chance_game_selection() { game_selection(); }
@@ -254,6 +253,8 @@ class triple_chance : public round_engine {
   void play(const std::unique_ptr<Sound>& sound);
   void shrink_wheel_view();
   void unwire_stage();
+  // Ends the holds' repeats, by whatever path the screen is left.
+  void screen_left();
 
   std::unordered_map<const DisplayObject*, cell*> cell_by_clip_;
   Ref<DisplayObject> spin_root_;  // the screen whose frames drive the spin

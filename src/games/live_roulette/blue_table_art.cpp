@@ -40,6 +40,7 @@ void build_screen(DisplayObject& root) {
   app::art::amusement_line(root, Stage::kWidth / 2, 744);
 
   live_art::refund_notice(root, "refund");
+  live_art::connect_notice(root, "table_connect");
   live_art::value_tip(root, "value_tip");
   live_art::rules_panel(root, "rltBlue_40_rules", "Game Rules", live_art::blue_table_rules());
   live_art::panel(root, "roulette_networkerror", "NETWORK ERROR", "The connection to the table was lost.",

@@ -79,6 +79,7 @@ void build_screen(DisplayObject& root) {
 
   wheel_stand(root);
   live_art::refund_notice(root, "refund");
+  live_art::connect_notice(root, "table_connect");
   live_art::value_tip(root, "value_tip");
   live_art::panel(root, "roulette_networkerror", "NETWORK ERROR", "The connection to the table was lost.",
                   "BACK TO LOBBY");

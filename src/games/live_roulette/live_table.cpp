@@ -39,6 +39,7 @@ live_table::live_table(app::main_screen& main, table_profile profile)
 
 live_table::~live_table() {
   stop_frames();
+  if (join_timer) join_timer->stop();
   if (socket) socket->close();
 }
 
@@ -125,8 +126,16 @@ void live_table::screen_setup() {
   }
   click_snd_ = profile_.sounds.click.empty() ? nullptr : m().platform().sounds.make(profile_.sounds.click);
   wheel_snd_ = profile_.sounds.wheel.empty() ? nullptr : m().platform().sounds.make(profile_.sounds.wheel);
-  // A table without a port has no socket (the roulette spin).
-  if (profile_.port) connect();
+  // A table without a port has no socket (the roulette spin). A live table
+  // waits for its server with a notice; a silent one is a lost connection.
+  end_join_wait();
+  if (profile_.port) {
+    show(n.connect_notice, true);
+    join_timer = std::make_unique<Timer>(loop, kJoinWaitMs, 1);
+    join_timer->complete.on(this, &live_table::join_wait_over);
+    join_timer->start();
+    connect();
+  }
   for (const char* b : live_board::chip_buttons)
     if (auto* chip = obj(n.chip_prefix + b)) chip->on_press.on(this, &live_table::addcoin_value);
   if (auto* home = obj(n.home_btn)) home->on_click.on(this, &live_table::goto_lobby);
@@ -139,6 +148,7 @@ void live_table::close_game() {
   if (auto* stand = obj(profile_.names.stand)) stand->stop_tweens();
   stop_frames();
   running = false;
+  end_join_wait();
   // Closed in any state: one still connecting would otherwise connect later
   // and greet the table for a visit that has ended.
   if (socket) socket->close();
@@ -187,6 +197,20 @@ void live_table::socket_failed() {
   show_network_error();
 }
 
+void live_table::join_wait_over() {
+  if (!on_screen() || closed_) return;
+  close_game();
+  show_network_error();
+}
+
+void live_table::end_join_wait() {
+  if (join_timer) {
+    join_timer->stop();
+    join_timer->complete.off(this, &live_table::join_wait_over);
+  }
+  show(profile_.names.connect_notice, false);
+}
+
 void live_table::show_network_error() { show(profile_.names.networkerror, true); }
 
 void live_table::on_data(const std::string& text) {
@@ -195,6 +219,8 @@ void live_table::on_data(const std::string& text) {
   if (!o) return;
   const auto kind = net::text_at(*o, "messsage");
   if (!kind) return;
+  // The server's word on where the round stands ends the wait for it.
+  if (*kind == "initial_start" || *kind == "start_timer") end_join_wait();
   if (*kind == "initial_start") initial_start(*o);
   else if (*kind == "history") {
     take_history(net::member(*o, "history"));
@@ -468,6 +494,8 @@ void live_table::init_refused() {
   // The table stops under the panel; its stakes stay drawn until the press.
   stop_frames();
   running = false;
+  // The table is stopped under its panel: the wait for the server is over too.
+  end_join_wait();
   show(n.gameunavailable, true);
   wire_unavailable_exit();
   if (socket) socket->close();

@@ -43,6 +43,8 @@ struct live_table_objects {
   std::string ring_layer = "circle_60";
   std::string clock_txt = "display_txt";
   std::string refund = "refund";
+  // Shown while the table waits for its server's word on the round.
+  std::string connect_notice = "table_connect";
   std::string won_txt = "Total_won_txt";
   std::string home_btn = "home_btn";
   std::string balance_txt = "balance_txt";
@@ -121,6 +123,9 @@ struct table_profile {
 class live_table : public app::game_module {
  public:
   static constexpr std::size_t kHistory = 10;
+  // How long a live table waits, from its set-up, for the server to say where
+  // the round stands before it gives the join up as a lost connection.
+  static constexpr int kJoinWaitMs = 10000;
 
   // One position of the board as the table holds it.
   struct position {
@@ -189,6 +194,7 @@ class live_table : public app::game_module {
   std::unique_ptr<TextSocket> socket;
   std::unique_ptr<Timer> again_timer;  // round clock
   std::unique_ptr<Timer> value_timer;  // bet-close timer
+  std::unique_ptr<Timer> join_timer;   // the wait for the server's first word on the round
   std::optional<std::string> bank_status;
   double return_value = -1;  // the round's number
   double angle = 0;          // the ball's start angle of the round
@@ -282,6 +288,8 @@ class live_table : public app::game_module {
   void init_complete(const std::string& answer, std::uint64_t visit);
   void init_failed(std::uint64_t visit);
   void socket_failed();
+  void join_wait_over();
+  void end_join_wait();
   void show_network_error();
   void start_frames();
   void stop_frames();

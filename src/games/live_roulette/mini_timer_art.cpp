@@ -40,6 +40,7 @@ void build_screen(DisplayObject& root) {
   app::art::amusement_line(root, Stage::kWidth / 2, 744);
 
   live_art::refund_notice(root, "mivra40_refund");
+  live_art::connect_notice(root, "table_connect");
   live_art::value_tip(root, "Mivra40_value_tip");
   live_art::rules_panel(root, "Mivra_40_rules", "Game Rules", live_art::mini_timer_rules());
   live_art::results_board(root, "Mivra40_historyBoard", (Stage::kWidth - 410) / 2, 200);

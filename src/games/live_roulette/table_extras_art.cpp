@@ -190,6 +190,16 @@ DisplayObject* refund_notice(DisplayObject& root, const std::string& name) {
   return r;
 }
 
+DisplayObject* connect_notice(DisplayObject& root, const std::string& name) {
+  auto* r = root.add<DisplayObject>(name);
+  r->graphics().line_style(3, kGold).begin_fill(0x0b1a2e, 0.92).round_rect(44, 256, 436, 72, 16).end_fill();
+  text(*r, "", "Connecting to the table...", 44, 276, 436, 32, 24, kInk);
+  r->set_mouse_enabled(false);
+  r->set_mouse_children(false);
+  r->set_visible(false);
+  return r;
+}
+
 void history_column(DisplayObject& root, const std::string& name, const std::string& prefix, double x, double y,
                     double red_x) {
   auto* panel = root.add<DisplayObject>(name);

@@ -60,6 +60,9 @@ TextField* result_box(DisplayObject& root, const std::string& name);
 TextField* info_line(DisplayObject& root, const std::string& name);
 // The notice of a round that named no number, over the left column. Hidden.
 DisplayObject* refund_notice(DisplayObject& root, const std::string& name);
+// The notice "Connecting to the table..." over the left column, while a live
+// table waits for its server to say where the round stands. Hidden.
+DisplayObject* connect_notice(DisplayObject& root, const std::string& name);
 
 // The history of the tables whose history puts red numbers and zero in one
 // column and black numbers in another: a panel `name` at (x, y) holding the

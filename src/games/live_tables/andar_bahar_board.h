@@ -137,7 +137,7 @@ inline constexpr std::array<int, 8> kStackValues = {10000, 5000, 1000, 500, 100,
 
 // The most chip images a stack shows: as many as stand inside the smallest
 // position's box; the stake text says what a taller stack would.
-inline constexpr std::size_t kMaxStackChips = 8;
+inline constexpr std::size_t kMaxStackChips = 7;
 
 // The chips that draw a stake, greedily from the largest denomination down,
 // bottom chip first and no more than kMaxStackChips of them; a rest below the

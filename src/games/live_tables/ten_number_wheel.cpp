@@ -255,6 +255,11 @@ void ten_number_wheel::fail_table() {
   zbtproTimer_closing();
 }
 
+void ten_number_wheel::refuse_table() {
+  show_panel("game_unavailable");
+  zbtproTimer_closing();
+}
+
 // ---- Table socket ---------------------------------------------------------------------------
 
 void ten_number_wheel::zbtproTimer_connect() {
@@ -329,7 +334,7 @@ void ten_number_wheel::take_start(const json::object& m) {
   take_history(m, ok);
   double time = net::number_at(m, "time");
   if (!ok || !std::isfinite(time)) {
-    fail_table();
+    refuse_table();
     return;
   }
   // Whole seconds, never more than a round has: a clock of fractional
@@ -360,7 +365,7 @@ void ten_number_wheel::take_round(const json::object& m) {
   bool ok = false;
   take_history(m, ok);
   if (!ok) {
-    fail_table();
+    refuse_table();
     return;
   }
   // 1.
@@ -383,7 +388,7 @@ void ten_number_wheel::take_result(const json::object& m) {
   auto bonus = whole_in(net::member(m, "bonus"), 1, 5);
   const net::money win = net::money_at(m, "win_amount");
   if (!number || !bonus || win.is_nan()) {
-    fail_table();
+    refuse_table();
     return;
   }
   // 1.
@@ -416,7 +421,8 @@ void ten_number_wheel::take_result(const json::object& m) {
   }
   // 6. The win check.
   const net::money ours = round_stake(*number) * kPayout * *bonus;
-  if (ours != win) fail_table();
+  // The table is there but its figure is wrong: not a lost connection.
+  if (ours != win) refuse_table();
 }
 
 net::money ten_number_wheel::round_stake(std::size_t number) const {
@@ -603,8 +609,9 @@ void ten_number_wheel::audioComplete_win() {
 
 void ten_number_wheel::zbtproTimer_closing() {
   // 1. A connection still under way is abandoned too: nothing of this visit
-  // may talk to the table after it.
+  // may talk to the table after it, nor its balance request act.
   if (zbtproTimer_socket) zbtproTimer_socket->close();
+  ++visit_;
   // 2.
   zbtproTimer_disableAllEvents_fn();
   // 3.

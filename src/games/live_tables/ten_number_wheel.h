@@ -171,6 +171,9 @@ class ten_number_wheel : public app::game_module {
   void set_text(std::string_view name, const std::string& text);
   void show_balance();
   void show_panel(const char* name);
+  // The table's word is refused (a value that cannot be, a win that does not
+  // match): the game-unavailable panel and the closing.
+  void refuse_table();
   void fail_table();
   void open_betting_if_ready();
   void start_round_clock(int ticks);

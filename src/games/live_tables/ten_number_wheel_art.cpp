@@ -166,6 +166,13 @@ void build_wheel(DisplayObject& root) {
     auto* shadow = text(*holder, "", std::to_string(n), -50, -(kWheelR - 30) + 2, 100, 80, 66, 0x000000);
     shadow->set_alpha(0.45);
     text(*holder, "", std::to_string(n), -52, -(kWheelR - 30), 100, 80, 66, kWhite);
+    // 6 and 9 read alike once the wheel turns them over: a bar under each,
+    // toward the hub, tells them apart.
+    if (n == 6 || n == 9) {
+      const double y = -(kWheelR - 30) + 70;
+      holder->graphics().line_style(5, 0x000000, 0.45).move_to(-14, y + 2).line_to(16, y + 2);
+      holder->graphics().line_style(5, kWhite).move_to(-16, y).line_to(14, y);
+    }
   }
   g.line_style(4, kGold).begin_linear_gradient({0, -kHubR}, {0, kHubR}, {{0x3b2a7a, 1, 0}, {0x140c35, 1, 1}})
       .circle(0, 0, kHubR)

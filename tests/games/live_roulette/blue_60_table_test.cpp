@@ -159,6 +159,23 @@ TEST_F(Blue60Test, ARefusalsPanelLeadsToTheLobbyOnce) {
   EXPECT_EQ(c.http.count("/api/credit"), lobby_entries + 1);
 }
 
+TEST_F(Blue60Test, TheRunsEndGivesNoStakeBackBeforeTheBalanceAnswer) {
+  betting(1000);
+  choose_chip(10);
+  place("pt5");
+  place("red");
+  seconds(52);
+  roll(17);  // black: both stakes lose
+  seconds(8);
+  ASSERT_TRUE(table().running);
+  finish_run();
+  EXPECT_EQ(balance(), 980);
+  EXPECT_EQ(table().total_bets, 0);
+  EXPECT_EQ(stake("pt5"), 0);
+  EXPECT_TRUE(chips("pt5").empty());
+  EXPECT_EQ(c.text("rltBlue_40_balance_txt"), "980");
+}
+
 TEST_F(Blue60Test, RacetrackBetsGoThroughThePlaceChipRule) {
   betting(250);
   choose_chip(100);

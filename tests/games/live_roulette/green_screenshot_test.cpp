@@ -57,6 +57,12 @@ TEST_F(GreenScreenshot, Screen9BallRunAndResult) {
   shoot("screen9_after");
 }
 
+TEST_F(GreenScreenshot, Screen9Connecting) {
+  launch();
+  ASSERT_TRUE(c.visible("table_connect"));
+  shoot("screen9_connecting");
+}
+
 TEST_F(GreenScreenshot, Screen9Refund) {
   bet_a_board();
   seconds(60);  // no number: the refund notice

@@ -216,20 +216,23 @@ TEST_F(GreenTable, PlaceChipRule) {
 
 TEST_F(GreenTable, TheTotalMayReachFiftyThousandButNotPassIt) {
   enter_betting(100000);
+  place("pt1", 3000);
   for (const char* p : {"red", "black", "odd", "even", "first_1to18", "first_19to36"}) {
     choose_chip(3000);
     for (int i = 0; i < 2; ++i) c.click(p);
   }
-  ASSERT_EQ(g().total_bets, 36000);
-  place("twelve_1", 3000, 4);  // 48000
+  ASSERT_EQ(g().total_bets, 39000);
+  place("twelve_1", 3000, 3);  // 48000
   place("twelve_1", 1000, 2);  // 50000 exactly
   EXPECT_EQ(g().total_bets, 50000);
   place("twelve_2", 10);
   EXPECT_EQ(c.text("info_txt"), "Total allowed bet is : 50000");
-  // A chip past both the maximum and the total gets the maximum's message.
-  place("pt1", 3000, 2);
-  EXPECT_EQ(c.text("info_txt"), "Total allowed bet is : 50000");
+  // A chip past both the maximum (3000 + 3000 > 5000) and the total gets the maximum's message.
+  place("pt1", 3000);
+  EXPECT_EQ(c.text("info_txt"), "Maximum allowed bet is : 5000");
+  EXPECT_EQ(stake("pt1"), 3000);
   EXPECT_EQ(g().total_bets, 50000);
+  EXPECT_EQ(balance(), 50000);
 }
 
 TEST_F(GreenTable, ChipStacks) {
@@ -617,6 +620,62 @@ TEST_F(GreenTable, LeavingWhileTheSocketStillConnectsClosesIt) {
   g().goto_lobby();
   EXPECT_EQ(table->state(), RecordedSocket::State::closed_by_client);
   EXPECT_EQ(c.http.count("/api/init"), 0u);
+}
+
+TEST_F(GreenTable, EveryLiveTableGivesASilentServerTenSeconds) {
+  struct Table {
+    const char* icon;
+    int screen;
+    std::uint16_t Settings::*port;
+    const char* networkerror;
+  } tables[] = {
+      {"rltGreen_60_icon", 9, &Settings::green_port, "roulette_networkerror"},
+      {"rlt_miniTimer_icon", 11, &Settings::mini_timer_port, "Mivra40_networkerror"},
+      {"rltBlue_60_icon", 14, &Settings::blue_port, "roulette_networkerror"},
+  };
+  enum class server { never_connects, silent, answers, starts_a_round };
+  for (const auto& t : tables) {
+    for (auto kind : {server::never_connects, server::silent, server::answers, server::starts_a_round}) {
+      SCOPED_TRACE(std::string(t.icon) + " " + std::to_string(static_cast<int>(kind)));
+      c.press(t.icon);
+      ASSERT_EQ(c.screen(), t.screen);
+      auto& sock = c.sockets.last(c.settings.*(t.port));
+      EXPECT_TRUE(c.visible("table_connect"));
+      if (kind != server::never_connects) sock.connect_ok();
+      c.t.advance(9000);
+      EXPECT_TRUE(c.visible("table_connect"));
+      if (kind == server::answers)
+        sock.receive_json(json::object{{"messsage", "initial_start"}, {"time_left", 60}, {"roll_no", -1}});
+      if (kind == server::starts_a_round) sock.receive_json(json::object{{"messsage", "start_timer"}, {"history", {}}});
+      c.t.advance(999);
+      EXPECT_FALSE(c.visible(t.networkerror));
+      c.t.advance(1);
+      const bool heard = kind == server::answers || kind == server::starts_a_round;
+      EXPECT_FALSE(c.visible("table_connect"));
+      EXPECT_EQ(c.visible(t.networkerror), !heard);
+      EXPECT_EQ(sock.state() == RecordedSocket::State::closed_by_client, !heard);
+      if (heard) {
+        c.t.advance(60000);
+        EXPECT_FALSE(c.visible(t.networkerror));
+        c.m().show_screen(2);
+      } else {
+        c.click(t.networkerror);
+        EXPECT_EQ(c.screen(), 2);
+      }
+    }
+  }
+}
+
+TEST_F(GreenTable, ARefusalBeforeTheServerSpeaksEndsTheWaitForIt) {
+  launch();
+  c.http.last("/api/init").respond_json(json::object{{"status", false}});
+  ASSERT_TRUE(c.visible("gameunavailable"));
+  EXPECT_FALSE(c.visible("table_connect"));
+  seconds(11);
+  EXPECT_FALSE(c.visible("roulette_networkerror"));
+  EXPECT_TRUE(c.visible("gameunavailable"));
+  c.click("gameunavailable");
+  EXPECT_EQ(c.screen(), 2);
 }
 
 TEST_F(GreenTable, ASecondVisitStartsAfresh) {

@@ -86,6 +86,10 @@ TEST_F(MiniTimerTest, ARoundOf40SecondsWithTheBetCloseAt30) {
   EXPECT_EQ(sounds_played().back(), "roulettesound");
   EXPECT_TRUE(clip("Mivra_40_score")->playing());
   finish_run();
+  // The stakes are zeroed before the board is cleared: nothing comes back
+  // before the balance answer.
+  EXPECT_EQ(balance(), 990);
+  EXPECT_EQ(table().total_bets, 0);
   EXPECT_EQ(c.text("Mivra40_Total_won_txt"), "20.00");
   EXPECT_EQ(frame("Mivra_40_score"), 57);
   EXPECT_EQ(c.text("history/Mivra_40_hst_9"), "18");

@@ -124,6 +124,7 @@ TEST_F(RouletteSpinTest, TheNumberComesTheBallRunsAndTheResultShows) {
   EXPECT_EQ(chips_on_screen(), 3u);
   EXPECT_TRUE(chips("pt17").empty());
   EXPECT_EQ(spin().total_bets, 0);
+  EXPECT_EQ(balance(), 970) << "nothing comes back before the balance answer";
   ASSERT_EQ(c.http.count("/api/init"), 2u);
   answer_init(1515, 251);
   EXPECT_EQ(c.text("hand_id"), "17RTS251");

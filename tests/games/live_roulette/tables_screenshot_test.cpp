@@ -61,6 +61,12 @@ TEST_F(TablesScreenshot, Screen11) {
   shoot("screen11-results");
 }
 
+TEST_F(TablesScreenshot, Screen11Connecting) {
+  c.press("rlt_miniTimer_icon");
+  ASSERT_TRUE(c.visible("table_connect"));
+  shoot("screen11-connecting");
+}
+
 TEST_F(TablesScreenshot, Screen14) {
   c.press("rltBlue_60_icon");
   auto& sock = c.sockets.last();

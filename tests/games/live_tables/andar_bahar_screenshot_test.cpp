@@ -59,5 +59,28 @@ TEST_F(AndarBaharScreenshot, Screen18DuringTheDeal) {
   shoot("screen18_deal");
 }
 
+TEST_F(AndarBaharScreenshot, Screen18CourtCardsAndTallStacks) {
+  json::array bets(24, json::value(0));
+  for (std::size_t w : {0u, 6u, 12u, 13u, 17u, 19u, 20u, 22u}) bets[w] = 70000;
+  enter({{"andar_bahar_history", json::array{11, 25, 39, 50, 13}},
+         {"game_balance", 25000},
+         {"total_bet", 8 * 70000},
+         {"andar_bahar_bets", bets},
+         {"andar_bahar_timeleft", 20}});
+  to_left(5);
+  to_left(1);
+  send_result(24, "andar", {12, 13, 24});
+  seconds(1);
+  c.t.advance(320 * 3 + 200);
+  shoot("screen18_court");
+}
+
+TEST_F(AndarBaharScreenshot, Screen18NetworkError) {
+  enter({{"andar_bahar_history", json::array{33, 2, 51, 20, 7}}, {"game_balance", 25000}});
+  bets();
+  table().fail_io();
+  shoot("screen18_network_error");
+}
+
 }  // namespace
 }  // namespace orv::test

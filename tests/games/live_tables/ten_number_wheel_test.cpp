@@ -71,6 +71,35 @@ TEST_F(Wheel, AnswersOfAnEarlierVisitAreIgnored) {
   EXPECT_EQ(c.text("zbtproTimerBalance_txt"), "900.00");
 }
 
+TEST_F(Wheel, ABalanceAnswerAfterTheTableClosedChangesNothing) {
+  struct Case {
+    const char* name;
+    std::string answer;  // empty: an I/O error
+  };
+  const Case cases[] = {{"credit", R"({"status":true,"credit":5,"play_id":9})"},
+                        {"refused", R"({"status":false})"},
+                        {"io error", ""}};
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    launch();
+    table().connect_ok();
+    auto& init = c.http.last("/api/init");
+    table().close_by_server();
+    ASSERT_TRUE(c.visible("network_error"));
+    const auto sounds = c.sounds.log().size();
+    if (k.answer.empty()) init.fail_io();
+    else init.respond(k.answer);
+    EXPECT_EQ(c.text("zbtproTimerBalance_txt"), "1000.00");
+    EXPECT_EQ(balance(), 1000);
+    EXPECT_FALSE(g().server_value_recieved);
+    EXPECT_TRUE(c.visible("network_error"));
+    EXPECT_FALSE(c.visible("game_unavailable"));
+    EXPECT_EQ(c.sounds.log().size(), sounds);
+    leave();
+    ASSERT_EQ(c.screen(), 2);
+  }
+}
+
 TEST_F(Wheel, BalanceFailuresShowTheirPanels) {
   struct Case {
     const char* name;
@@ -379,7 +408,8 @@ TEST_F(Wheel, AResultThatFailsTheCheckLeavesTheGame) {
     const char* name;
     json::value number, bonus, win;
   };
-  const Case cases[] = {{"win one too many", 7, 3, 541},  {"win on a number not staked", 2, 1, 90},
+  const Case cases[] = {{"win one too many", 7, 3, 541},  {"win a hundredth too many", 7, 3, 540.01},
+                        {"win a hundredth short", 7, 3, 539.99}, {"win on a number not staked", 2, 1, 90},
                         {"number 10", 10, 1, 0},          {"number -1", -1, 1, 0},
                         {"number 2.5", 2.5, 1, 0},        {"bonus 0", 7, 0, 0},
                         {"bonus 6", 7, 6, 1080},          {"win not a number", 7, 1, "lots"},
@@ -393,14 +423,16 @@ TEST_F(Wheel, AResultThatFailsTheCheckLeavesTheGame) {
     place(7, 2);
     seconds(30);
     angle_no(k.number, k.bonus, k.win);
-    EXPECT_TRUE(c.visible("network_error"));
+    // The table is there but its word is refused: not a lost connection.
+    EXPECT_TRUE(c.visible("game_unavailable"));
+    EXPECT_FALSE(c.visible("network_error"));
     EXPECT_FALSE(table().connected());
     EXPECT_EQ(c.sounds.log().back().kind, RecordingSoundBank::Entry::stop_all);
     // The wheel is stopped: no frame turns it further.
     const double r = rotation();
     frames(3);
     EXPECT_EQ(rotation(), r);
-    c.press("network_error");
+    c.press("game_unavailable");
     EXPECT_EQ(c.screen(), 2);
   }
 }
@@ -425,7 +457,8 @@ TEST_F(Wheel, TheTableMessagesAreChecked) {
     answer_init();
     table().connect_ok();
     table().receive_json(k.message);
-    EXPECT_EQ(c.visible("network_error"), k.fails);
+    EXPECT_EQ(c.visible("game_unavailable"), k.fails);
+    EXPECT_FALSE(c.visible("network_error"));
     EXPECT_EQ(table().connected(), !k.fails);
     leave();
   }
