@@ -3,7 +3,9 @@
 #include <boost/json.hpp>
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <limits>
+#include <random>
 #include <string>
 
 #include "net/number_text.h"
@@ -91,6 +93,21 @@ TEST(Money, ReadsJsonValuesByTheTextTheServerWrote) {
   const auto o = read_object("{}");
   EXPECT_TRUE(money_at(*o, "missing").is_nan());
   EXPECT_TRUE(to_money(nullptr).is_nan());
+}
+
+TEST(Money, EveryAmountItHoldsComesBackFromAJsonNumber) {
+  // Up to fifteen significant digits and six decimals: the parser's double
+  // for such a text is the nearest one, and its shortest text is the text.
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 20000; ++i) {
+    const auto units = static_cast<std::int64_t>(random() % static_cast<std::uint64_t>(money::kLimit));
+    const money m = money::from_units(i % 2 ? -units : units);
+    const std::string written = shortest_decimal(m);
+    const auto o = read_object("{\"v\":" + written + "}");
+    ASSERT_TRUE(o) << written;
+    ASSERT_EQ(money_at(*o, "v"), m) << written;
+    ASSERT_EQ(serialize_shortest(json_number(m)), written);
+  }
 }
 
 TEST(Money, SumsThatDoublesGetWrongAreExact) {
