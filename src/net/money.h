@@ -20,12 +20,13 @@
 
 #include <compare>
 #include <concepts>
-#include <iosfwd>
 #include <cstdint>
+#include <iosfwd>
 #include <limits>
 #include <span>
 #include <string>
 #include <string_view>
+#include <type_traits>
 
 namespace orv::net {
 
@@ -35,7 +36,7 @@ class money {
   // factor such as 8.75 needs four; six leave room and never lose a digit.
   static constexpr int kDecimals = 6;
   static constexpr std::int64_t kScale = 1'000'000;
-  // Magnitudes stay below this many units (a thousand million), so that every
+  // Magnitudes stay below this many millionths (a thousand million), so that every
   // value has at most fifteen significant digits and its double, which a JSON
   // message carries, reads back as the same decimal.
   static constexpr std::int64_t kLimit = 1'000'000'000'000'000;
