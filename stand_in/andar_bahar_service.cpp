@@ -107,6 +107,7 @@ void AndarBaharTable::on_join(TextSocketServer::Connection& c, const json::objec
     return;
   }
   c.state = a->username;
+  c.name_player(a->username);
   Player& p = players_[a->username];
   // Stakes of an earlier round that was settled without a win are gone.
   const bool live = p.take > 0 || p.bet_round == round();

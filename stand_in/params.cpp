@@ -121,4 +121,9 @@ std::string redact_json_text(std::string_view text) {
   return json::serialize(v);
 }
 
+std::string log_excerpt(std::string_view text, std::size_t max) {
+  if (text.size() <= max) return std::string(text);
+  return std::string(text.substr(0, max)) + "... (" + std::to_string(text.size()) + " bytes)";
+}
+
 }  // namespace orv::stand_in

@@ -50,4 +50,11 @@ bool is_secret_name(std::string_view name);
 // that is not JSON is replaced by a note of its length.
 std::string redact_json_text(std::string_view text);
 
+// How much of one text a log line holds.
+inline constexpr std::size_t kLoggedExcerpt = 300;
+
+// `text` as it stands when short; else its first `max` bytes and its length,
+// so a large text costs a log line of bounded size.
+std::string log_excerpt(std::string_view text, std::size_t max = kLoggedExcerpt);
+
 }  // namespace orv::stand_in

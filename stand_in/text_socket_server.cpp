@@ -35,7 +35,7 @@ void TextSocketServer::Connection::arm_idle() {
   idle_.expires_after(server_->idle_timeout);
   idle_.async_wait([self = shared_from_this()](const error_code& ec) {
     if (ec || !self->open_) return;
-    if (self->server_) self->server_->describe("#" + std::to_string(self->id_) + " idle, closed");
+    if (self->server_) self->server_->describe(*self, "idle, closed");
     self->abort();
   });
 }
@@ -67,21 +67,24 @@ void TextSocketServer::Connection::on_read(const error_code& ec, std::size_t n) 
     std::string text = pending_.substr(start, zero - start);
     start = zero + 1;
     if (text.size() > kMaxMessage) {
-      if (server_) server_->describe("#" + std::to_string(id_) + " message over the limit");
+      if (server_) server_->describe(*this, "message over the limit");
       abort();
       return;
     }
     if (text.empty()) continue;
     if (server_) {
-      server_->describe("#" + std::to_string(id_) + " <- " + redact_json_text(text));
       auto keep = shared_from_this();
+      const bool named = !player_.empty();
+      if (named) server_->describe_text(*this, "<- ", text);
       server_->message.emit(*this, text);
+      // The join that names the player is shown too.
+      if (!named && server_) server_->describe_text(*this, "<- ", text);
     }
     if (!open()) return;
   }
   pending_.erase(0, start);
   if (pending_.size() > kMaxMessage) {
-    if (server_) server_->describe("#" + std::to_string(id_) + " message over the limit");
+    if (server_) server_->describe(*this, "message over the limit");
     abort();
     return;
   }
@@ -90,12 +93,12 @@ void TextSocketServer::Connection::on_read(const error_code& ec, std::size_t n) 
 
 void TextSocketServer::Connection::send(std::string text) {
   if (!open()) return;
-  if (server_) server_->describe("#" + std::to_string(id_) + " -> " + redact_json_text(text));
+  if (server_) server_->describe_text(*this, "-> ", text);
   text.push_back('\0');
   queued_ += text.size();
   out_.push_back(std::move(text));
   if (queued_ > kMaxQueued) {
-    if (server_) server_->describe("#" + std::to_string(id_) + " not reading, dropped");
+    if (server_) server_->describe(*this, "not reading, dropped");
     abort();
     return;
   }
@@ -157,7 +160,7 @@ void TextSocketServer::Connection::end() {
   auto keep = shared_from_this();
   if (server_) {
     auto* server = server_;
-    server->describe("#" + std::to_string(id_) + " closed");
+    server->describe(*this, "closed");
     std::erase(server->connections_, keep);
     server->closed.emit(*this);
   }

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/loop/event.h"
+#include "stand_in/params.h"
 
 namespace orv::stand_in {
 
@@ -42,6 +43,11 @@ class TextSocketServer {
     void close();
     // Ends the connection at once, dropping what is queued.
     void abort();
+    // Marks the connection as a known player's (its join was accepted): only
+    // then is its traffic described beyond the line of its arrival, so a
+    // stranger cannot fill the log.
+    void name_player(std::string username) { player_ = std::move(username); }
+    const std::string& player() const { return player_; }
 
     // A service's own per-connection state.
     std::any state;
@@ -64,6 +70,7 @@ class TextSocketServer {
     boost::asio::steady_timer idle_;
     std::uint64_t id_;
     std::string peer_;
+    std::string player_;
     std::string pending_;
     std::array<char, 16384> buf_{};
     std::deque<std::string> out_;
@@ -105,13 +112,21 @@ class TextSocketServer {
   Event<Connection&> closed;
 
   // Where traffic is described (one line each); texts are passed through
-  // redact_json_text first. Unset: nothing is described.
+  // redact_json_text and cut to an excerpt with their length. A connection
+  // that named no player gets only the line of its arrival. Unset: nothing is
+  // described.
   std::function<void(const std::string&)> log;
 
  private:
   void accept();
   void describe(const std::string& line) {
     if (log) log(name_ + " " + line);
+  }
+  void describe(const Connection& c, const std::string& what) {
+    if (!c.player_.empty()) describe("#" + std::to_string(c.id_) + " " + what);
+  }
+  void describe_text(const Connection& c, const char* direction, const std::string& text) {
+    if (log && !c.player_.empty()) describe(c, direction + log_excerpt(redact_json_text(text)));
   }
 
   boost::asio::io_context& io_;

@@ -112,6 +112,44 @@ TEST_F(TextServerTest, WhenEveryAcceptFailsAcceptingPausesInsteadOfSpinning) {
   EXPECT_LE(during, 10) << "one failed accept per pause, not a spin";
 }
 
+TEST_F(TextServerTest, LogLinesAreBoundedAndAStrangerGetsOnlyTheLineOfItsArrival) {
+  std::vector<std::string> lines;  // touched on the server's thread only
+  std::size_t heard = 0;
+  server.log = [&](const std::string& line) { lines.push_back(line); };
+  server.message.on(&lines, [&](TextSocketServer::Connection& c, const std::string& text) {
+    ++heard;
+    if (text.starts_with(R"({"hello":"join")")) c.name_player("alice");
+  });
+  run();
+  const std::string pad = R"({"hello":"bet","pad":")" + std::string(1000 * 1000, 'x') + R"("})";
+  {
+    Framed stranger(server.port());
+    for (int i = 0; i < 20; ++i) stranger.send(pad);
+    stranger.send(json::object{{"hello", "alive"}});
+    for (int i = 0; i < 500 && on_io([&] { return heard; }) < 21; ++i) std::this_thread::sleep_for(10ms);
+  }
+  for (int i = 0; i < 100 && on_io([&] { return server.connections().size(); }) > 0; ++i)
+    std::this_thread::sleep_for(10ms);
+  auto of_stranger = on_io([&] { return lines; });
+  ASSERT_EQ(on_io([&] { return heard; }), 21u);
+  ASSERT_EQ(of_stranger.size(), 1u) << of_stranger.back().substr(0, 200);
+  EXPECT_NE(of_stranger[0].find("connected from"), std::string::npos) << of_stranger[0];
+
+  Framed player(server.port());
+  player.send(json::object{{"hello", "join"}});
+  player.send(pad);
+  for (int i = 0; i < 500 && on_io([&] { return heard; }) < 23; ++i) std::this_thread::sleep_for(10ms);
+  auto all = on_io([&] { return lines; });
+  ASSERT_EQ(all.size(), 4u);  // the stranger's arrival, the player's, its join and its bet
+  EXPECT_NE(all[2].find(R"(<- {"hello":"join"})"), std::string::npos) << all[2];
+  EXPECT_NE(all[3].find(std::to_string(pad.size()) + " bytes"), std::string::npos) << all[3].substr(0, 400);
+  for (auto& l : all) EXPECT_LT(l.size(), 400u) << l.substr(0, 400);
+  on_io([&] {
+    server.message.off(&lines);
+    return 0;
+  });
+}
+
 TEST(BoundedLog, KeepsTheNewestEntriesWithinItsCountAndItsBytes) {
   auto size = [](const std::string& s) { return s.size(); };
   BoundedLog<std::string, decltype(size)> log(3, 10, size);

@@ -119,6 +119,23 @@ TEST_F(StandInTest, LogLinesNeverCarrySecrets) {
   }
 }
 
+TEST_F(StandInTest, ARequestOfAMegabyteMakesALogLineOfAFewHundredBytes) {
+  std::vector<std::string> lines;
+  server->invoke([&] { server->logged.on(&lines, [&](const std::string& l) { lines.push_back(l); }); });
+  // Within the bounds of a request: 60 kB of target, 900 kB of body.
+  const std::string long_target(60 * 1000, 'q'), big(900 * 1000, 'q');
+  post(server->http_port(), "/api/credit?cookie=" + long_target, "note=" + big);
+  post(server->http_port(), "/" + long_target, "");
+  auto got = server->invoke([&] {
+    server->logged.off(&lines);
+    return lines;
+  });
+  ASSERT_EQ(got.size(), 2u);
+  for (auto& l : got) EXPECT_LT(l.size(), 1000u) << l.substr(0, 1000);
+  EXPECT_NE(got[0].find("cookie=qqq"), std::string::npos) << got[0];
+  EXPECT_NE(got[0].find(std::to_string(big.size() + 5) + " bytes"), std::string::npos) << got[0];
+}
+
 // Each script shapes one answer of its path; the one after it is normal again.
 TEST_F(StandInTest, ScriptedAnswersShapeTheNextAnswerOnly) {
   struct Case {
