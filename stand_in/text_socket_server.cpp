@@ -21,7 +21,9 @@ TextSocketServer::Connection::Connection(TextSocketServer& server, tcp::socket s
       id_(id) {
   error_code ec;
   auto ep = socket_.remote_endpoint(ec);
-  peer_ = ec ? "?" : ep.address().to_string() + ":" + std::to_string(ep.port());
+  address_ = ec ? "?" : ep.address().to_string();
+  peer_ = ec ? "?" : address_ + ":" + std::to_string(ep.port());
+  last_heard_ = std::chrono::steady_clock::now();
   socket_.set_option(tcp::no_delay(true), ec);
 }
 
@@ -32,6 +34,10 @@ void TextSocketServer::Connection::start() {
 
 void TextSocketServer::Connection::arm_idle() {
   if (!server_) return;
+  if (server_->idle_timeout <= std::chrono::milliseconds::zero()) {
+    idle_.cancel();
+    return;
+  }
   idle_.expires_after(server_->idle_timeout);
   idle_.async_wait([self = shared_from_this()](const error_code& ec) {
     if (ec || !self->open_) return;
@@ -58,7 +64,6 @@ void TextSocketServer::Connection::on_read(const error_code& ec, std::size_t n) 
     read();
     return;
   }
-  arm_idle();
   pending_.append(buf_.data(), n);
   std::size_t start = 0;
   for (;;) {
@@ -72,6 +77,10 @@ void TextSocketServer::Connection::on_read(const error_code& ec, std::size_t n) 
       return;
     }
     if (text.empty()) continue;
+    // Only a whole message shows the peer is there: a trickle of bytes that
+    // never ends one does not hold the connection open.
+    last_heard_ = std::chrono::steady_clock::now();
+    arm_idle();
     if (server_) {
       auto keep = shared_from_this();
       const bool named = !player_.empty();
@@ -191,6 +200,7 @@ void TextSocketServer::accept() {
     if (stopped_ || !acceptor_.is_open()) return;
     if (!ec) {
       auto c = ConnectionPtr(new Connection(*this, std::move(socket), next_id_++));
+      make_room(c->address_);
       connections_.push_back(c);
       describe("#" + std::to_string(c->id()) + " connected from " + c->peer());
       c->start();
@@ -205,6 +215,29 @@ void TextSocketServer::accept() {
     }
     accept();
   });
+}
+
+void TextSocketServer::make_room(const std::string& address) {
+  auto longest_silent = [&](bool same_address) {
+    ConnectionPtr found;
+    std::size_t count = 0;
+    for (auto& c : connections_) {
+      if (same_address && c->address_ != address) continue;
+      ++count;
+      if (!found || c->last_heard_ < found->last_heard_) found = c;
+    }
+    return std::pair{found, count};
+  };
+  for (bool same_address : {true, false}) {
+    const std::size_t cap = same_address ? max_per_address : max_connections;
+    while (true) {
+      auto [c, count] = longest_silent(same_address);
+      if (!c || count < std::max<std::size_t>(cap, 1)) break;
+      describe(*c, "silent longest, closed to make room");
+      c->abort();
+      if (c->open_) break;  // not closed after all: never loop on it
+    }
+  }
 }
 
 void TextSocketServer::shutdown(const std::string& farewell) {

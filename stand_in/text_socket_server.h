@@ -70,6 +70,8 @@ class TextSocketServer {
     boost::asio::steady_timer idle_;
     std::uint64_t id_;
     std::string peer_;
+    std::string address_;  // the peer's address without its port
+    std::chrono::steady_clock::time_point last_heard_;  // its arrival or its last message
     std::string player_;
     std::string pending_;
     std::array<char, 16384> buf_{};
@@ -99,10 +101,17 @@ class TextSocketServer {
   ConnectionPtr find(std::uint64_t id) const;
   void send_all(const std::string& text);
 
-  // A connection that sends nothing for this long is closed; the login
-  // socket's keep-alive comes every 40 seconds, and a table's client speaks
-  // at least once a round.
+  // A connection that completes no message for this long is closed (bytes of
+  // a message never ended do not count); the login socket's keep-alive comes
+  // every 40 seconds, and a table's client speaks at least once a round. Zero:
+  // never, for a table that players may watch without a word.
   std::chrono::milliseconds idle_timeout{std::chrono::minutes(5)};
+  // At most this many connections in all, and from one address: a new one
+  // past either makes room by closing the one that has been silent longest,
+  // so silent sockets cannot exhaust the server and none is closed sooner
+  // than needed.
+  std::size_t max_connections = 128;
+  std::size_t max_per_address = 32;
   // How long accepting pauses after a failed accept (at the open-file limit,
   // re-arming at once would spin without serving anybody).
   std::chrono::milliseconds accept_backoff{100};
@@ -119,6 +128,8 @@ class TextSocketServer {
 
  private:
   void accept();
+  // Closes the longest silent connections until one from `address` fits.
+  void make_room(const std::string& address);
   void describe(const std::string& line) {
     if (log) log(name_ + " " + line);
   }
