@@ -66,6 +66,7 @@ void TextSocketServer::Connection::on_read(const error_code& ec, std::size_t n) 
   }
   pending_.append(buf_.data(), n);
   std::size_t start = 0;
+  bool heard = false;
   for (;;) {
     auto zero = pending_.find('\0', start);
     if (zero == std::string::npos) break;
@@ -77,10 +78,7 @@ void TextSocketServer::Connection::on_read(const error_code& ec, std::size_t n) 
       return;
     }
     if (text.empty()) continue;
-    // Only a whole message shows the peer is there: a trickle of bytes that
-    // never ends one does not hold the connection open.
-    last_heard_ = std::chrono::steady_clock::now();
-    arm_idle();
+    heard = true;
     if (server_) {
       auto keep = shared_from_this();
       const bool named = !player_.empty();
@@ -92,6 +90,12 @@ void TextSocketServer::Connection::on_read(const error_code& ec, std::size_t n) 
     if (!open()) return;
   }
   pending_.erase(0, start);
+  // Only a whole message shows the peer is there: a trickle of bytes that
+  // never ends one does not hold the connection open.
+  if (heard) {
+    last_heard_ = std::chrono::steady_clock::now();
+    arm_idle();
+  }
   if (pending_.size() > kMaxMessage) {
     if (server_) server_->describe(*this, "message over the limit");
     abort();
