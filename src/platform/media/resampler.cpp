@@ -214,6 +214,58 @@ __attribute__((target("avx2"))) void avx2_span(std::uint32_t* dst, int n, const 
 
 #endif
 
+inline std::uint32_t blend_one(std::uint32_t s, std::uint32_t d) {
+  const std::uint32_t a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  const std::uint32_t ia = 255 - a;
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 24; shift += 8)
+    out |= ((((s >> shift) & 0xffu) * a >> 8) + (((d >> shift) & 0xffu) * ia >> 8)) << shift;
+  return out | (((a * 255) >> 8) + ((d >> 24) * ia >> 8)) << 24;
+}
+
+void scalar_blend(std::uint32_t* dst, const std::uint32_t* src, int n) {
+  for (int k = 0; k < n; ++k) dst[k] = blend_one(src[k], dst[k]);
+}
+
+#if defined(ORV_RESAMPLER_X86)
+// Four pixels a step, in 16-bit lanes: no product or sum there passes 16 bits
+// and none of the sums passes 255, so each lane is the scalar channel.
+void sse2_blend(std::uint32_t* dst, const std::uint32_t* src, int n) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi32(255);
+  const __m128i alpha_lanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  const __m128i ff16 = _mm_set1_epi16(255);
+  int k = 0;
+  for (; k + 4 <= n; k += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k));
+    const __m128i a = _mm_srli_epi32(s, 24);
+    const __m128i clear = _mm_cmpeq_epi32(a, zero);
+    const __m128i opaque = _mm_cmpeq_epi32(a, full);
+    if (_mm_movemask_epi8(clear) == 0xffff) continue;
+    if (_mm_movemask_epi8(opaque) == 0xffff) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), s);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + k));
+    const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+    const __m128i a_lo = _mm_unpacklo_epi32(a2, a2), a_hi = _mm_unpackhi_epi32(a2, a2);
+    auto half = [&](__m128i sp, __m128i dp, __m128i aw) {
+      const __m128i ms = _mm_or_si128(aw, alpha_lanes);
+      const __m128i md = _mm_xor_si128(aw, ff16);
+      return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sp, ms), 8), _mm_srli_epi16(_mm_mullo_epi16(dp, md), 8));
+    };
+    __m128i r = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), a_lo),
+                                 half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), a_hi));
+    r = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, r));
+    r = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, r));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), r);
+  }
+  scalar_blend(dst + k, src + k, n - k);
+}
+#endif
+
 }  // namespace
 
 bool supported(Kernel k) {
@@ -257,5 +309,16 @@ void compose_row(std::uint32_t* dst, int n, const std::uint32_t* src, int stride
                  std::int32_t du, std::int32_t dv, std::uint32_t alpha) {
   compose_row(best(), dst, n, src, stride, u, v, du, dv, alpha);
 }
+
+void blend_row(Kernel k, std::uint32_t* dst, const std::uint32_t* src, int n) {
+  if (n <= 0) return;
+#if defined(ORV_RESAMPLER_X86)
+  if (k != Kernel::scalar) return sse2_blend(dst, src, n);
+#endif
+  (void)k;
+  scalar_blend(dst, src, n);
+}
+
+void blend_row(std::uint32_t* dst, const std::uint32_t* src, int n) { blend_row(best(), dst, src, n); }
 
 }  // namespace orv::resampler

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "platform/loop/loop.h"
+#include "platform/loop/timer.h"
 #include "platform/scene/stage.h"
 
 namespace orv {
@@ -19,6 +20,9 @@ namespace {
 // The longest the loop sleeps between two event pumps where nothing wakes it
 // for SDL's events: this bounds the input latency there.
 constexpr Ms kPumpInterval = 10;
+
+// How long a zoom must have stopped before its drawings are made crisp.
+constexpr Ms kSettleDelay = 70;
 
 // Blocks at least this large are mapped on their own.
 [[maybe_unused]] constexpr int kMmapThreshold = 128 * 1024;
@@ -140,6 +144,7 @@ Window::Window(Loop& loop, Stage& stage, Options o) : loop_(loop), stage_(stage)
 }
 
 Window::~Window() {
+  settle_.reset();
   loop_.set_input_hook(nullptr);
   loop_.set_render_hook(nullptr);
   loop_.set_max_sleep(0);
@@ -271,6 +276,16 @@ void Window::handle(const SDL_Event& e) {
 void Window::render() {
   stage_.clear_changed();
   renderer_->draw(stage_, pixel_width(), pixel_height());
+  if (renderer_->settling()) {
+    // Drawn crisp when the zoom has stopped: a draw a couple of frames on,
+    // unless one comes first.
+    if (!settle_) {
+      settle_ = std::make_unique<Timer>(loop_, kSettleDelay, 1);
+      settle_->tick.on(this, [this] { loop_.request_render(); });
+    }
+    settle_->reset();
+    settle_->start();
+  }
   const std::vector<SDL_Rect>& damaged = renderer_->damaged();
   // A change that shows nothing (an object moved while hidden) leaves the
   // picture as it is: nothing to draw or send.

@@ -234,6 +234,36 @@ TEST_F(RasterCount, ScaleDecidesWhenToDrawAgain) {
   EXPECT_EQ(stats().rasterisations, 5u);
 }
 
+TEST_F(RasterCount, AZoomShowsItsDrawingResampledAndDrawsItCrispWhenItStops) {
+  r.draw(t.stage);
+  ASSERT_EQ(stats().text_rasterisations, 1u);
+  // Growing by 5 % a draw to half as large again: beyond the slack a still
+  // object would be drawn anew at, but the zoom goes on, so none is.
+  double s = 1;
+  for (int i = 0; i < 8; ++i) {
+    s *= 1.05;
+    field->set_scale(s);
+    r.draw(t.stage);
+    EXPECT_EQ(stats().text_rasterisations, 1u) << "draw " << i;
+  }
+  EXPECT_TRUE(r.renderer().settling());
+  // Stopped: the next draw draws it crisp, and shows what a fresh renderer shows.
+  r.draw(t.stage);
+  EXPECT_EQ(stats().text_rasterisations, 2u);
+  EXPECT_FALSE(r.renderer().settling());
+  OffscreenRenderer fresh(r.width(), r.height());
+  fresh.draw(t.stage);
+  for (int y = 0; y < r.height(); y += 3)
+    for (int x = 0; x < r.width(); x += 3) ASSERT_EQ(r.pixel(x, y), fresh.pixel(x, y)) << x << "," << y;
+  // A zoom that goes far is drawn anew on the way, as blur would show.
+  for (int i = 0; i < 8; ++i) {
+    s *= 1.25;
+    field->set_scale(s);
+    r.draw(t.stage);
+  }
+  EXPECT_GE(stats().text_rasterisations, 5u);
+}
+
 TEST_F(RasterCount, DestroyedObjectsLeaveTheCache) {
   r.draw(t.stage);
   EXPECT_EQ(stats().textures, 2);
