@@ -97,11 +97,20 @@ class Hash {
   std::uint64_t h_ = 1469598103934665603ull;
 };
 
+// Where an object's own drawing stands: a text field's text and look, else
+// its vector graphics. A clip's change of frame that changes neither (a pop-up
+// growing by its frames' scale, a highlight blinking by its alpha) draws
+// nothing anew; what it does to its children shows through theirs.
+std::uint64_t drawing_version(const DisplayObject& o) {
+  if (dynamic_cast<const TextField*>(&o)) return o.content_version();
+  return o.graphics().version();
+}
+
 // Everything that shows in a subtree below its root: contents, transforms,
 // alphas, visibility and order.
 void hash_subtree(Hash& h, const DisplayObject& o, bool root) {
   h.add(reinterpret_cast<std::uint64_t>(&o));
-  h.add(o.content_version());
+  h.add(drawing_version(o));
   if (!root) {
     h.add(o.local_transform());
     h.add(o.alpha());
@@ -950,14 +959,15 @@ Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m
     return shown->x >= e.box.x && shown->y >= e.box.y && shown->x + shown->w <= e.box.x + e.box.w &&
            shown->y + shown->h <= e.box.y + e.box.h;
   };
-  const bool same = slot && slot->same_drawing(o, o.content_version(), fit_);
+  const std::uint64_t version = drawing_version(o);
+  const bool same = slot && slot->same_drawing(o, version, fit_);
   const bool zoom = same && bounds && zooming(*slot, m, std::max(bounds->w, bounds->h));
-  if (same && (zoom || slot->matches(o, o.content_version(), fit_, m, false)) && (slot->source || target_ || !sheared) &&
+  if (same && (zoom || slot->matches(o, version, fit_, m, false)) && (slot->source || target_ || !sheared) &&
       covers(*slot)) {
     slot->used = stats_.frames;
     return slot->texture ? slot.get() : nullptr;
   }
-  Entry& e = reset_entry(slot, o, o.content_version(), m, false);
+  Entry& e = reset_entry(slot, o, version, m, false);
   e.clipped = bounds && axis_aligned(m) && (!shown || shown->w < bounds->w || shown->h < bounds->h);
   const auto* field = dynamic_cast<const TextField*>(&o);
   const bool draws = !o.graphics().empty() || (field && !field->display_text().empty());
@@ -1021,7 +1031,7 @@ Renderer::Entry* Renderer::layer_entry(const DisplayObject& o, const Affine& m, 
   }
   if (still == 0) return nullptr;
   Hash h;
-  h.add(o.content_version());
+  h.add(drawing_version(o));
   h.add(std::uint64_t{still});
   for (std::size_t i = 0; i < still; ++i) h.add(e.child_sigs[i]);
   // The layer's box follows from what the signature covers: measured again

@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/media/renderer.h"
+#include "platform/scene/clip.h"
 #include "platform/scene/text_field.h"
 #include "tests/support/test_screen.h"
 #include "tests/support/test_stage.h"
@@ -262,6 +263,41 @@ TEST_F(RasterCount, AZoomShowsItsDrawingResampledAndDrawsItCrispWhenItStops) {
     r.draw(t.stage);
   }
   EXPECT_GE(stats().text_rasterisations, 5u);
+}
+
+TEST_F(RasterCount, AClipsFramesDrawAnewOnlyWhatTheirLooksRedraw) {
+  // A blink by alpha and a pop-up by scale: the same drawing every frame.
+  auto* blink = t.stage.add<Clip>("blink", 6);
+  blink->graphics().begin_fill(0x00ff00).circle(0, 0, 30).end_fill();
+  blink->set_position(200, 200);
+  blink->set_frame_look([](Clip& k) { k.set_alpha(k.current_frame() % 2 ? 1 : 0.5); });
+  auto* grow = t.stage.add<Clip>("grow", 6);
+  grow->graphics().begin_fill(0x0000ff).rect(-40, -20, 80, 40).end_fill();
+  grow->set_position(400, 200);
+  grow->set_frame_look([](Clip& k) { k.set_scale(1 + 0.06 * (k.current_frame() - 1)); });
+  // A ring whose look draws each frame's own shape.
+  auto* ring = t.stage.add<Clip>("ring", 6);
+  ring->set_position(600, 200);
+  ring->set_frame_look([](Clip& k) {
+    k.graphics().clear().line_style(4, 0xffffff).arc(0, 0, 30, 0, 60.0 * k.current_frame());
+  });
+  for (Clip* c : {blink, grow, ring}) c->play();
+  r.draw(t.stage);
+  const auto before = stats().rasterisations;
+  for (int i = 0; i < 5; ++i) {
+    t.advance(34);
+    r.draw(t.stage);
+  }
+  ASSERT_EQ(ring->current_frame(), 6);
+  EXPECT_EQ(stats().rasterisations - before, 5u) << "the ring's five new shapes, nothing of the others";
+  // Once the frames stop, the pop-up they zoomed by a third is drawn crisp at its size.
+  for (Clip* c : {blink, grow, ring}) c->stop();
+  r.draw(t.stage);
+  EXPECT_EQ(stats().rasterisations - before, 6u);
+  OffscreenRenderer fresh(r.width(), r.height());
+  fresh.draw(t.stage);
+  for (int y = 0; y < r.height(); y += 2)
+    for (int x = 0; x < r.width(); x += 2) ASSERT_EQ(r.pixel(x, y), fresh.pixel(x, y)) << x << "," << y;
 }
 
 TEST_F(RasterCount, DestroyedObjectsLeaveTheCache) {
