@@ -491,11 +491,11 @@ void Renderer::record(Entry& e, const Affine& m, double alpha) {
 
 void Renderer::draw_op(Op& op, const SDL_Rect& clip) {
   if (target_ && !op.copy) return warp_onto(*op.e, op.m, op.alpha, clip);
-  if (target_ && op.alpha == 255 && blend_onto(*op.e, op.m, clip)) return;
+  if (target_ && blend_onto(*op.e, op.m, op.alpha, clip)) return;
   draw_quad(*op.e, op.m, op.alpha);
 }
 
-bool Renderer::blend_onto(Entry& e, const Affine& m, const SDL_Rect& clip) {
+bool Renderer::blend_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect& clip) {
   // A copy one texel a pixel, blended here as SDL would, several pixels a
   // step: SDL's own blend goes one pixel at a time.
   if (!e.texture || texture_access() != SDL_TEXTUREACCESS_STREAMING || e.source) return false;
@@ -528,7 +528,7 @@ bool Renderer::blend_onto(Entry& e, const Affine& m, const SDL_Rect& clip) {
     auto* to = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(s->pixels) + row * s->pitch) + out.x;
     const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(pixels) +
                                                              (row - y) * pitch) + (out.x - x);
-    resampler::blend_row(to, from, out.w);
+    resampler::blend_row(to, from, out.w, alpha);
   }
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
   SDL_UnlockTexture(e.texture);

@@ -141,7 +141,7 @@ class Renderer {
   bool same_as_shown() const;
   void draw_op(Op& op, const SDL_Rect& clip);
   void warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect& clip);
-  bool blend_onto(Entry& e, const Affine& m, const SDL_Rect& clip);
+  bool blend_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect& clip);
   void compose(const DisplayObject& o, const Affine& parent, double alpha);
   Entry* content_entry(const DisplayObject& o, const Affine& m);
   Entry* group_entry(const DisplayObject& o, const Affine& m);

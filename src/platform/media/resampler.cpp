@@ -229,6 +229,18 @@ void scalar_blend(std::uint32_t* dst, const std::uint32_t* src, int n) {
   for (int k = 0; k < n; ++k) dst[k] = blend_one(src[k], dst[k]);
 }
 
+inline std::uint32_t faded_one(std::uint32_t s, std::uint32_t d, std::uint32_t alpha) {
+  const std::uint32_t a = (s >> 24) * alpha / 255, ia = 255 - a;
+  std::uint32_t out = (a + (d >> 24) * ia / 255) << 24;
+  for (int shift = 0; shift < 24; shift += 8)
+    out |= (((s >> shift) & 0xffu) * a / 255 + ((d >> shift) & 0xffu) * ia / 255) << shift;
+  return out;
+}
+
+void scalar_faded(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t alpha) {
+  for (int k = 0; k < n; ++k) dst[k] = faded_one(src[k], dst[k], alpha);
+}
+
 #if defined(ORV_RESAMPLER_X86)
 // Four pixels a step, in 16-bit lanes: no product or sum there passes 16 bits
 // and none of the sums passes 255, so each lane is the scalar channel.
@@ -263,6 +275,36 @@ void sse2_blend(std::uint32_t* dst, const std::uint32_t* src, int n) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), r);
   }
   scalar_blend(dst + k, src + k, n - k);
+}
+
+// x / 255 rounded down, for 0 <= x < 65535, in each 16-bit lane.
+inline __m128i div255(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+void sse2_faded(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t alpha) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i fade = _mm_set1_epi16(static_cast<short>(alpha));
+  const __m128i ff16 = _mm_set1_epi16(255);
+  const __m128i colour_lanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+  int k = 0;
+  for (; k + 4 <= n; k += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + k));
+    auto half = [&](__m128i sp, __m128i dp) {
+      // Each pixel's alpha in all four of its lanes, faded.
+      const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sp, 0xff), 0xff);
+      const __m128i a = div255(_mm_mullo_epi16(sa, fade));
+      // The colours times a; the alpha lane is a itself.
+      const __m128i c = _mm_or_si128(_mm_and_si128(colour_lanes, div255(_mm_mullo_epi16(sp, a))),
+                                     _mm_andnot_si128(colour_lanes, a));
+      return _mm_add_epi16(c, div255(_mm_mullo_epi16(dp, _mm_sub_epi16(ff16, a))));
+    };
+    const __m128i r = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                       half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), r);
+  }
+  scalar_faded(dst + k, src + k, n - k, alpha);
 }
 #endif
 
@@ -310,15 +352,18 @@ void compose_row(std::uint32_t* dst, int n, const std::uint32_t* src, int stride
   compose_row(best(), dst, n, src, stride, u, v, du, dv, alpha);
 }
 
-void blend_row(Kernel k, std::uint32_t* dst, const std::uint32_t* src, int n) {
+void blend_row(Kernel k, std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t alpha) {
   if (n <= 0) return;
 #if defined(ORV_RESAMPLER_X86)
-  if (k != Kernel::scalar) return sse2_blend(dst, src, n);
+  if (k != Kernel::scalar) return alpha >= 255 ? sse2_blend(dst, src, n) : sse2_faded(dst, src, n, alpha);
 #endif
   (void)k;
-  scalar_blend(dst, src, n);
+  if (alpha >= 255) return scalar_blend(dst, src, n);
+  scalar_faded(dst, src, n, alpha);
 }
 
-void blend_row(std::uint32_t* dst, const std::uint32_t* src, int n) { blend_row(best(), dst, src, n); }
+void blend_row(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t alpha) {
+  blend_row(best(), dst, src, n, alpha);
+}
 
 }  // namespace orv::resampler

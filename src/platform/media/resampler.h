@@ -35,8 +35,11 @@ void compose_row(Kernel k, std::uint32_t* dst, int n, const std::uint32_t* src, 
 // channel s * a / 256 + d * (255 - a) / 256 rounded down (the alpha channel
 // a * 255 / 256 + d * (255 - a) / 256), an opaque pixel copied and a clear one
 // left out, so that what it draws and what SDL draws are the same pixels.
-void blend_row(std::uint32_t* dst, const std::uint32_t* src, int n);
+// Faded (`alpha` under 255), it is SDL's blend of a faded copy instead: the
+// alpha a = s_a * alpha / 255, each channel s * a / 255 + d * (255 - a) / 255
+// (the alpha channel a + d_a * (255 - a) / 255), every quotient rounded down.
+void blend_row(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t alpha = 255);
 // The same with a given kernel, which must be supported (avx2 runs sse2's).
-void blend_row(Kernel k, std::uint32_t* dst, const std::uint32_t* src, int n);
+void blend_row(Kernel k, std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t alpha = 255);
 
 }  // namespace orv::resampler
