@@ -277,6 +277,44 @@ void sse2_blend(std::uint32_t* dst, const std::uint32_t* src, int n) {
   scalar_blend(dst + k, src + k, n - k);
 }
 
+__attribute__((target("avx2"))) inline __m256i blend_half8(__m256i sp, __m256i dp, __m256i aw, __m256i alpha_lanes,
+                                                          __m256i ff16) {
+  const __m256i ms = _mm256_or_si256(aw, alpha_lanes);
+  const __m256i md = _mm256_xor_si256(aw, ff16);
+  return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sp, ms), 8), _mm256_srli_epi16(_mm256_mullo_epi16(dp, md), 8));
+}
+
+// Eight pixels a step, as sse2_blend does four (AVX2 unpacks and packs within
+// each half, so the pixels come back in their order).
+__attribute__((target("avx2"))) void avx2_blend(std::uint32_t* dst, const std::uint32_t* src, int n) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i full = _mm256_set1_epi32(255);
+  const __m256i alpha_lanes = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+  const __m256i ff16 = _mm256_set1_epi16(255);
+  int k = 0;
+  for (; k + 8 <= n; k += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + k));
+    const __m256i a = _mm256_srli_epi32(s, 24);
+    const __m256i clear = _mm256_cmpeq_epi32(a, zero);
+    const __m256i opaque = _mm256_cmpeq_epi32(a, full);
+    if (_mm256_movemask_epi8(clear) == -1) continue;
+    if (_mm256_movemask_epi8(opaque) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + k), s);
+      continue;
+    }
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + k));
+    const __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+    const __m256i a_lo = _mm256_unpacklo_epi32(a2, a2), a_hi = _mm256_unpackhi_epi32(a2, a2);
+    __m256i r = _mm256_packus_epi16(
+        blend_half8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), a_lo, alpha_lanes, ff16),
+        blend_half8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), a_hi, alpha_lanes, ff16));
+    r = _mm256_blendv_epi8(r, s, opaque);
+    r = _mm256_blendv_epi8(r, d, clear);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + k), r);
+  }
+  sse2_blend(dst + k, src + k, n - k);
+}
+
 // x / 255 rounded down, for 0 <= x < 65535, in each 16-bit lane.
 inline __m128i div255(__m128i x) {
   return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
@@ -355,6 +393,7 @@ void compose_row(std::uint32_t* dst, int n, const std::uint32_t* src, int stride
 void blend_row(Kernel k, std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t alpha) {
   if (n <= 0) return;
 #if defined(ORV_RESAMPLER_X86)
+  if (k == Kernel::avx2 && alpha >= 255) return avx2_blend(dst, src, n);
   if (k != Kernel::scalar) return alpha >= 255 ? sse2_blend(dst, src, n) : sse2_faded(dst, src, n, alpha);
 #endif
   (void)k;
