@@ -365,6 +365,55 @@ void Renderer::recompose(SDL_Rect r) {
     return;
   }
   if (worth) r = area;
+  // What the quads beneath make of the kept area alone: the same as when it
+  // was kept, if it is still good.
+  auto kept_key = [&] {
+    Hash k;
+    k.add(std::uint64_t{background_});
+    for (std::size_t i = 0; i < first_changed; ++i) {
+      if (!touches(ops_[i], u->area)) continue;
+      k.add(ops_[i].sig);
+      k.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(ops_[i].box.x)) << 32 |
+            static_cast<std::uint32_t>(ops_[i].box.y));
+    }
+    return k.value();
+  };
+  if (worth && u && kept_key() == u->key) {
+    // The same quads beneath a rectangle that grew (a view zooming in): the
+    // kept part is copied back, only the new margin is composed, and the
+    // whole is kept again.
+    const SDL_Rect old = u->area;
+    stats_.redrawn_pixels += static_cast<std::int64_t>(r.w) * r.h;
+    SDL_RenderFlush(sdl_);
+    rows(old, [&](std::uint32_t* row, int y) {
+      std::memcpy(row, &u->pixels[static_cast<std::size_t>(y - old.y) * old.w], static_cast<std::size_t>(old.w) * 4);
+    });
+    const SDL_Rect margins[4] = {
+        {r.x, r.y, r.w, old.y - r.y},
+        {r.x, old.y + old.h, r.w, r.y + r.h - old.y - old.h},
+        {r.x, old.y, old.x - r.x, old.h},
+        {old.x + old.w, old.y, r.x + r.w - old.x - old.w, old.h},
+    };
+    for (const SDL_Rect& m : margins) {
+      if (m.w <= 0 || m.h <= 0) continue;
+      SDL_RenderSetClipRect(sdl_, &m);
+      SDL_RenderFillRect(sdl_, &m);
+      for (std::size_t i = 0; i < first_changed; ++i)
+        if (touches(ops_[i], m)) draw_op(ops_[i], m);
+    }
+    u->area = r;
+    u->key = key.value();
+    u->used = stats_.frames;
+    u->pixels.resize(static_cast<std::size_t>(r.w) * r.h);
+    SDL_RenderFlush(sdl_);
+    rows(r, [&](std::uint32_t* row, int y) {
+      std::memcpy(&u->pixels[static_cast<std::size_t>(y - r.y) * r.w], row, static_cast<std::size_t>(r.w) * 4);
+    });
+    SDL_RenderSetClipRect(sdl_, &r);
+    for (std::size_t i = first_changed; i < ops_.size(); ++i)
+      if (touches(ops_[i], r)) draw_op(ops_[i], r);
+    return;
+  }
   stats_.redrawn_pixels += static_cast<std::int64_t>(r.w) * r.h;
   SDL_RenderSetClipRect(sdl_, &r);
   SDL_RenderFillRect(sdl_, &r);

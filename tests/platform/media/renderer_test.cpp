@@ -372,6 +372,44 @@ TEST(RendererDamage, EachFrameIsWhatAWholeRedrawShows) {
   EXPECT_LT(kept.renderer().stats().redrawn_pixels, 1366 * 768 / 2);
 }
 
+TEST(RendererDamage, AViewZoomingInOverTheSameFeltShowsWhatAWholeRedrawShows) {
+  // The view grows frame after frame, so the rectangle re-composed grows over
+  // quads beneath it that stay the same (the felt, a window of cells, a shade):
+  // what is kept of them from the last frame and what is added at the margin
+  // must make the same picture as a whole redraw.
+  test::TestStage t;
+  auto* felt = t.stage.add<DisplayObject>("felt");
+  felt->graphics().begin_linear_gradient({0, 0}, {1366, 768}, {{0x0f5132, 1, 0}, {0x041c10, 1, 1}})
+      .rect(0, 0, 1366, 768).end_fill();
+  for (int i = 0; i < 12; ++i) {
+    auto* cell = t.stage.add<DisplayObject>("cell" + std::to_string(i));
+    cell->set_position(300 + (i % 4) * 150, 200 + (i / 4) * 120);
+    cell->graphics().begin_fill(0x203040, 0.7).round_rect(0, 0, 130, 100, 12).end_fill();
+  }
+  auto* view = t.stage.add<DisplayObject>("view");
+  view->set_position(683, 384);
+  view->graphics().begin_fill(0x8b5a2b, 0.9).rect(-150, -90, 300, 180).end_fill();
+  auto* wheel = view->add<DisplayObject>("wheel");
+  wheel->graphics().begin_fill(0xd0a040).circle(0, 0, 70).end_fill().begin_fill(0x000000).rect(-5, -60, 10, 40).end_fill();
+  // Above the view, a glass that holds still: re-composed over the view, it
+  // must not be composed twice anywhere.
+  auto* glass = t.stage.add<DisplayObject>("glass");
+  glass->graphics().begin_fill(0xffffff, 0.3).rect(200, 150, 966, 468).end_fill();
+  OffscreenRenderer kept(1366, 768), whole(1366, 768);
+  for (int f = 0; f < 24; ++f) {
+    view->set_scale(0.6 + 0.04 * f);
+    wheel->set_rotation(f * 11);
+    kept.draw(t.stage);
+    whole.renderer().invalidate();
+    whole.draw(t.stage);
+    int differ = 0, fx = -1, fy = -1;
+    for (int y = 0; y < 768; ++y)
+      for (int x = 0; x < 1366; ++x)
+        if ((kept.pixel(x, y) & 0xffffff) != (whole.pixel(x, y) & 0xffffff) && differ++ == 0) fx = x, fy = y;
+    ASSERT_EQ(differ, 0) << "frame " << f << ", first at " << fx << "," << fy;
+  }
+}
+
 TEST(RendererMask, MaskedGroupRedrawnOnlyWhenSomethingInsideChanges) {
   test::TestStage t;
   auto* art = t.stage.add<DisplayObject>("art");
