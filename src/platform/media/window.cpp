@@ -5,6 +5,7 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <filesystem>
 #include <stdexcept>
 #include <string_view>
 #include <vector>
@@ -37,6 +38,22 @@ std::string gl_renderer_string(SDL_Renderer* r) {
   constexpr unsigned int kGlRenderer = 0x1F01;
   const unsigned char* name = get ? get(kGlRenderer) : nullptr;
   return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Whether the machine has a graphics device GL could draw with. Without one,
+// Mesa's GL is a software rasteriser, known without paying for its start (a
+// tenth of a second and more): loading it only to read its name is skipped.
+bool gpu_device_present() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+  }
+  return std::filesystem::exists("/dev/nvidiactl", ec);
+#else
+  return true;  // GL's own renderer string tells
+#endif
 }
 
 }  // namespace
@@ -98,6 +115,7 @@ Window::Window(Loop& loop, Stage& stage, Options o) : loop_(loop), stage_(stage)
     if (std::string_view(r) == "software") o.software = true, o.gl = false;
     if (std::string_view(r) == "gl") o.gl = true, o.software = false;
   }
+  if (!o.software && !o.gl && !gpu_device_present()) o.software = true;
   // Software means software throughout: SDL would otherwise back the window's
   // surface with a GPU renderer of its own.
   if (o.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
