@@ -1,7 +1,9 @@
 // The client against an empty SDL window, measured in the same run, each in
 // a process of its own spawned afresh (this program again, as its child):
-//   - start to first frame: from the spawn to the first present (the client
-//     shows its log-in screen, with its sounds made and its window opened);
+//   - start to first frame: from the spawn to the first damage the X server
+//     reports on the new window (and, from inside, to the first present):
+//     the client shows its log-in screen, with its sounds made and its
+//     window opened;
 //   - wake-ups of all threads (their voluntary context switches) while idle
 //     for ORV_IDLE_SECONDS (default 10) seconds, after ORV_SETTLE_MS (default
 //     4000) ms, on the log-in screen, in the lobby and on each round game's
@@ -18,7 +20,11 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/uio.h>
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -31,6 +37,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -559,16 +566,110 @@ const bool child_started = [] {
   return false;
 }();
 
+// The X server's view of a child's first pixels: the first damage reported
+// on a top-level window created after the wait began. Spoken in raw X
+// protocol over XCB (the DAMAGE extension's two requests), so that nothing
+// beyond libxcb is needed.
+class DamageWatch {
+ public:
+  DamageWatch() {
+    c_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c_)) return;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    const char name[] = "DAMAGE";
+    auto* ext = xcb_query_extension_reply(c_, xcb_query_extension(c_, sizeof name - 1, name), nullptr);
+    if (!ext) return;
+    const bool present = ext->present;
+    major_ = ext->major_opcode;
+    first_event_ = ext->first_event;
+    std::free(ext);
+    if (!present) return;
+    // DamageQueryVersion 1.1: the extension answers nothing before it.
+    std::uint32_t version[3] = {0, 1, 1};
+    auto* reply = xcb_wait_for_reply(c_, send(version, sizeof version, 0, false), nullptr);
+    if (!reply) return;
+    std::free(reply);
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c_);
+    ok_ = true;
+  }
+  ~DamageWatch() {
+    if (c_) xcb_disconnect(c_);
+  }
+  bool ok() const { return ok_; }
+
+  // Waits (at most `limit_ms`) for the first damage of any top-level window
+  // created from now on; the time it came, or nothing.
+  std::optional<std::chrono::steady_clock::time_point> first_damage(int limit_ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
+    bool watching = false;
+    for (;;) {
+      xcb_generic_event_t* e = xcb_poll_for_event(c_);
+      if (!e) {
+        if (xcb_connection_has_error(c_)) return std::nullopt;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return std::nullopt;
+        pollfd fd{xcb_get_file_descriptor(c_), POLLIN, 0};
+        ::poll(&fd, 1, static_cast<int>(left.count()));
+        continue;
+      }
+      const std::uint8_t type = e->response_type & 0x7f;
+      // Every new top-level window is watched: SDL may make a hidden one
+      // first (its GL set-up does) that is never drawn.
+      if (type == XCB_CREATE_NOTIFY) {
+        const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(e);
+        if (created->parent == root_) {
+          // DamageCreate at the level "non-empty": one event once anything is drawn.
+          std::uint32_t create[4] = {0, xcb_generate_id(c_), created->window, 3};
+          send(create, sizeof create, 1, true);
+          xcb_flush(c_);
+          watching = true;
+        }
+      } else if (watching && type == first_event_) {
+        std::free(e);
+        return std::chrono::steady_clock::now();
+      }
+      std::free(e);
+    }
+  }
+
+ private:
+  // One request of the extension; `words` begins with the header word, whose
+  // opcodes and length are filled in here and by XCB.
+  unsigned send(std::uint32_t* words, std::size_t bytes, std::uint8_t minor, bool is_void) {
+    auto* header = reinterpret_cast<std::uint8_t*>(words);
+    header[0] = major_;
+    header[1] = minor;
+    iovec parts[4];
+    parts[2].iov_base = words;
+    parts[2].iov_len = bytes;
+    parts[3].iov_base = nullptr;
+    parts[3].iov_len = 0;
+    xcb_protocol_request_t request{2, nullptr, major_, static_cast<std::uint8_t>(is_void ? 1 : 0)};
+    return xcb_send_request(c_, is_void ? 0 : XCB_REQUEST_CHECKED, parts + 2, &request);
+  }
+
+  xcb_connection_t* c_ = nullptr;
+  xcb_window_t root_ = 0;
+  std::uint8_t major_ = 0;
+  std::uint8_t first_event_ = 0;
+  bool ok_ = false;
+};
+
 struct Run {
   bool ok = false;
   double first_frame_ms = 0;
+  // From the spawn to the first damage the X server reports on its window.
+  double first_damage_ms = 0;
   Report report;
   // Why the child gave no figures.
   std::string failure;
 };
 
 // Spawns this program as `what`: the time to its first present and its figures.
-Run spawn(const std::string& what, bool idle = true, const std::vector<std::string>& extra_env = {}) {
+Run spawn(const std::string& what, bool idle = true, const std::vector<std::string>& extra_env = {},
+          DamageWatch* damage = nullptr) {
   Run run;
   int fds[2];
   if (::pipe(fds) != 0) {
@@ -598,9 +699,12 @@ Run spawn(const std::string& what, bool idle = true, const std::vector<std::stri
     return run;
   }
   ::close(fds[1]);
+  std::optional<std::chrono::steady_clock::time_point> damaged;
+  if (damage) damaged = damage->first_damage(20'000);
   char msg = 0;
   const bool presented = ::read(fds[0], &msg, 1) == 1 && msg == 'P';
   run.first_frame_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  if (damaged) run.first_damage_ms = std::chrono::duration<double, std::milli>(*damaged - t0).count();
   std::string rest;
   if (msg && msg != 'P') rest.push_back(msg);
   char buf[256];
@@ -620,6 +724,10 @@ Run spawn(const std::string& what, bool idle = true, const std::vector<std::stri
   for (double& k : run.report.steps_kib) in >> k;
   run.ok = presented && tag == "R" && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   if (!run.ok) run.failure = "the " + what + " ended without its figures (status " + std::to_string(status) + ")";
+  if (run.ok && damage && !damaged) {
+    run.ok = false;
+    run.failure = "the X server reported no damage on the " + what + "'s window";
+  }
   return run;
 }
 
@@ -639,17 +747,30 @@ double median(std::vector<double> v) {
 
 void start_to_first_frame(benchmark::State& state) {
   if (!have_display(state)) return;
-  std::vector<double> client, empty;
+  DamageWatch damage;
+  if (!damage.ok()) return state.SkipWithError("the X server offers no DAMAGE extension");
+  std::vector<double> client, empty, client_x, empty_x, ratio_x;
   for (auto _ : state) {
-    const Run a = spawn("empty", false), b = spawn("client", false);
+    const Run a = spawn("empty", false, {}, &damage), b = spawn("client", false, {}, &damage);
     if (!a.ok || !b.ok) return state.SkipWithError(failure_of(a, b).c_str());
     empty.push_back(a.first_frame_ms);
     client.push_back(b.first_frame_ms);
-    state.SetIterationTime(b.first_frame_ms / 1000);
+    empty_x.push_back(a.first_damage_ms);
+    client_x.push_back(b.first_damage_ms);
+    ratio_x.push_back(b.first_damage_ms / a.first_damage_ms);
+    state.SetIterationTime(b.first_damage_ms / 1000);
   }
+  // Seen from inside: the spawn to the child's word after its first present.
   state.counters["empty_window_ms"] = median(empty);
   state.counters["client_ms"] = median(client);
   state.counters["x_empty_window"] = median(client) / median(empty);
+  // Seen by the X server: the spawn to the first damage on the window; the
+  // ratio of each pair run back to back, median and spread.
+  state.counters["damage_empty_window_ms"] = median(empty_x);
+  state.counters["damage_client_ms"] = median(client_x);
+  state.counters["damage_x_empty_window"] = median(ratio_x);
+  state.counters["damage_x_min"] = *std::min_element(ratio_x.begin(), ratio_x.end());
+  state.counters["damage_x_max"] = *std::max_element(ratio_x.begin(), ratio_x.end());
 }
 BENCHMARK(start_to_first_frame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
