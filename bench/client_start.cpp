@@ -10,7 +10,8 @@
 //     screen between its clock ticks, with the audio driver SDL picks and
 //     with its dummy driver; the reference waits in SDL_WaitEventTimeout;
 //   - peak RSS on the log-in screen, and after a round of each of the ten
-//     games played to its end on the real renderer.
+//     games played to its end on the real renderer, twice over, with the
+//     resident set in the lobby after each time round (flat over visits);
 // A child whose scenario fails reports the failure instead of its figures,
 // and the bench then fails (no figure, non-zero exit).
 // The counters named x_empty_window are the ratios (the goals: first frame at
@@ -358,7 +359,6 @@ void drive_to(const std::string& state, Stage& stage, test::RecordingHttpClient&
 void play_rounds(test::ClientFixture& c) {
   json::object credit{{"status", true}, {"credit", 100000}};
   for (auto name : app::lobby_flags::kNames) credit[name] = 1;
-  c.http.last("/api/credit").respond_json(credit);
   auto seconds = [&](double n) { c.t.advance(static_cast<Ms>(n * 1000)); };
   // Back in the lobby, its credit request answered.
   auto lobby = [&](const std::string& game) {
@@ -540,16 +540,24 @@ void play_rounds(test::ClientFixture& c) {
   test::ClientFixture c;
   Window window(c.t.loop, c.t.stage, window_options());
   c.log_in();
+  json::object credit{{"status", true}, {"credit", 100000}};
+  for (auto name : app::lobby_flags::kNames) credit[name] = 1;
+  c.http.last("/api/credit").respond_json(credit);
+  Report r;
   std::string failure;
   try {
-    play_rounds(c);
+    // Twice round the ten games: what the second visit leaves in the lobby
+    // should be what the first left, the memory flat over visits.
+    for (int pass = 0; pass < 2 && failure.empty(); ++pass) {
+      play_rounds(c);
+      r.steps_kib[pass] = static_cast<double>(rss_kib());
+    }
   } catch (const test::StepNotTaken& e) {
     failure = e.what();
   }
   if (failure.empty()) failure = bench::harness_failure();
   if (!failure.empty()) fail(fd, failure);
   first_present(fd);
-  Report r;
   r.rss_kib = static_cast<double>(peak_rss_kib());
   report(fd, r);
 }
@@ -816,6 +824,9 @@ void peak_rss_after_a_round_of_each_game(benchmark::State& state) {
     state.counters["peak_rss_mib"] = b.report.rss_kib / 1024;
     state.counters["empty_window_rss_mib"] = a.report.rss_kib / 1024;
     state.counters["rss_x_empty_window"] = b.report.rss_kib / a.report.rss_kib;
+    // In the lobby after the first and after the second round of the ten games.
+    state.counters["lobby_rss_first_mib"] = b.report.steps_kib[0] / 1024;
+    state.counters["lobby_rss_second_mib"] = b.report.steps_kib[1] / 1024;
   }
 }
 BENCHMARK(peak_rss_after_a_round_of_each_game)->Iterations(1)->Unit(benchmark::kSecond);
