@@ -7,12 +7,15 @@
 #endif
 #include <filesystem>
 #include <stdexcept>
+#include <thread>
 #include <string_view>
 #include <vector>
 
 #include "platform/loop/loop.h"
 #include "platform/loop/timer.h"
+#include "platform/media/painter.h"
 #include "platform/scene/stage.h"
+#include "platform/scene/text_field.h"
 
 namespace orv {
 
@@ -101,6 +104,10 @@ int flash_key_code(SDL_Keycode k) {
 }
 
 Window::Window(Loop& loop, Stage& stage, Options o) : loop_(loop), stage_(stage) {
+  // The first frame's text needs fontconfig loaded and its faces opened: that
+  // runs beside the window's opening (joined before this returns or throws),
+  // so the first pixels come sooner.
+  std::jthread text_ready(painter::warm_up_text, TextField().font());
 #ifdef __GLIBC__
   // The renderer's pictures are large blocks made and dropped with each
   // screen. glibc raises its mmap threshold after freeing such a block, so
