@@ -14,9 +14,9 @@ using orv::games::american_board;
 using orv::games::european_board;
 
 template <std::size_t N>
-std::array<double, N> full_board() {
-  std::array<double, N> stakes{};
-  for (std::size_t i = 0; i < N; ++i) stakes[i] = 1 + static_cast<double>(i % 7) * 2.5;
+std::array<orv::net::money, N> full_board() {
+  std::array<orv::net::money, N> stakes{};
+  for (std::size_t i = 0; i < N; ++i) stakes[i] = 1 + orv::net::money_from_text("2.5") * static_cast<double>(i % 7);
   return stakes;
 }
 

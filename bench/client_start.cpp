@@ -394,7 +394,7 @@ void play_rounds(test::ClientFixture& c) {
     c.http.last("/api/bet").respond(R"({"status":true})");
     c.t.advance(55'000);
     // The client's own figure: a win that differs from it closes the game.
-    c.http.last("/api/win").respond_json(json::object{{"status", true}, {"winNumber", 0}, {"winAmount", win_on_zero()},
+    c.http.last("/api/win").respond_json(json::object{{"status", true}, {"winNumber", 0}, {"winAmount", orv::net::json_number(win_on_zero())},
                                                        {"roulette_bot_rotation", 0}, {"history", json::array{0}}});
     c.t.advance(10'000);
     on_screen(game, screen);
@@ -402,10 +402,10 @@ void play_rounds(test::ClientFixture& c) {
     lobby(game);
   };
   fun_roulette("American fun roulette", "fun_rlt_america_icon", 15, "roulette_coin_10", "roulette_table/",
-               "roulette_bet_ok_btn", "roulette_exit_btn", games::american_board::positions, 4, [] { return 0.0; });
+               "roulette_bet_ok_btn", "roulette_exit_btn", games::american_board::positions, 4, [] { return orv::net::money(0); });
   fun_roulette("European fun roulette", "fun_rlt_europen_icon", 17, "NewRoul_coin_10", "", "NewRoul_bet_ok_btn",
                "NewRoul_exit_btn", games::european_board::positions, 3, [&] {
-                 return games::NewRoul_win_calculation(c.m().game<games::european_roulette>()->stakes(), 0.0).value_or(0);
+                 return games::NewRoul_win_calculation(c.m().game<games::european_roulette>()->stakes(), 0.0).value_or(orv::net::money(0));
                });
 
   // Fun target: a stake on three spots, the 60-second round, the spin.

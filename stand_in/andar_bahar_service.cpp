@@ -177,8 +177,8 @@ void AndarBaharTable::end_round() {
   for (auto& [name, p] : players_) {
     if (p.bet_round != ended || p.take > 0) continue;
     board::stakes s{};
-    for (std::size_t w = 0; w < s.size(); ++w) s[board::screen_of_wire(w)] = p.bets[w];
-    const double win = board::returns(s, r.card, r.side);
+    for (std::size_t w = 0; w < s.size(); ++w) s[board::screen_of_wire(w)] = net::money::from_double(p.bets[w]);
+    const double win = board::returns(s, r.card, r.side).to_double();
     wins[name] = win;
     if (win > 0) {
       p.take = win;

@@ -10,12 +10,14 @@
 #include <string>
 #include <string_view>
 
+#include "net/money.h"
+
 namespace orv::app {
 
 inline constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 struct player_record {
-  double game_balance = 0;
+  net::money game_balance = 0;
   double login_uid = kNaN;  // the log-in's user id; never replaced by a table
   double uid = kNaN;        // the same at log-in; the live roulette tables replace it
   std::string user;

@@ -156,7 +156,7 @@ void lobby_screen::complete_roulette_balance_check(const std::string& answer) {
   auto obj = net::read_object(answer);
   if (!obj) return;
   if (!net::loose_true(net::member(*obj, "status"))) return;
-  main_.record.game_balance = net::number_at(*obj, "credit");
+  main_.record.game_balance = net::money_at(*obj, "credit");
   if (auto* balance = main_.object<TextField>("balance_txt"))
     balance->set_text(net::shortest_decimal(main_.record.game_balance));
   for (std::size_t i = 0; i < lobby_flags::kCount; ++i)

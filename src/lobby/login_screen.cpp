@@ -136,7 +136,7 @@ void login_screen::completed_login_fn(const std::string& answer) {
   r.uid = r.login_uid;
   r.agent_id = net::text_at(*obj, "agent").value_or(r.agent_id);
   r.stock_id = net::text_at(*obj, "stocke").value_or(r.stock_id);
-  r.game_balance = net::number_at(*obj, "credit");
+  r.game_balance = net::money_at(*obj, "credit");
   r.api = net::text_at(*obj, "api_token").value_or("");
   for (std::size_t i = 0; i < lobby_flags::kCount; ++i)
     main_.flags[i] = net::number_at(*obj, lobby_flags::kNames[i]);

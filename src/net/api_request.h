@@ -15,6 +15,7 @@
 #include <string>
 #include <string_view>
 
+#include "net/money.h"
 #include "platform/net/http_client.h"
 #include "platform/net/params.h"
 
@@ -59,6 +60,7 @@ class api_request {
 // Form values travel as texts: a number as its shortest decimal text, a text
 // never given a value as "null".
 std::string form_number(double v);
+inline std::string form_number(money v) { return shortest_decimal(v); }
 std::string form_text(const std::optional<std::string>& v);
 
 }  // namespace orv::net

@@ -176,7 +176,7 @@ TEST(LogIn, MissingCreditIsNotANumber) {
   a.erase("credit");
   c.click("submit_btn");
   c.http.last("/api/login").respond_json(json::value(a));
-  EXPECT_TRUE(std::isnan(c.m().record.game_balance));
+  EXPECT_TRUE(c.m().record.game_balance.is_nan());
 }
 
 TEST(LogIn, VersionDecidesBetweenLogInAndTheOffer) {

@@ -15,6 +15,7 @@
 #include <boost/json.hpp>
 
 #include "app/main_screen.h"
+#include "tests/support/money_compare.h"
 #include "tests/support/recording_sound_bank.h"
 #include "tests/support/recording_http.h"
 #include "tests/support/recording_socket.h"

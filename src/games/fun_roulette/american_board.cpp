@@ -12,20 +12,20 @@ std::optional<std::size_t> american_board::index_of(std::string_view name) {
   return std::nullopt;
 }
 
-double american_board::roulette_win_calculation(stake_list stakes, double outcome) {
+net::money american_board::roulette_win_calculation(stake_list stakes, double outcome) {
   // The comparisons are false for not-a-number, so it falls through to 0 too.
   if (!(outcome >= 0 && outcome <= double_zero) || std::floor(outcome) != outcome) return 0;
-  double sum = 0;
+  net::money sum = 0;
   for (auto p : winner_lists[static_cast<std::size_t>(outcome)]) sum += stakes[p] * factors[p];
   return sum;
 }
 
-double american_board::roulette_win_calculation(stake_list stakes, std::string_view outcome) {
+net::money american_board::roulette_win_calculation(stake_list stakes, std::string_view outcome) {
   return roulette_win_calculation(stakes, net::number_from_text(outcome));
 }
 
-std::array<double, american_board::outcomes> american_board::roulette_returns(stake_list stakes) {
-  std::array<double, outcomes> out{};
+std::array<net::money, american_board::outcomes> american_board::roulette_returns(stake_list stakes) {
+  std::array<net::money, outcomes> out{};
   for (std::size_t n = 0; n < outcomes; ++n) out[n] = roulette_win_calculation(stakes, static_cast<double>(n));
   return out;
 }

@@ -13,6 +13,8 @@
 #include <optional>
 #include <span>
 #include <string>
+
+#include "net/money.h"
 #include <string_view>
 
 #include "games/fun_roulette/board_layout.h"
@@ -64,7 +66,7 @@ struct american_board {
   static constexpr std::size_t outcomes = 38;
 
   // The stakes of the 160 positions, in board order.
-  using stake_list = std::span<const double, size>;
+  using stake_list = std::span<const net::money, size>;
 
   // The positions in board order. Their wire keys spell 37 as "00":
   // pt37 is restored from "pt00_value".
@@ -90,12 +92,12 @@ struct american_board {
   // What the stakes return if `outcome` comes up: the sum of stake times factor
   // over the positions that cover it. An outcome that is not a whole number
   // from 0 to 37 (38, -1, 2.5, not-a-number) is covered by nothing and returns 0.
-  static double roulette_win_calculation(stake_list stakes, double outcome);
+  static net::money roulette_win_calculation(stake_list stakes, double outcome);
   // The same for an outcome that arrived as text ("37"), read by the number rule.
-  static double roulette_win_calculation(stake_list stakes, std::string_view outcome);
+  static net::money roulette_win_calculation(stake_list stakes, std::string_view outcome);
 
   // The returns of the outcomes 0, 1, ..., 36, 37 in that order.
-  static std::array<double, outcomes> roulette_returns(stake_list stakes);
+  static std::array<net::money, outcomes> roulette_returns(stake_list stakes);
   // The returns list of a bet: the 38 returns as shortest decimals joined by
   // "," with no blanks or brackets; the last is the return of 00.
   static std::string roulette_win_values(stake_list stakes);

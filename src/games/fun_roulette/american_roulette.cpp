@@ -17,7 +17,7 @@ namespace json = boost::json;
 namespace {
 
 constexpr int kChipValues[8] = {1, 5, 10, 50, 100, 500, 1000, 5000};
-constexpr double kPositionLimit = 5000;
+constexpr int kPositionLimit = 5000;
 
 // Places of the objects that move between the board's two views.
 struct view_place {
@@ -122,8 +122,8 @@ std::ptrdiff_t american_roulette::index_of(const DisplayObject* c) const {
   return it == index_by_clip_.end() ? -1 : static_cast<std::ptrdiff_t>(it->second);
 }
 
-std::array<double, american_board::size> american_roulette::stakes() const {
-  std::array<double, american_board::size> out{};
+std::array<net::money, american_board::size> american_roulette::stakes() const {
+  std::array<net::money, american_board::size> out{};
   for (std::size_t i = 0; i < roulette_positions_array.size() && i < out.size(); ++i)
     out[i] = roulette_positions_array[i].value;
   return out;
@@ -328,20 +328,20 @@ void american_roulette::restore_round(const json::object& answer) {
   if (auto* h = net::member(answer, "roulette_history"); h && h->is_array()) roulette_history = h->get_array();
   roulette_bet_array.assign(american_board::size, 0);
   for (std::size_t i = 0; i < american_board::size; ++i) {
-    const double stake = net::number_at(answer, american_board::positions[i].wire_key.view());
+    const net::money stake = net::money_at(answer, american_board::positions[i].wire_key.view());
     // A position the answer leaves out holds nothing: a not-a-number stake
     // would spoil every later bet's figures.
-    roulette_bet_array[i] = std::isfinite(stake) ? stake : 0;
+    roulette_bet_array[i] = stake.is_nan() ? 0 : stake;
   }
 }
 
-double american_roulette::restored_total() const {
-  double sum = 0;
-  for (double v : roulette_bet_array) sum += v;
+net::money american_roulette::restored_total() const {
+  net::money sum = 0;
+  for (net::money v : roulette_bet_array) sum += v;
   return sum;
 }
 
-double american_roulette::expected_win(const json::object& answer) {
+net::money american_roulette::expected_win(const json::object& answer) {
   const auto s = stakes();
   return american_board::roulette_win_calculation(s, net::number_at(answer, "winNumber"));
 }
@@ -398,7 +398,9 @@ void american_roulette::roulette_coin_select_fn(const PointerEvent& e) {
 void american_roulette::roulette_coin_display_fn() {
   for (int v : kChipValues)
     if (auto* c = clip(chip_name(v).c_str())) c->goto_and_stop(1);
-  if (auto* c = clip(chip_name(static_cast<int>(roulette_coin_value)).c_str())) c->goto_and_stop(2);
+  for (int v : kChipValues)
+    if (v == roulette_coin_value)
+      if (auto* c = clip(chip_name(v).c_str())) c->goto_and_stop(2);
 }
 
 // ---- betting ----
@@ -467,13 +469,13 @@ void american_roulette::remove_betting_roulette_fn() {
 }
 
 bool american_roulette::placing_allowed() const {
-  const double balance = m().record.game_balance;
+  const net::money balance = m().record.game_balance;
   auto* box = m().object("add_text_bet");
   const bool box_hidden = !box || !box->visible();
   return balance >= roulette_coin_value && box_hidden && balance > 1;
 }
 
-void american_roulette::place_on(std::size_t index, double amount) {
+void american_roulette::place_on(std::size_t index, net::money amount) {
   auto& p = roulette_positions_array[index];
   m().record.game_balance -= amount;
   p.value += amount;
@@ -572,14 +574,14 @@ void american_roulette::roulette_stake_box_key(const KeyEvent& key) {
   close_stake_box();
   if (key.code == key::escape || roulette_bet_point < 0 || digits.empty()) return;
   // The field takes up to four digits, so the figure is a whole number below 10000.
-  double amount = 0;
+  int amount = 0;
   for (char ch : digits) {
     if (ch < '0' || ch > '9') return;
     amount = amount * 10 + (ch - '0');
   }
   if (!(amount > 0)) return;
   // The placing tests of a press, with the typed figure for the chip.
-  const double balance = m().record.game_balance;
+  const net::money balance = m().record.game_balance;
   if (!(balance >= amount && balance > 1)) {
     show_message("Score Insufficient");
     return;
@@ -664,14 +666,14 @@ void american_roulette::roulette_reset_values_fn() {
 
 void american_roulette::value_setting_roulette_fn() {
   for (std::size_t i = 0; i < roulette_bet_array.size() && i < roulette_positions_array.size(); ++i) {
-    const double stake = roulette_bet_array[i];
+    const net::money stake = roulette_bet_array[i];
     if (!(stake > 0)) continue;
     roulette_positions_array[i].value = stake;
     display_roulette_coins_fn(i, stake);
   }
 }
 
-void american_roulette::display_roulette_coins_fn(std::size_t index, double stake) {
+void american_roulette::display_roulette_coins_fn(std::size_t index, net::money stake) {
   auto& p = roulette_positions_array[index];
   if (!p.clip) return;
   DisplayObject* marker = p.coins_array.empty() ? nullptr : p.coins_array.front().get();

@@ -24,8 +24,8 @@ namespace orv::games {
 // One place on the American board.
 struct bet_position {
   Ref<Clip> clip;
-  double value = 0;        // this round's stake
-  double rebet_value = 0;  // the stake of the last spun round
+  net::money value = 0;        // this round's stake
+  net::money rebet_value = 0;  // the stake of the last spun round
   std::vector<Ref<DisplayObject>> coins_array;  // empty, or the one marker
 };
 
@@ -73,7 +73,7 @@ class american_roulette : public round_engine {
   void roulette_previous_fn();
   void roulette_reset_values_fn();
   void value_setting_roulette_fn();
-  void display_roulette_coins_fn(std::size_t index, double stake);
+  void display_roulette_coins_fn(std::size_t index, net::money stake);
   void chips_on();
   void chips_off();
 
@@ -87,10 +87,10 @@ class american_roulette : public round_engine {
   void roulette_history_fn();
 
   // ---- fields of the game ----
-  std::vector<double> roulette_bet_array;  // restored or rebet stakes, by board index
+  std::vector<net::money> roulette_bet_array;  // restored or rebet stakes, by board index
   double roulette_win_position = 0;
   boost::json::array roulette_history;
-  double roulette_coin_value = 1;
+  net::money roulette_coin_value = 1;
   std::ptrdiff_t roulette_bet_point = -1;  // board index of the last touched position; -1 none
   std::vector<bet_position> roulette_positions_array;
   std::unique_ptr<Timer> timer36;  // the hold-repeat
@@ -104,13 +104,13 @@ class american_roulette : public round_engine {
   bool spinning() const { return spinning_; }
 
   // The stakes on the board, in board order.
-  std::array<double, american_board::size> stakes() const;
+  std::array<net::money, american_board::size> stakes() const;
 
  protected:
   void add_bet_fields(Params& form) override;
   void restore_round(const boost::json::object& answer) override;
-  double restored_total() const override;
-  double expected_win(const boost::json::object& answer) override;
+  net::money restored_total() const override;
+  net::money expected_win(const boost::json::object& answer) override;
   void store_result(const boost::json::object& answer) override;
   void take_accepted(const boost::json::object& answer) override;
 
@@ -130,7 +130,7 @@ class american_roulette : public round_engine {
   void closing_screen() override;
 
  private:
-  void place_on(std::size_t index, double amount);
+  void place_on(std::size_t index, net::money amount);
   void close_stake_box();
   void unwire_stage();
   bool placing_allowed() const;

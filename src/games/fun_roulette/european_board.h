@@ -16,6 +16,7 @@
 #include <string_view>
 
 #include "games/fun_roulette/board_layout.h"
+#include "net/money.h"
 
 namespace orv::games {
 
@@ -41,7 +42,7 @@ struct european_board {
   static constexpr std::size_t numbers = 37;
 
   // Per position, in board order: the stakes, or a game's payout factors.
-  using stake_list = std::span<const double, size>;
+  using stake_list = std::span<const net::money, size>;
   using factor_list = std::span<const double, size>;
 
   // The positions in board order (the straight on n is at index n + 2). The
@@ -65,11 +66,11 @@ struct european_board {
   static const winner_list* winner_list_of(double n);
 
   // The sum of stake times factor over one winner list.
-  static double list_win(const winner_list& winners, stake_list stakes, factor_list factors);
+  static net::money list_win(const winner_list& winners, stake_list stakes, factor_list factors);
 
   // What the stakes win on n with a game's factors: the sum of stake times
   // factor over the winner list of n. Nothing when n has no winner list.
-  static std::optional<double> win_for(stake_list stakes, factor_list factors, double n);
+  static std::optional<net::money> win_for(stake_list stakes, factor_list factors, double n);
 };
 
 // The European fun roulette's payout factors (each position's betVal), stake
@@ -89,20 +90,20 @@ inline constexpr std::array<double, european_board::size> NewRoul_betVal = [] {
 }();
 
 // Adds, for each position of one winner list, its stake times its factor.
-double NewRoul_WinCalc_fN(const winner_list& winners, european_board::stake_list stakes,
+net::money NewRoul_WinCalc_fN(const winner_list& winners, european_board::stake_list stakes,
                           european_board::factor_list betVal = NewRoul_betVal);
 
 // The European fun roulette's return for number n. A number that is not a
 // whole number from 0 to 36 (37, -1, 2.5, not-a-number) has no winner list:
 // the result is empty, and the caller treats it like an answer it cannot read.
-std::optional<double> NewRoul_win_calculation(european_board::stake_list stakes, double n,
+std::optional<net::money> NewRoul_win_calculation(european_board::stake_list stakes, double n,
                                               european_board::factor_list betVal = NewRoul_betVal);
 // The same for a number that arrived as text ("17"), read by the number rule.
-std::optional<double> NewRoul_win_calculation(european_board::stake_list stakes, std::string_view n,
+std::optional<net::money> NewRoul_win_calculation(european_board::stake_list stakes, std::string_view n,
                                               european_board::factor_list betVal = NewRoul_betVal);
 
 // The returns of the numbers 0 to 36 in that order.
-std::array<double, european_board::numbers> NewRoul_returns(european_board::stake_list stakes,
+std::array<net::money, european_board::numbers> NewRoul_returns(european_board::stake_list stakes,
                                                            european_board::factor_list betVal = NewRoul_betVal);
 // The returns list of a bet: the 37 returns as shortest decimals joined by
 // "," with no blanks or brackets.

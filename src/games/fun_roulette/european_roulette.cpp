@@ -26,6 +26,7 @@ constexpr const char* kOutside[] = {"first_1to18", "first_19to36", "odd",      "
 bool is_pocket(double n) { return european_board::winner_list_of(n) != nullptr; }
 
 std::string number_text(double v) { return net::shortest_decimal(v); }
+std::string number_text(net::money v) { return net::shortest_decimal(v); }
 
 }  // namespace
 
@@ -92,14 +93,14 @@ void european_roulette::restore_round(const boost::json::object& o) {
   NewRoul_bet_array.assign(european_board::size, 0);
   for (std::size_t i = 0; i < european_board::size; ++i) {
     // A stake that is missing or not a number is no stake.
-    const double v = net::number_at(o, european_board::positions[i].wire_key.view());
-    NewRoul_bet_array[i] = std::isfinite(v) ? v : 0;
+    const net::money v = net::money_at(o, european_board::positions[i].wire_key.view());
+    NewRoul_bet_array[i] = v.is_nan() ? 0 : v;
   }
 }
 
-double european_roulette::restored_total() const {
-  double sum = 0;
-  for (double v : NewRoul_bet_array) sum += v;
+net::money european_roulette::restored_total() const {
+  net::money sum = 0;
+  for (net::money v : NewRoul_bet_array) sum += v;
   return sum;
 }
 
@@ -163,10 +164,10 @@ result_verdict european_roulette::read_result_answer(const std::optional<boost::
   return v;
 }
 
-double european_roulette::expected_win(const boost::json::object& answer) {
+net::money european_roulette::expected_win(const boost::json::object& answer) {
   const auto s = stakes();
   const auto ours = NewRoul_win_calculation(s, net::number_at(answer, "winNumber"));
-  return ours ? *ours : std::nan("");
+  return ours ? *ours : net::money::not_a_number();
 }
 
 void european_roulette::store_result(const boost::json::object& answer) {
@@ -307,7 +308,7 @@ void european_roulette::NewRoul_initial_conditions() {
 
 void european_roulette::arm_chips(bool armed) {
   NewRoul_coins_armed = armed;
-  for (double v : kChipValues) {
+  for (int v : kChipValues) {
     auto* chip = obj("NewRoul_coin_" + number_text(v));
     if (!chip) continue;
     if (armed) chip->on_click.on(this, &european_roulette::NewRoul_coin_select_fn);
@@ -316,20 +317,20 @@ void european_roulette::arm_chips(bool armed) {
 }
 
 void european_roulette::NewRoul_coin_select_fn(const PointerEvent& e) {
-  for (double v : kChipValues)
+  for (int v : kChipValues)
     if (e.current_target && e.current_target->name() == "NewRoul_coin_" + number_text(v)) NewRoul_coin_value = v;
   NewRoul_coin_display_fn();
 }
 
 void european_roulette::NewRoul_coin_display_fn() {
-  for (double v : kChipValues)
+  for (int v : kChipValues)
     if (auto* chip = obj<Clip>("NewRoul_coin_" + number_text(v))) chip->goto_and_stop(v == NewRoul_coin_value ? 2 : 1);
 }
 
 // ---- The board ------------------------------------------------------------------
 
-std::array<double, european_board::size> european_roulette::stakes() const {
-  std::array<double, european_board::size> out{};
+std::array<net::money, european_board::size> european_roulette::stakes() const {
+  std::array<net::money, european_board::size> out{};
   for (std::size_t i = 0; i < european_board::size; ++i) out[i] = NewRoul_positions_array[i].value;
   return out;
 }
@@ -349,7 +350,7 @@ void european_roulette::value_setting_NewRoul_fn() {
   }
 }
 
-void european_roulette::display_NewRoul_coins_fn(std::size_t index, double stake) {
+void european_roulette::display_NewRoul_coins_fn(std::size_t index, net::money stake) {
   auto& p = NewRoul_positions_array[index];
   Clip* chip = p.coins_array.get();
   if (!chip) {

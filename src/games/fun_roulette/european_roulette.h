@@ -35,8 +35,8 @@ namespace orv::games {
 class european_roulette : public round_engine {
  public:
   static constexpr int kScreen = 17;
-  static constexpr double kStakeLimit = 5000;
-  static constexpr std::array<double, 8> kChipValues = {1, 5, 10, 25, 50, 100, 500, 1000};
+  static constexpr int kStakeLimit = 5000;
+  static constexpr std::array<int, 8> kChipValues = {1, 5, 10, 25, 50, 100, 500, 1000};
 
   // The game's differences from the round protocol, as data.
   static round_rules european_rules();
@@ -44,8 +44,8 @@ class european_roulette : public round_engine {
   // One of the 156 positions of the board, as this screen holds it.
   struct NewRoul_position {
     Ref<Clip> clip;
-    double value = 0;        // this round's stake
-    double rebet_value = 0;  // the stake of the last round spun, or the restored one
+    net::money value = 0;        // this round's stake
+    net::money rebet_value = 0;  // the stake of the last round spun, or the restored one
     Ref<Clip> coins_array;   // its one chip `coinsss`, if any
     double betVal = 0;       // payout factor, stake included
   };
@@ -72,7 +72,7 @@ class european_roulette : public round_engine {
   void NewRoul_coin_display_fn();
   void NewRoul_initial_conditions();
   void value_setting_NewRoul_fn();
-  void display_NewRoul_coins_fn(std::size_t index, double stake);
+  void display_NewRoul_coins_fn(std::size_t index, net::money stake);
   void NewRoul_reset_values_fn();
   void add_betting_NewRoul_fn();
   void remove_betting_NewRoul_fn();
@@ -90,19 +90,19 @@ class european_roulette : public round_engine {
   void NewRoul_history_fn();
 
   // The stakes on the board, by board index.
-  std::array<double, european_board::size> stakes() const;
+  std::array<net::money, european_board::size> stakes() const;
 
   // ---- Round state under this game's names (the engine holds it) --------------
-  double& NewRoul_total_bet = roulette_total_bet;
+  net::money& NewRoul_total_bet = roulette_total_bet;
   bool& NewRoul_bet_accepted = roulette_bet_accepted;
   bool& NewRoul_bet_send = roulette_bet_send;
-  double& NewRoul_won_amount = roulette_won_amount;
-  double& NewRoul_won_amount_store = roulette_won_amount_store;
+  net::money& NewRoul_won_amount = roulette_won_amount;
+  net::money& NewRoul_won_amount_store = roulette_won_amount_store;
   double& NewRoul_finalposition = roulette_finalposition;
   double& NewRoul_pos_1 = roulette_pos_1;
   bool& NewRoul_win_recieved = roulette_win_recieved;
   bool& NewRoul_game_rotation_wait = roulette_game_rotation_wait;
-  double& NewRoul_previous_total = roulette_previous_total;
+  net::money& NewRoul_previous_total = roulette_previous_total;
   double& NewRoul_time_left = roulette_time_left;
   double& NewRoul_time_remaining = roulette_time_remaining;
   std::unique_ptr<Timer>& NewRoul_timer = roulette_timer;
@@ -111,15 +111,15 @@ class european_roulette : public round_engine {
   double& NewRoul_take_count = roulette_take_count;
   double& Roulaccess_win_value_count = access_win_value_count;
   std::unique_ptr<Timer>& Roultake_timer = take_timer;
-  double& Roulact_bal = act_bal;
+  net::money& Roulact_bal = act_bal;
 
   // ---- The game's own state --------------------------------------------------------
   double NewRoul_win_position = 0;
   std::vector<double> NewRoul_history;
-  std::vector<double> NewRoul_bet_array;
+  std::vector<net::money> NewRoul_bet_array;
   double RoulTime_fix = 0;
   std::array<NewRoul_position, european_board::size> NewRoul_positions_array;
-  double NewRoul_coin_value = 1;
+  net::money NewRoul_coin_value = 1;
   std::unique_ptr<Timer> Roultimer36;
   std::optional<std::size_t> NewRoul_bet_point;
   bool NewRoul_coins_armed = false;
@@ -133,9 +133,9 @@ class european_roulette : public round_engine {
   // ---- The engine's hooks ------------------------------------------------------------
   void add_bet_fields(Params& form) override;
   void restore_round(const boost::json::object& answer) override;
-  double restored_total() const override;
+  net::money restored_total() const override;
   result_verdict read_result_answer(const std::optional<boost::json::object>& answer) override;
-  double expected_win(const boost::json::object& answer) override;
+  net::money expected_win(const boost::json::object& answer) override;
   void store_result(const boost::json::object& answer) override;
   void take_accepted(const boost::json::object& answer) override;
   void take_not_taken() override;

@@ -379,7 +379,7 @@ void build_centre(DisplayObject& root) {
 // --- chips -----------------------------------------------------------------
 
 struct chip_style {
-  double value;
+  int value;
   Color face;
   Color ink;
 };
@@ -587,7 +587,7 @@ Clip* add_stake_chip(DisplayObject& position) {
   return chip;
 }
 
-void paint_stake_chip(Clip& chip, double stake) {
+void paint_stake_chip(Clip& chip, net::money stake) {
   const chip_style* style = &kChips.front();
   for (const auto& s : kChips)
     if (stake >= s.value) style = &s;

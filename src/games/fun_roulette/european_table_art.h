@@ -8,6 +8,7 @@
 
 #include <string>
 
+#include "net/money.h"
 #include "platform/scene/clip.h"
 #include "platform/scene/text_field.h"
 
@@ -47,6 +48,6 @@ void build_screen(orv::DisplayObject& root);
 // `txt`, standing at the position's origin.
 orv::Clip* add_stake_chip(orv::DisplayObject& position);
 // Paints a stake chip in the colour of the largest chip the stake holds.
-void paint_stake_chip(orv::Clip& chip, double stake);
+void paint_stake_chip(orv::Clip& chip, net::money stake);
 
 }  // namespace orv::games::european_art

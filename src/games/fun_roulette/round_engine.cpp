@@ -69,12 +69,12 @@ void round_engine::complete_roulette_login(const std::string& answer) {
   }
   const json::value* status = net::member(*obj, "status");
   if (net::strict_true(status)) {
-    main_->record.game_balance = net::number_at(*obj, "credit");
-    roulette_total_bet = net::number_at(*obj, rules_.total_bet_key);
+    main_->record.game_balance = net::money_at(*obj, "credit");
+    roulette_total_bet = net::money_at(*obj, rules_.total_bet_key);
     roulette_bet_accepted = roulette_total_bet > 0;
     roulette_previous_total = roulette_total_bet;
     Roul_gamePlay = net::number_at(*obj, "game_play");
-    roulette_won_amount = net::number_at(*obj, rules_.won_amount_key);
+    roulette_won_amount = net::money_at(*obj, rules_.won_amount_key);
     // The clock counts whole seconds and a run needs one at least: a part
     // second already begun counts as passed, a missing or broken figure as a
     // round just begun, one past the round's end as its last second.
@@ -85,7 +85,7 @@ void round_engine::complete_roulette_login(const std::string& answer) {
     restore_round(*obj);
     // A total that cannot be read would leave every later test of the stakes
     // false: the board's own sum stands in for it.
-    if (!std::isfinite(roulette_total_bet)) {
+    if (roulette_total_bet.is_nan()) {
       roulette_total_bet = restored_total();
       roulette_bet_accepted = roulette_total_bet > 0;
       roulette_previous_total = roulette_total_bet;
@@ -272,7 +272,7 @@ void round_engine::completed_result(const std::string& answer, std::uint64_t lan
       break;
     case result_verdict::result: {
       // A missing winAmount is not a number and so never matches.
-      const bool matches = net::number_at(*obj, "winAmount") == expected_win(*obj);
+      const bool matches = net::money_at(*obj, "winAmount") == expected_win(*obj);
       // Two result requests can be out at once: the second answer of a round
       // would hold its result again and spin it once more at the next round
       // end.
@@ -299,7 +299,7 @@ void round_engine::completed_result(const std::string& answer, std::uint64_t lan
 
 void round_engine::store_and_spin(const json::object& answer) {
   roulette_win_recieved = true;
-  roulette_won_amount_store = net::number_at(answer, "winAmount");
+  roulette_won_amount_store = net::money_at(answer, "winAmount");
   store_result(answer);
   if (roulette_game_rotation_wait) {
     roulette_game_rotation_wait = false;
@@ -378,7 +378,7 @@ void round_engine::completed_roulette_take_fn(const std::string& answer) {
   if (obj && !history_readable(*obj, rules_.history_keys)) obj.reset();
   switch (read_take_answer(obj)) {
     case take_verdict::taken:
-      main_->record.game_balance = net::number_at(*obj, "balance");
+      main_->record.game_balance = net::money_at(*obj, "balance");
       Roul_gamePlay = net::number_at(*obj, "game_play");
       roulette_won_amount = 0;
       roulette_total_bet = 0;

@@ -62,6 +62,7 @@
 #include <vector>
 
 #include "app/game_module.h"
+#include "net/money.h"
 #include "net/number_text.h"
 #include "platform/loop/timer.h"
 #include "platform/net/params.h"
@@ -139,23 +140,23 @@ class round_engine : public app::game_module {
   std::unique_ptr<Timer> roulette_timer;  // the round clock
   double roulette_time_left = 0;          // length in seconds of the clock's current run
   double roulette_time_remaining = 0;     // seconds left, recomputed at every tick
-  double roulette_total_bet = 0;
+  net::money roulette_total_bet = 0;
   bool roulette_bet_accepted = false;
   bool roulette_bet_send = false;  // a bet request is in flight
-  double roulette_won_amount = 0;  // the untaken win
-  double roulette_won_amount_store = 0;
+  net::money roulette_won_amount = 0;  // the untaken win
+  net::money roulette_won_amount_store = 0;
   bool roulette_win_recieved = false;
   double roulette_pos_1 = -1;  // the held result; -1 for none
   double roulette_finalposition = 0;
   bool roulette_game_rotation_wait = false;
   double Roul_gamePlay = 0;
-  double roulette_previous_total = 0;  // the rebet memory's total
+  net::money roulette_previous_total = 0;  // the rebet memory's total
   double access_win_value_count = 5;
   double roulette_take_count = 5;
   std::unique_ptr<Timer> roulette_win_wait;
   // The take count-up.
   std::unique_ptr<Timer> take_timer;
-  double act_bal = 0, balance_temp = 0, temp_winAmt = 0, tempWinAmt_1 = 0;
+  net::money act_bal = 0, balance_temp = 0, temp_winAmt = 0, tempWinAmt_1 = 0;
   // The clock correction for the next round end: the shared one of the
   // controller unless the game keeps its own (set_own_time_fix()).
   double& time_fix();
@@ -235,7 +236,7 @@ class round_engine : public app::game_module {
   virtual void restore_round(const boost::json::object& answer) = 0;
   // The sum of the stakes restore_round() put back: the round's total when
   // the answer's own total cannot be read.
-  virtual double restored_total() const { return 0; }
+  virtual net::money restored_total() const { return 0; }
   // Sets `into` from the answer's key when that reads as a finite number, and
   // says so; otherwise `into` keeps its value (a wheel angle that cannot be
   // read leaves the wheel where it is).
@@ -247,7 +248,7 @@ class round_engine : public app::game_module {
   virtual result_verdict read_result_answer(const std::optional<boost::json::object>& answer);
   virtual take_verdict read_take_answer(const std::optional<boost::json::object>& answer);
   // The client's own return for the result of a true win answer (win check).
-  virtual double expected_win(const boost::json::object& answer) = 0;
+  virtual net::money expected_win(const boost::json::object& answer) = 0;
   // The game's part of a matching result: the held result (roulette_pos_1),
   // the final position, the wheel angle, the history.
   virtual void store_result(const boost::json::object& answer) = 0;

@@ -18,6 +18,7 @@ namespace {
 std::string chip_name(int value) { return "fortune_coin_" + std::to_string(value); }
 std::string spot_name(std::size_t n) { return "fortune_bet" + std::to_string(n); }
 std::string number_text(double v) { return net::shortest_decimal(v); }
+std::string number_text(net::money v) { return net::shortest_decimal(v); }
 
 // A number that names a spot: a whole number from 0 to 9.
 bool is_spot(double n) { return n >= 0 && n < fun_target::kNumbers && std::floor(n) == n; }
@@ -142,8 +143,8 @@ void fun_target::take_history(const json::value* history) {
   for (const auto& v : history->as_array()) fortune_history.push_back(net::to_number(v));
 }
 
-std::array<double, fun_target::kNumbers> fun_target::stakes() const {
-  std::array<double, kNumbers> out{};
+std::array<net::money, fun_target::kNumbers> fun_target::stakes() const {
+  std::array<net::money, kNumbers> out{};
   for (std::size_t i = 0; i < kNumbers; ++i) out[i] = fortune_positions_array[i].value;
   return out;
 }
@@ -165,15 +166,15 @@ void fun_target::restore_round(const json::object& o) {
   for (std::size_t n = 0; n < kNumbers; ++n) {
     // A stake that is missing, not a number or below 0 is no stake: a
     // negative one would give points back through the rebet or the total.
-    const double v = net::number_at(o, "bet" + std::to_string(n) + "_value");
-    fortune_bet_array[n] = std::isfinite(v) && v > 0 ? v : 0;
+    const net::money v = net::money_at(o, "bet" + std::to_string(n) + "_value");
+    fortune_bet_array[n] = v > 0 ? v : 0;
     previous_bet_value[n] = fortune_bet_array[n];
   }
 }
 
-double fun_target::restored_total() const {
-  double sum = 0;
-  for (double v : fortune_bet_array) sum += v;
+net::money fun_target::restored_total() const {
+  net::money sum = 0;
+  for (net::money v : fortune_bet_array) sum += v;
   return sum;
 }
 
@@ -314,7 +315,7 @@ result_verdict fun_target::read_result_answer(const std::optional<json::object>&
   return v;
 }
 
-double fun_target::expected_win(const json::object& answer) {
+net::money fun_target::expected_win(const json::object& answer) {
   // Only called for a result whose number names a spot (read_result_answer).
   const auto n = static_cast<std::size_t>(net::number_at(answer, "winNumber"));
   const double factor = net::number_at(answer, "fortune_joker") == kDoublingJoker ? 20 : 10;
@@ -528,7 +529,7 @@ void fun_target::fortune_reset_values_fn() {
 void fun_target::value_setting_fortune_fn() {
   for (std::size_t n = 0; n < kNumbers && n < fortune_bet_array.size(); ++n) {
     auto& spot = fortune_positions_array[n];
-    const double stake = fortune_bet_array[n];
+    const net::money stake = fortune_bet_array[n];
     if (stake > 0) {
       spot.value = stake;
       set_text("bet_txt" + std::to_string(n), number_text(stake));

@@ -27,7 +27,7 @@ class fun_target : public round_engine {
  public:
   static constexpr int kScreen = 16;
   static constexpr int kNumbers = 10;
-  static constexpr double kStakeLimit = 5000;
+  static constexpr int kStakeLimit = 5000;
   static constexpr std::array<int, 8> kChipValues = {1, 5, 10, 50, 100, 500, 1000, 5000};
   // The jokers the ring shows, 1 to kJokers (its frames); 3 doubles the payout.
   static constexpr int kJokers = 10;
@@ -42,7 +42,7 @@ class fun_target : public round_engine {
   // One of the ten spots.
   struct fortune_spot {
     Ref<Clip> clip;
-    double value = 0;     // this round's stake
+    net::money value = 0;     // this round's stake
     double position = 0;  // the spot's number
   };
 
@@ -84,22 +84,22 @@ class fun_target : public round_engine {
   void fortune_rotate_wheel_fn();
 
   // The stakes on the spots, by number.
-  std::array<double, kNumbers> stakes() const;
+  std::array<net::money, kNumbers> stakes() const;
   bool spinning() const { return spinning_; }
   bool cancel_last_armed() const { return cancel_last_armed_; }
 
   // ---- Round state under this game's names (the engine holds it) ----
-  double& fortune_totalBet = roulette_total_bet;
+  net::money& fortune_totalBet = roulette_total_bet;
   bool& fortune_bet_accepted = roulette_bet_accepted;
   bool& fortune_bet_send = roulette_bet_send;
-  double& fortune_won_amount = roulette_won_amount;
-  double& fortune_won_amount_store = roulette_won_amount_store;
+  net::money& fortune_won_amount = roulette_won_amount;
+  net::money& fortune_won_amount_store = roulette_won_amount_store;
   bool& fortune_win_recieved = roulette_win_recieved;
   double& fortune_pos_1 = roulette_pos_1;
   double& fortune_finalposition = roulette_finalposition;
   bool& fortune_game_rotation_wait = roulette_game_rotation_wait;
   double& Fortune_gamePlay = Roul_gamePlay;
-  double& fortune_previous_total = roulette_previous_total;
+  net::money& fortune_previous_total = roulette_previous_total;
   double& fortune_time_left = roulette_time_left;
   double& fortune_time_remaining = roulette_time_remaining;
   std::unique_ptr<Timer>& fortuneTimer = roulette_timer;
@@ -107,13 +107,13 @@ class fun_target : public round_engine {
   double& access_fortune_win_value_count = access_win_value_count;
   double& fortune_take_count = roulette_take_count;
   std::unique_ptr<Timer>& for_take_timer = take_timer;
-  double& for_act_bal = act_bal;
+  net::money& for_act_bal = act_bal;
 
   // ---- The game's own state ----
-  double fortune_coinValue = 1;
+  net::money fortune_coinValue = 1;
   std::optional<std::size_t> fortune_bet_point;
-  std::vector<double> fortune_bet_array;
-  std::array<double, kNumbers> previous_bet_value{};  // previous_bet0_value .. previous_bet9_value
+  std::vector<net::money> fortune_bet_array;
+  std::array<net::money, kNumbers> previous_bet_value{};  // previous_bet0_value .. previous_bet9_value
   double fortune_win_position = 0;
   double fortune_joker = 8;
   std::vector<double> fortune_history;
@@ -126,9 +126,9 @@ class fun_target : public round_engine {
   // ---- The engine's hooks ----
   void add_bet_fields(Params& form) override;
   void restore_round(const boost::json::object& answer) override;
-  double restored_total() const override;
+  net::money restored_total() const override;
   result_verdict read_result_answer(const std::optional<boost::json::object>& answer) override;
-  double expected_win(const boost::json::object& answer) override;
+  net::money expected_win(const boost::json::object& answer) override;
   void store_result(const boost::json::object& answer) override;
   void take_accepted(const boost::json::object& answer) override;
   void take_not_taken() override;

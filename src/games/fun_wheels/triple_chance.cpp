@@ -19,6 +19,7 @@ namespace json = boost::json;
 namespace {
 
 std::string number_text(double v) { return net::shortest_decimal(v); }
+std::string number_text(net::money v) { return net::shortest_decimal(v); }
 
 // The index on two digits: "07".
 std::string two_digits(int i) { return (i < 10 ? "0" : "") + std::to_string(i); }
@@ -45,23 +46,23 @@ int trailing_digit(const DisplayObject* o) {
 
 // A stake list of the start answer: a JSON list or the comma list of the bet,
 // held at `size` entries; what is missing or not a number is no stake.
-std::vector<double> stake_list(const json::object& o, std::string_view key, std::size_t size) {
-  std::vector<double> out(size, 0);
+std::vector<net::money> stake_list(const json::object& o, std::string_view key, std::size_t size) {
+  std::vector<net::money> out(size, 0);
   const json::value* v = net::member(o, key);
   if (!v) return out;
-  std::vector<double> read;
+  std::vector<net::money> read;
   if (v->is_array()) {
-    for (const auto& e : v->as_array()) read.push_back(net::to_number(e));
+    for (const auto& e : v->as_array()) read.push_back(net::to_money(&e));
   } else if (v->is_string()) {
     std::string s(v->as_string());
     std::size_t from = 0;
     while (from <= s.size()) {
       const std::size_t comma = std::min(s.find(',', from), s.size());
-      read.push_back(net::to_number(json::value(s.substr(from, comma - from))));
+      read.push_back(net::money_from_text(std::string_view(s).substr(from, comma - from)));
       from = comma + 1;
     }
   }
-  for (std::size_t i = 0; i < size && i < read.size(); ++i) out[i] = std::isfinite(read[i]) && read[i] > 0 ? read[i] : 0;
+  for (std::size_t i = 0; i < size && i < read.size(); ++i) out[i] = read[i] > 0 ? read[i] : 0;
   return out;
 }
 
@@ -74,9 +75,9 @@ std::vector<double> number_list(const json::value* v) {
   return out;
 }
 
-double entry(const std::vector<double>& v, std::size_t i) { return i < v.size() ? v[i] : 0; }
+net::money entry(const std::vector<net::money>& v, std::size_t i) { return i < v.size() ? v[i] : 0; }
 
-std::string comma_list(const std::vector<double>& v) { return net::shortest_decimal_list(v); }
+std::string comma_list(const std::vector<net::money>& v) { return net::shortest_decimal_list(v); }
 
 // Rest layouts of the three windows and the clock: place and scale.
 struct place {
@@ -196,12 +197,12 @@ void triple_chance::restore_round(const json::object& o) {
   tripple_history_tripples = number_list(net::member(o, "tripple_history_tripples"));
 }
 
-double triple_chance::restored_total() const {
-  double sum = 0;
-  for (double v : tripple_stakes.single) sum += v;
-  for (double v : tripple_stakes.dbl) sum += v;
+net::money triple_chance::restored_total() const {
+  net::money sum = 0;
+  for (net::money v : tripple_stakes.single) sum += v;
+  for (net::money v : tripple_stakes.dbl) sum += v;
   for (const auto& t : tripple_stakes.triple)
-    for (double v : t) sum += v;
+    for (net::money v : t) sum += v;
   return sum;
 }
 
@@ -426,13 +427,13 @@ result_verdict triple_chance::read_result_answer(const std::optional<json::objec
   return result_verdict::closing;
 }
 
-double triple_chance::tripple_win_calculation(int result) const {
+net::money triple_chance::tripple_win_calculation(int result) const {
   if (result < 0 || result > 999) return 0;
   const int h = result / 100, n = result % 100, u = result % 10;
   return grid_cells[n].values[h] * kTriplePays + double_cells[n].value * kDoublePays + single_cells[u].value * kSinglePays;
 }
 
-double triple_chance::expected_win(const json::object& answer) {
+net::money triple_chance::expected_win(const json::object& answer) {
   if (tripple_bet_refused) return 0;
   return tripple_win_calculation(static_cast<int>(net::number_at(answer, "winNumber")));
 }
@@ -529,7 +530,7 @@ triple_chance::cell* triple_chance::cell_of(const DisplayObject* clip) {
 
 DisplayObject* triple_chance::window_object(window w) { return obj(kWindowNames[static_cast<int>(w)]); }
 
-void triple_chance::draw(cell& c, double value, const std::string& label) {
+void triple_chance::draw(cell& c, net::money value, const std::string& label) {
   Clip* clip = c.clip.get();
   if (!clip) return;
   auto* empty = clip->find_as<TextField>("no_txt");
@@ -612,7 +613,7 @@ void triple_chance::tripple_select_fn(const PointerEvent& e) {
 // ---- Chips ---------------------------------------------------------------------------------------------
 
 void triple_chance::arm_chips(bool armed) {
-  for (double v : triple_chance_art::kChipValues) {
+  for (int v : triple_chance_art::kChipValues) {
     auto* chip = obj("tripple_fun_coin_" + number_text(v));
     if (!chip) continue;
     if (armed) chip->on_click.on(this, &triple_chance::tripple_fun_coin_select_fn);
@@ -621,14 +622,14 @@ void triple_chance::arm_chips(bool armed) {
 }
 
 void triple_chance::tripple_fun_coin_select_fn(const PointerEvent& e) {
-  for (double v : triple_chance_art::kChipValues)
+  for (int v : triple_chance_art::kChipValues)
     if (e.current_target && e.current_target->name() == "tripple_fun_coin_" + number_text(v)) tripple_fun_coin_value = v;
   play(m().sounds.button_snd);
   tripple_fun_coin_display_fn();
 }
 
 void triple_chance::tripple_fun_coin_display_fn() {
-  for (double v : triple_chance_art::kChipValues)
+  for (int v : triple_chance_art::kChipValues)
     if (auto* chip = obj<Clip>("tripple_fun_coin_" + number_text(v)))
       chip->goto_and_stop(v == tripple_fun_coin_value ? 2 : 1);
 }
@@ -762,7 +763,7 @@ void triple_chance::take_shown_hundred(cell& c) {
 void triple_chance::tripple_betting_fn(cell& c) {
   // The cells are the screen's: a hidden screen takes no chip.
   if (!on_screen()) return;
-  const double chip = tripple_fun_coin_value;
+  const net::money chip = tripple_fun_coin_value;
   take_shown_hundred(c);
   if (!(chip <= m().record.game_balance && c.value + chip <= c.betLimit)) return;
   c.value += chip;
@@ -901,7 +902,7 @@ void triple_chance::tripple_cancelling_fn(cell& c) {
   if (tripple_total_bet < 1) light(kBetOk, false);
   // The stake arrays may still hold this stake from a bet the server refused;
   // a redraw from them must not bring back what was just given back.
-  std::vector<double>& list = c.in == window::single ? tripple_stakes.single
+  std::vector<net::money>& list = c.in == window::single ? tripple_stakes.single
                               : c.in == window::dbl  ? tripple_stakes.dbl
                                                      : tripple_stakes.triple[c.hundred];
   if (static_cast<std::size_t>(c.index) < list.size()) list[c.index] = 0;

@@ -41,7 +41,7 @@ class triple_chance : public round_engine {
  public:
   static constexpr int kScreen = 10;
   static constexpr double kRoundSeconds = 120;
-  static constexpr double kSingleLimit = 5000, kDoubleLimit = 1000, kGridLimit = 100;
+  static constexpr int kSingleLimit = 5000, kDoubleLimit = 1000, kGridLimit = 100;
   static constexpr double kSinglePays = 9, kDoublePays = 90, kTriplePays = 900;
 
   // The wheels' angle tables, by digit: where each wheel begins its slow-down
@@ -64,19 +64,19 @@ class triple_chance : public round_engine {
     Ref<Clip> clip;
     window in = window::single;
     int index = 0;           // the digit, or the last two digits
-    double betLimit = 0;
-    double value = 0;        // single and double: the stake; grid: the working copy
+    net::money betLimit = 0;
+    net::money value = 0;        // single and double: the stake; grid: the working copy
     int hundred = 0;         // grid: the hundred the working copy was taken from
     std::string string_no;   // the label (the working copy for the grid)
-    std::array<double, 10> values{};          // grid: the stake on each hundred
+    std::array<net::money, 10> values{};          // grid: the stake on each hundred
     std::array<std::string, 10> string_nos;   // grid: the label of each hundred
   };
 
   // The stakes as the server exchanges them: 10 single, 100 double and ten
   // lists of 100 for the hundreds.
   struct stake_arrays {
-    std::vector<double> single, dbl;
-    std::array<std::vector<double>, 10> triple;
+    std::vector<net::money> single, dbl;
+    std::array<std::vector<net::money>, 10> triple;
     void zero();
     bool empty() const { return single.empty(); }
   };
@@ -147,15 +147,15 @@ class triple_chance : public round_engine {
   void WheelZooming_fN(const PointerEvent& e);
 
   // The client's return of the cells' stakes for a result 0 to 999.
-  double tripple_win_calculation(int result) const;
+  net::money tripple_win_calculation(int result) const;
 
   // ---- Round state under this game's names (the engine holds it) ----------------
-  double& tripple_total_bet = roulette_total_bet;
+  net::money& tripple_total_bet = roulette_total_bet;
   bool& tripple_bet_accepted = roulette_bet_accepted;
   bool& tripple_bet_send = roulette_bet_send;
-  double& tripple_previous_total = roulette_previous_total;
-  double& tripple_won_amount = roulette_won_amount;
-  double& tripple_won_amount_store = roulette_won_amount_store;
+  net::money& tripple_previous_total = roulette_previous_total;
+  net::money& tripple_won_amount = roulette_won_amount;
+  net::money& tripple_won_amount_store = roulette_won_amount_store;
   double& tripple_gamePlay = Roul_gamePlay;
   double& tripple_time_left = roulette_time_left;
   double& tripple_time_remaining = roulette_time_remaining;
@@ -166,7 +166,7 @@ class triple_chance : public round_engine {
   double& tripple_take_count = roulette_take_count;
   std::unique_ptr<Timer>& tripple_win_wait = roulette_win_wait;
   std::unique_ptr<Timer>& tripple_take_timer = take_timer;
-  double& tripple_act_bal = act_bal;
+  net::money& tripple_act_bal = act_bal;
 
   // ---- The game's own state ------------------------------------------------------------
   double tripple_win_position = 0;
@@ -182,7 +182,7 @@ class triple_chance : public round_engine {
   std::array<cell, 100> grid_cells;
   std::vector<cell*> triplePosArr;
   int startIndex = 0;
-  double tripple_fun_coin_value = 1;
+  net::money tripple_fun_coin_value = 1;
 
   std::string cancel_str;
   cell* tripple_single_object = nullptr;
@@ -202,11 +202,11 @@ class triple_chance : public round_engine {
   // ---- The engine's hooks ---------------------------------------------------------------
   void add_bet_fields(Params& form) override;
   void restore_round(const boost::json::object& answer) override;
-  double restored_total() const override;
+  net::money restored_total() const override;
   bet_verdict read_bet_answer(const std::optional<boost::json::object>& answer) override;
   result_verdict read_result_answer(const std::optional<boost::json::object>& answer) override;
   take_verdict read_take_answer(const std::optional<boost::json::object>& answer) override;
-  double expected_win(const boost::json::object& answer) override;
+  net::money expected_win(const boost::json::object& answer) override;
   void store_result(const boost::json::object& answer) override;
   void take_accepted(const boost::json::object& answer) override;
   void take_not_taken() override;
@@ -232,7 +232,7 @@ class triple_chance : public round_engine {
   cell* cell_of(const DisplayObject* clip);
   cell& cell_in(window w, int index) { return w == window::single ? single_cells[index] : w == window::dbl ? double_cells[index] : grid_cells[index]; }
   void value_setting_tripple_fn(const stake_arrays& from);
-  void draw(cell& c, double value, const std::string& label);
+  void draw(cell& c, net::money value, const std::string& label);
   void zoom(window w);
   void wire_zoom_clicks(bool armed);
   void wire_zoom_out(std::optional<window> w);

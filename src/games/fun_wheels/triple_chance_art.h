@@ -30,7 +30,7 @@ inline constexpr double kWheelRestScale = 1.3;
 inline constexpr double kWheelX = 685, kWheelY = 335;
 
 // The chip values, smallest first.
-inline constexpr std::array<double, 8> kChipValues = {5, 10, 25, 50, 100, 500, 1000, 5000};
+inline constexpr std::array<int, 8> kChipValues = {5, 10, 25, 50, 100, 500, 1000, 5000};
 
 // Builds every named object of the screen under `root`.
 void build_screen(orv::DisplayObject& root);

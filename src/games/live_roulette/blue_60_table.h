@@ -43,7 +43,7 @@ class blue_60_table : public lifting_table {
   void rltBlue_40_removeMovingCoins_fn() { final_chips.fly(); }
   void rltBlue_40_disRules_fn() { display_rules(); }
   void rltBlue_40_closeRules_fn() { close_rules(); }
-  double rltBlue_40_temp_winCalculation_fn(double n) const { return live_board::win(stakes(), n).value_or(0); }
+  net::money rltBlue_40_temp_winCalculation_fn(double n) const { return live_board::win(stakes(), n).value_or(0); }
 
   // ---- State under the table's names ----------------------------------------------
   // The betting gate: a good /api/init answer has come since entry, the last
@@ -52,10 +52,10 @@ class blue_60_table : public lifting_table {
   // The seconds left in the round (0 while no round runs).
   double rltBlue_40_remTime() const;
   double& rltBlue_40_winNo = return_value;
-  double& rltBlue_40_totBet = total_bets;
-  double& rltBlue_40_totRebet = total_bets_temp;
-  double& rltBlue_40_totWon = total_won;
-  double& rltBlue_40_coinValue = coin_value;
+  net::money& rltBlue_40_totBet = total_bets;
+  net::money& rltBlue_40_totRebet = total_bets_temp;
+  net::money& rltBlue_40_totWon = total_won;
+  net::money& rltBlue_40_coinValue = coin_value;
   double& rltBlue_40_timeFix = time_fix;
 
  protected:

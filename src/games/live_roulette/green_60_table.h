@@ -49,7 +49,7 @@ class green_60_table : public live_table {
   void removelisteners_60_fn() { close_betting(); }
   void rotateball_60_fn() { rotateball(); }
   void roulette_history_60_fn() { history_redraw(); }
-  double temp_calculation_60_fnimer(double n) const { return live_board::win(stakes(), n).value_or(0); }
+  net::money temp_calculation_60_fnimer(double n) const { return live_board::win(stakes(), n).value_or(0); }
 
   // ---- State under the table's names ------------------------------------------
   std::unique_ptr<TextSocket>& roulette_socket_60 = socket;
@@ -58,12 +58,12 @@ class green_60_table : public live_table {
   std::optional<std::string>& bank_status_timer_60 = bank_status;
   double& return_value_60 = return_value;
   double& angle_60 = angle;
-  double& total_bets_60_temp = total_bets_temp;
+  net::money& total_bets_60_temp = total_bets_temp;
   double& roulette_time_fix_60 = time_fix;
   bool& roulette_no_more_bets_60 = no_more_bets;
-  double& coin_value_60 = coin_value;
-  double& total_bets_60 = total_bets;
-  double& total_won_60 = total_won;
+  net::money& coin_value_60 = coin_value;
+  net::money& total_bets_60 = total_bets;
+  net::money& total_won_60 = total_won;
   std::array<double, kHistory>& history_array_60 = history;
   std::array<position, live_board::kPositions>& positions_60 = positions;
 };

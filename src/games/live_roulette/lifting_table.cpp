@@ -83,8 +83,8 @@ void lifting_table::stake_buttons(bool shown) {
   show(extras_.spin_button, shown);
 }
 
-void lifting_table::offer_rebet(double least) {
-  const double S = total_bets_temp;
+void lifting_table::offer_rebet(net::money least) {
+  const net::money S = total_bets_temp;
   const bool covered = least > 0 ? S >= least : S > 0;
   if (m().record.game_balance >= S && covered) {
     show(profile().names.rebet, true);
@@ -105,7 +105,7 @@ void lifting_table::clear_all_button() {
 }
 
 void lifting_table::rebet_button() {
-  const double B = m().record.game_balance;
+  const net::money B = m().record.game_balance;
   const bool passes = B > 0 && B + total_bets >= total_bets_temp;
   show(profile().names.rebet, false);
   rebet();

@@ -45,7 +45,7 @@ class lifting_table : public live_table {
   // Offers rebet when the balance covers the rebet memory and that memory is
   // at least `least` (above 0 on the spin and blue table, at least 1 on the
   // "Mini Timer" table).
-  void offer_rebet(double least);
+  void offer_rebet(net::money least);
   // Clear all does nothing at all unless the table's own screen is shown.
   void clearCoins() override;
 

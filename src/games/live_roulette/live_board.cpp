@@ -4,22 +4,21 @@
 
 namespace orv::games::live_board {
 
-std::vector<double> chip_stack(double stake) {
+std::vector<double> chip_stack(net::money stake) {
   std::vector<double> out;
-  if (!(stake > 0) || !std::isfinite(stake)) return out;
-  double rest = stake;
+  if (!(stake > 0)) return out;
+  std::int64_t rest = stake.units();
   for (auto it = chip_values.rbegin(); it != chip_values.rend(); ++it) {
-    const double d = *it;
-    const double count = std::floor(rest / d);
-    for (double k = 0; k < count; ++k) out.push_back(d);
-    rest = std::fmod(rest, d);
+    const std::int64_t d = static_cast<std::int64_t>(*it) * net::money::kScale;
+    for (std::int64_t k = rest / d; k > 0; --k) out.push_back(static_cast<double>(*it));
+    rest %= d;
   }
   return out;
 }
 
-std::optional<double> win(const stakes& s, double n) { return european_board::win_for(s, betVal, n); }
+std::optional<net::money> win(const stakes& s, double n) { return european_board::win_for(s, betVal, n); }
 
-std::array<double, kNumbers> possible_wins(const stakes& s) { return NewRoul_returns(s, betVal); }
+std::array<net::money, kNumbers> possible_wins(const stakes& s) { return NewRoul_returns(s, betVal); }
 
 std::optional<int> pocket(double n) {
   if (!european_board::winner_list_of(n)) return std::nullopt;

@@ -18,7 +18,7 @@ namespace orv::games::live_board {
 
 inline constexpr std::size_t kPositions = european_board::size;
 inline constexpr std::size_t kNumbers = european_board::numbers;
-using stakes = std::array<double, kPositions>;
+using stakes = std::array<net::money, kPositions>;
 
 // The whole return of one unit on a winning position, stake not added:
 // straights, splits and corners pay 35 over their numbers (35, 17.5, 8.75);
@@ -38,19 +38,19 @@ inline constexpr std::array<double, kPositions> betVal = [] {
 
 // The smallest and largest stake of one position.
 struct limit {
-  double min = 2;
-  double max = 5000;
+  int min = 2;
+  int max = 5000;
 };
 using limit_table = std::array<limit, kPositions>;
 
 // The limits by board index, from the minimum of the trios, the minimum of
 // every position past the straights, and the maximum of the sixteen corners
 // beyond 1 to 12 (the other maxima are the same on every table).
-constexpr limit_table make_limits(double trio_min, double outside_min, double upper_corner_max) {
+constexpr limit_table make_limits(int trio_min, int outside_min, int upper_corner_max) {
   limit_table t{};
   struct range {
     std::size_t first, last;
-    double min, max;
+    int min, max;
   };
   const range ranges[] = {{0, 1, trio_min, 5000},          {2, 38, 2, 5000},
                           {39, 98, outside_min, 6000},     {99, 104, outside_min, 6000},
@@ -67,22 +67,22 @@ inline constexpr limit_table roulette_spin_limits = make_limits(2, 10, 8000);
 inline constexpr limit_table blue_limits = make_limits(2, 2, 8000);
 
 // No table's stakes may pass this total through a placed chip.
-inline constexpr double kTotalLimit = 50000;
+inline constexpr int kTotalLimit = 50000;
 
 // The chip values, smallest first, as the chip buttons coin01, coin11 .. coin17 carry them.
-inline constexpr std::array<double, 8> chip_values = {2, 5, 10, 50, 100, 500, 1000, 3000};
+inline constexpr std::array<int, 8> chip_values = {2, 5, 10, 50, 100, 500, 1000, 3000};
 inline constexpr std::array<const char*, 8> chip_buttons = {"coin01", "coin11", "coin12", "coin13",
                                                             "coin14", "coin15", "coin16", "coin17"};
 
 // The chips that draw a stake, bottom first: greedily from 3000 down to 2; a
 // rest of 1 draws nothing.
-std::vector<double> chip_stack(double stake);
+std::vector<double> chip_stack(net::money stake);
 
 // What the stakes win if the number is n: nothing when n is not a whole number
 // from 0 to 36.
-std::optional<double> win(const stakes& s, double n);
+std::optional<net::money> win(const stakes& s, double n);
 // The wins of the numbers 0 to 36 in that order.
-std::array<double, kNumbers> possible_wins(const stakes& s);
+std::array<net::money, kNumbers> possible_wins(const stakes& s);
 
 // The ball's start angle (radians) for each number: sorted by angle the
 // numbers follow the single-zero wheel, neighbouring pockets 0.1 or 0.2 apart.

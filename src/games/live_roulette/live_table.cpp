@@ -23,6 +23,7 @@ namespace {
 constexpr double kNaN = std::numeric_limits<double>::quiet_NaN();
 
 std::string plain(double v) { return net::shortest_decimal(v); }
+std::string plain(net::money v) { return net::shortest_decimal(v); }
 
 Color number_colour(int n) {
   if (n == 0) return 0x00CC00;
@@ -66,12 +67,8 @@ void live_table::play(const std::string& sound) {
   prompt_snd_->play();
 }
 
-std::string live_table::format(double v, live_number_format f) const {
-  if (f == live_number_format::two_decimals) {
-    char buf[64];
-    std::snprintf(buf, sizeof buf, "%.2f", v);
-    return buf;
-  }
+std::string live_table::format(net::money v, live_number_format f) const {
+  if (f == live_number_format::two_decimals) return net::two_decimals(v);
   return plain(v);
 }
 
@@ -391,8 +388,8 @@ void live_table::initialise_ring() {
 json::object live_table::values_message(const live_board::stakes& s) {
   const auto& r = m().record;
   json::array bets, wins;
-  for (double v : s) bets.push_back(net::json_number(v));
-  for (double v : live_board::possible_wins(s)) wins.push_back(net::json_number(v));
+  for (net::money v : s) bets.push_back(net::json_number(v));
+  for (net::money v : live_board::possible_wins(s)) wins.push_back(net::json_number(v));
   json::object o;
   o["hello"] = "values";
   const bool green = profile_.keys == live_values_keys::green;
@@ -472,7 +469,7 @@ void live_table::init_complete(const std::string& answer, std::uint64_t visit) {
   if (!o) return init_unreadable();
   if (!net::strict_true(net::member(*o, "status"))) return init_refused();
   auto& r = m().record;
-  r.game_balance = net::number_at(*o, "credit");
+  r.game_balance = net::money_at(*o, "credit");
   show_balance();
   if (profile_.keeps_bank_status) {
     const auto* setting = net::member(*o, "setting");
@@ -594,8 +591,8 @@ void live_table::addcoin(const PointerEvent& e) {
 void live_table::place_chip(std::size_t index) {
   const auto& n = profile_.names;
   auto& p = positions[index];
-  double& B = m().record.game_balance;
-  const double c = coin_value;
+  net::money& B = m().record.game_balance;
+  const net::money c = coin_value;
   set_text(n.winval_txt, "");
   if (B - c >= 0 && p.value + c <= p.maxvalue && total_bets + c <= live_board::kTotalLimit) {
     if (p.value + c >= p.minvalue || profile_.minimum_message.empty()) {
@@ -622,7 +619,7 @@ void live_table::place_chip(std::size_t index) {
 
 void live_table::balance_refused() { set_text(profile_.names.info_txt, "Insufficient Balance"); }
 
-double live_table::clear_bets(std::size_t index) {
+net::money live_table::clear_bets(std::size_t index) {
   auto& p = positions[index];
   for (auto& chip : p.array)
     if (auto* c = chip.get()) c->destroy();
@@ -656,8 +653,8 @@ void live_table::rebet_add() {
 }
 
 void live_table::rebet() {
-  double& B = m().record.game_balance;
-  const double S = total_bets_temp;
+  net::money& B = m().record.game_balance;
+  const net::money S = total_bets_temp;
   if (B > 0 && B + total_bets >= S) {
     clearCoins();
     total_bets = S;
@@ -672,7 +669,7 @@ void live_table::rebet() {
 }
 
 void live_table::double_values() {
-  double& B = m().record.game_balance;
+  net::money& B = m().record.game_balance;
   for (std::size_t i = 0; i < positions.size(); ++i) {
     auto& p = positions[i];
     if (2 * p.value <= p.maxvalue && B - p.value >= 0) {
@@ -716,7 +713,7 @@ void live_table::toolTip(const PointerEvent& e) {
     clip->goto_and_stop(2);
     for (auto number : european_board::newPosArr[i])
       if (Clip* pt = positions[static_cast<std::size_t>(number) + 2].clip.get()) pt->goto_and_stop(2);
-    const double s = positions[i].value;
+    const net::money s = positions[i].value;
     if (s > 0) {
       if (auto* tip = obj(profile_.names.value_tip)) {
         if (auto* txt = tip->find_as<TextField>("txt")) txt->set_text(plain(s));

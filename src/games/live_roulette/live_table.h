@@ -130,11 +130,11 @@ class live_table : public app::game_module {
   // One position of the board as the table holds it.
   struct position {
     Ref<Clip> clip;
-    double value = 0;       // this round's stake
-    double temp_value = 0;  // the rebet memory's share
+    net::money value = 0;       // this round's stake
+    net::money temp_value = 0;  // the rebet memory's share
     std::vector<Ref<DisplayObject>> array;  // the chips of the stack, bottom first
-    double minvalue = 2;
-    double maxvalue = 5000;
+    net::money minvalue = 2;
+    net::money maxvalue = 5000;
   };
 
   live_table(app::main_screen& main, table_profile profile);
@@ -169,7 +169,7 @@ class live_table : public app::game_module {
   void addcoin_value(const PointerEvent& e);
   void addcoin(const PointerEvent& e);
   void place_chip(std::size_t index);
-  double clear_bets(std::size_t index);
+  net::money clear_bets(std::size_t index);
   virtual void clearCoins();
   void clearAll();
   virtual void zeroValue();
@@ -200,10 +200,10 @@ class live_table : public app::game_module {
   double angle = 0;          // the ball's start angle of the round
   double time_fix = 0;
   bool no_more_bets = true;  // the betting gate: true = closed
-  double coin_value = 2;
-  double total_bets = 0;
-  double total_bets_temp = 0;
-  double total_won = 0;
+  net::money coin_value = 2;
+  net::money total_bets = 0;
+  net::money total_bets_temp = 0;
+  net::money total_won = 0;
   std::array<double, kHistory> history{};  // not-a-number: an empty place
   std::array<double, live_board::kNumbers> start_angles = live_board::start_angle_table;
   std::array<position, live_board::kPositions> positions;
@@ -267,7 +267,7 @@ class live_table : public app::game_module {
   void set_text(const std::string& name, const std::string& text);
   void show(const std::string& name, bool shown);
   void play(const std::string& sound);
-  std::string format(double v, live_number_format f) const;
+  std::string format(net::money v, live_number_format f) const;
   void show_balance();
   void show_total();
   // Wires or unwires the positions' click and the three buttons.

@@ -4,7 +4,7 @@
 
 namespace orv::games {
 
-void mini_timer_results::record(double won, double number, double play, const std::string& hand_id) {
+void mini_timer_results::record(net::money won, double number, net::money play, const std::string& hand_id) {
   wonArr.push_back(won);
   ballPosArr.push_back(number);
   playArr.push_back(play);

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "net/money.h"
 #include "platform/scene/data_grid.h"
 
 namespace orv::games {
@@ -13,11 +14,11 @@ namespace orv::games {
 struct mini_timer_results {
   std::vector<std::string> iDArr;  // the round's hand id
   std::vector<double> ballPosArr;  // the winning number
-  std::vector<double> playArr;     // the round's total stake
-  std::vector<double> wonArr;      // the client's win for that number
+  std::vector<net::money> playArr;     // the round's total stake
+  std::vector<net::money> wonArr;      // the client's win for that number
 
   // One result, appended in the table's order: win, number, stake, hand id.
-  void record(double won, double number, double play, const std::string& hand_id);
+  void record(net::money won, double number, net::money play, const std::string& hand_id);
   void clear();
   std::size_t size() const { return wonArr.size(); }
 

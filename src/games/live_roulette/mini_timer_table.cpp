@@ -138,7 +138,7 @@ void mini_timer_table::zeroValue() {
 }
 
 void mini_timer_table::rebet_button() {
-  const double B = m().record.game_balance;
+  const net::money B = m().record.game_balance;
   const bool passes = B > 0 && B + total_bets >= total_bets_temp;
   const auto& n = profile().names;
   show(n.rebet, false);

@@ -47,16 +47,16 @@ class mini_timer_table : public lifting_table {
   void final_removal_40_fn() { final_chips.fly(); }
   void Mivra40_display_rules_fn() { display_rules(); }
   void Mivra40_close_rules_fn() { close_rules(); }
-  double temp_calculation_40_fnimer(double n) const { return live_board::win(stakes(), n).value_or(0); }
+  net::money temp_calculation_40_fnimer(double n) const { return live_board::win(stakes(), n).value_or(0); }
 
   // ---- State under the table's names ----------------------------------------------
   double& return_value_40 = return_value;
   double& roulette_time_fix_40 = time_fix;
   bool& roulette_no_more_bets_40 = no_more_bets;
-  double& coin_value_40 = coin_value;
-  double& total_bets_40 = total_bets;
-  double& total_bets_40_temp = total_bets_temp;
-  double& total_won_40 = total_won;
+  net::money& coin_value_40 = coin_value;
+  net::money& total_bets_40 = total_bets;
+  net::money& total_bets_40_temp = total_bets_temp;
+  net::money& total_won_40 = total_won;
   std::string player_name;
   std::string game_name;
   // The hand id of the round now open; it outlasts the visit.

@@ -45,14 +45,14 @@ class roulette_spin : public lifting_table {
   void rltSpin_addBetting_fn() { open_betting(); }
   void rltSpin_removeBetting_fn() { close_betting(); }
   void rltSpin_removeMovingCoins_fn() { final_chips.fly(); }
-  double rltSpin_temp_winCalculation_fn(double n) const { return live_board::win(stakes(), n).value_or(0); }
+  net::money rltSpin_temp_winCalculation_fn(double n) const { return live_board::win(stakes(), n).value_or(0); }
 
   // ---- State under the table's names ----------------------------------------------
   double& rltSpin_winNo = return_value;
-  double& rltSpin_totBet = total_bets;
-  double& rltSpin_totRebet = total_bets_temp;
-  double& rltSpin_totWon = total_won;
-  double& rltSpin_coinValue = coin_value;
+  net::money& rltSpin_totBet = total_bets;
+  net::money& rltSpin_totRebet = total_bets_temp;
+  net::money& rltSpin_totWon = total_won;
+  net::money& rltSpin_coinValue = coin_value;
   double& rltSpin_rotAngle = angle;
   double& rltSpin_rotNo = rotation_no;
   std::unique_ptr<Sound> rltSpin_wheelSound;

@@ -7,9 +7,9 @@
 
 namespace orv::games::roulette_spin_wire {
 
-Params bet_form(const std::string& dev, double uniqid, double current_balance, double total,
-                std::span<const double, european_board::size> stakes,
-                std::span<const double, european_board::numbers> wins) {
+Params bet_form(const std::string& dev, double uniqid, net::money current_balance, net::money total,
+                std::span<const net::money, european_board::size> stakes,
+                std::span<const net::money, european_board::numbers> wins) {
   using net::shortest_decimal;
   return {
       {"dev", dev},

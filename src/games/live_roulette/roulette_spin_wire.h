@@ -17,9 +17,9 @@ inline constexpr const char* kGameId = "65";
 // The form of one spin, in the order the client writes it: dev, uniqid,
 // current_balance, bet, bet_values (the 156 stakes joined by ","), bet_data
 // (the 37 possible wins as a JSON array) and game_id.
-Params bet_form(const std::string& dev, double uniqid, double current_balance, double total,
-                std::span<const double, european_board::size> stakes,
-                std::span<const double, european_board::numbers> wins);
+Params bet_form(const std::string& dev, double uniqid, net::money current_balance, net::money total,
+                std::span<const net::money, european_board::size> stakes,
+                std::span<const net::money, european_board::numbers> wins);
 
 // Whether the answer's status says the spin was taken: true, or 1 as a
 // number or a text.

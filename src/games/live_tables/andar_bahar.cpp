@@ -47,7 +47,33 @@ std::optional<std::vector<double>> read_history(const json::object& o, std::stri
 }
 
 // A stake as the table restores it: whole points, never below 0.
-bool is_stake(double n) { return std::isfinite(n) && n >= 0 && n == std::floor(n); }
+bool is_stake(net::money n) { return n >= 0 && n.units() % net::money::kScale == 0; }
+
+// The stakes of the table's state: exactly `size` stakes, none above `most`;
+// nullopt otherwise.
+std::optional<std::vector<net::money>> read_stakes(const json::object& o, std::string_view key, std::size_t size,
+                                                   net::money most) {
+  const json::value* v = net::member(o, key);
+  if (!v || !v->is_array()) return std::nullopt;
+  const auto& a = v->get_array();
+  if (a.size() != size) return std::nullopt;
+  std::vector<net::money> out;
+  for (const auto& e : a) {
+    const net::money n = net::to_money(&e);
+    if (!is_stake(n) || n > most) return std::nullopt;
+    out.push_back(n);
+  }
+  return out;
+}
+
+// The take count-down's next figure, floor(w / k + 1), in whole points.
+net::money count_down_step(net::money w, int k) {
+  if (w.is_nan() || k <= 0) return net::money::not_a_number();
+  const std::int64_t step = static_cast<std::int64_t>(k) * net::money::kScale;
+  std::int64_t q = w.units() / step;
+  if (w.units() % step != 0 && w.units() < 0) --q;
+  return net::money(q + 1);
+}
 
 constexpr const char* kJoinFailedText = "Could Not Connect To Server";
 
@@ -148,7 +174,7 @@ void andar_bahar::stop_all_sounds() { main().platform().sounds.stop_all(); }
 
 void andar_bahar::send(const json::object& message) {
   // A send on a socket that is not connected does nothing.
-  if (andar_bahar_socket) andar_bahar_socket->send(json::serialize(message));
+  if (andar_bahar_socket) andar_bahar_socket->send(net::serialize_shortest(message));
 }
 
 void andar_bahar::close_socket() {
@@ -264,8 +290,8 @@ void andar_bahar::onData_andar_bahar(const std::string& text) {
   } else if (k == "take_ok") {
     // The take finishes whatever the history holds: one that cannot be read
     // leaves the strip as it is.
-    const double b = net::number_at(*o, "balance");
-    if (std::isfinite(b)) main().record.game_balance = b;
+    const net::money b = net::money_at(*o, "balance");
+    if (!b.is_nan()) main().record.game_balance = b;
     if (auto history = read_history(*o, "game_history")) andar_bahar_history = *history;
     take_completed = true;
     if (take_timer_completed) andar_bahar_take_main_fn();
@@ -298,14 +324,14 @@ bool andar_bahar::read_initial_start(const json::object& o) {
   // Whole seconds of one round: the clock counts them in ticks.
   const double left = net::number_at(o, "andar_bahar_timeleft");
   if (!(left >= 0 && left <= kRound)) return false;
-  const double total = net::number_at(o, "total_bet");
-  const double take = net::number_at(o, "andar_bahar_take");
-  if (!is_stake(total) || !(std::isfinite(take) && take >= 0)) return false;
-  std::optional<std::vector<double>> bets;
+  const net::money total = net::money_at(o, "total_bet");
+  const net::money take = net::money_at(o, "andar_bahar_take");
+  if (!is_stake(total) || !(take >= 0)) return false;
+  std::optional<std::vector<net::money>> bets;
   double won = (*history)[4];
   if (total > 0) {
     // A position holds no more than the round's whole stake.
-    bets = read_list(o, "andar_bahar_bets", board::kPositions, [total](double n) { return is_stake(n) && n <= total; });
+    bets = read_stakes(o, "andar_bahar_bets", board::kPositions, total);
     if (!bets) return false;
     if (take > 0) {
       won = net::number_at(o, "winning_position");
@@ -315,7 +341,7 @@ bool andar_bahar::read_initial_start(const json::object& o) {
   andar_bahar_history = *history;
   andar_bahar_timeleft = std::floor(left);
   andar_bahar_play_id = net::number_at(o, "andar_bahar_play_id");
-  main().record.game_balance = net::number_at(o, "game_balance");
+  main().record.game_balance = net::money_at(o, "game_balance");
   andar_bahar_take_value = take;
   andar_bahar_total_bet = total;
   andar_bahar_last_won = won;
@@ -525,13 +551,13 @@ void andar_bahar::on_win_values(const json::object& o) {
   if (!board::is_card(card) || !history || !cards) return;
   winning_card_no = card;
   andar_bahar_winning_side = side.value_or("");
-  winning_amount = net::number_at(o, "winning_amount");
+  winning_amount = net::money_at(o, "winning_amount");
   andar_bahar_history = *history;
   distributing_cards_array = *cards;
   if (!on_screen()) return;
   // 2.
   if (!andar_bahar_take_active) {
-    const double mine = andar_bahar_winning_calculation();
+    const net::money mine = andar_bahar_winning_calculation();
     if (mine != winning_amount) {
       trace("andar bahar: the table's win differs from the board's");
       close_andar_bahar_game();
@@ -732,8 +758,8 @@ void andar_bahar::andar_bahar_take_timer_fn() {
     if (take_completed) andar_bahar_take_main_fn();
     return;
   }
-  double& w = andar_bahar_tempwin_value;
-  w = std::floor(w / k + 1);
+  net::money& w = andar_bahar_tempwin_value;
+  w = count_down_step(w, k);
   set_text("andar_bahar_score_txt", two_decimals(andar_bahar_temp_finalbalance - w));
   set_text("andar_bahar_total_win_txt", two_decimals(w));
 }
@@ -832,13 +858,13 @@ void andar_bahar::remove_dealt_cards() {
 // ---- Board ---------------------------------------------------------------------------------
 
 void andar_bahar::andar_bahar_coin_selection_addlisteners() {
-  for (double v : board::kChipValues)
+  for (int v : board::kChipValues)
     if (auto* chip = clip("andar_bahar_coin_" + net::shortest_decimal(v)))
       chip->on_press.on(this, &andar_bahar::andar_bahar_coin_selection_fn);
 }
 
 void andar_bahar::andar_bahar_coin_selection_fn(const PointerEvent& e) {
-  for (double v : board::kChipValues) {
+  for (int v : board::kChipValues) {
     if (clip("andar_bahar_coin_" + net::shortest_decimal(v)) != e.current_target) continue;
     andar_bahar_coin_value = v;
     play(ab_chipsss_sound);
@@ -848,7 +874,7 @@ void andar_bahar::andar_bahar_coin_selection_fn(const PointerEvent& e) {
 }
 
 void andar_bahar::andar_bahar_display_coin_selection() {
-  for (double v : board::kChipValues) {
+  for (int v : board::kChipValues) {
     auto* chip = clip("andar_bahar_coin_" + net::shortest_decimal(v));
     if (!chip) continue;
     const bool chosen = v == andar_bahar_coin_value;
@@ -973,7 +999,7 @@ void andar_bahar::andar_bahar_betting_fn(const PointerEvent& e) {
     auto* from = obj("andar_bahar_coin_" + net::shortest_decimal(andar_bahar_coin_value));
     auto* to = p->clip.get();
     if (root && from && to) {
-      auto* chip = andar_bahar_art::add_chip(*root, andar_bahar_coin_value);
+      auto* chip = andar_bahar_art::add_chip(*root, andar_bahar_coin_value.to_double());
       chip->set_mouse_enabled(false);
       chip->set_mouse_children(false);
       const Point a = from->local_to_global({0, 0});
@@ -1110,7 +1136,7 @@ void andar_bahar::andar_bahar_betok_event_fn() {
   sending_bet_values_fn();
 }
 
-double andar_bahar::andar_bahar_winning_calculation() {
+net::money andar_bahar::andar_bahar_winning_calculation() {
   const int card = static_cast<int>(winning_card_no);
   if (!board::is_card(card)) return 0;
   andar_bahar_winning_symbol = board::suit_name(board::suit_of(card));

@@ -42,8 +42,8 @@ class andar_bahar : public app::game_module {
   struct bet_position {
     Ref<Clip> clip;
     std::size_t index = 0;  // screen index
-    double bet = 0;
-    double rebet_value = 0;
+    net::money bet = 0;
+    net::money rebet_value = 0;
     std::vector<Ref<DisplayObject>> coin_array;
   };
 
@@ -100,7 +100,7 @@ class andar_bahar : public app::game_module {
   void andar_bahar_clear_all_fn();
   void andar_bahar_rebet_fn();
   void andar_bahar_betok_event_fn();
-  double andar_bahar_winning_calculation();
+  net::money andar_bahar_winning_calculation();
   void display_coins_glow(double card);
   void display_andar_bahar_history();
 
@@ -114,16 +114,16 @@ class andar_bahar : public app::game_module {
   double andar_bahar_timeleft = 0;
   double andar_bahar_play_id = 0;
   std::vector<double> andar_bahar_history;
-  double andar_bahar_take_value = 0;
-  double andar_bahar_total_bet = 0;
-  double andar_bahar_total_rebet = 0;
-  std::vector<double> andar_bahar_placed_bets;
-  std::vector<double> andar_bahar_bets;
+  net::money andar_bahar_take_value = 0;
+  net::money andar_bahar_total_bet = 0;
+  net::money andar_bahar_total_rebet = 0;
+  std::vector<net::money> andar_bahar_placed_bets;
+  std::vector<net::money> andar_bahar_bets;
   bool andar_bahar_bet_accepted = false;
   double andar_bahar_last_won = 0;
   double winning_card_no = -1;
   std::string andar_bahar_winning_side = "bahar";
-  double winning_amount = 0;
+  net::money winning_amount = 0;
   std::string andar_bahar_winning_symbol = "Spade";
   double andar_bahar_selected_card = 15;
   std::vector<double> distributing_cards_array;
@@ -141,14 +141,14 @@ class andar_bahar : public app::game_module {
   std::unique_ptr<Timer> andar_bahar_take_timer;
   // Runs from the press on the icon to the table's state (or any end of the join).
   std::unique_ptr<Timer> join_timer;
-  double andar_bahar_tempwin_value = 0;
-  double andar_bahar_temp_finalbalance = 0;
+  net::money andar_bahar_tempwin_value = 0;
+  net::money andar_bahar_temp_finalbalance = 0;
   bool take_timer_completed = false;
   bool take_completed = false;
 
   // ---- Board state ------------------------------------------------------------------
   std::vector<bet_position> andar_bahar_positions;
-  double andar_bahar_coin_value = 10;
+  net::money andar_bahar_coin_value = 10;
   double zoom_value = 1;
   std::optional<std::size_t> specific_bet;
 

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+#include "net/money.h"
+
 namespace orv::games::andar_bahar_board {
 
 inline constexpr int kCards = 52;
@@ -99,14 +101,14 @@ constexpr std::size_t wire_of_screen(std::size_t s) {
 }
 
 // Stakes by screen index.
-using stakes = std::array<double, kPositions>;
+using stakes = std::array<net::money, kPositions>;
 
 // What a board returns for the winning card and side ("andar", anything else
 // is bahar). The terms are added in one fixed order, from 0, so that the sum
 // rounds as the table's does: the side, the suit, the colour, the card value,
 // then small, seven or big.
-inline double returns(const stakes& s, int card, std::string_view side) {
-  double sum = 0;
+inline net::money returns(const stakes& s, int card, std::string_view side) {
+  net::money sum = 0;
   sum += (side == "andar" ? s[kAndar] : s[kBahar]) * 1.95;
   const suit su = suit_of(card);
   sum += s[suit_position(su)] * 3.75;
@@ -130,8 +132,8 @@ inline std::array<std::size_t, 4> winning_positions(int card) {
 
 // The chips, smallest first, and the denominations a stack is counted out in,
 // largest first.
-inline constexpr std::array<double, 8> kChipValues = {10, 25, 50, 100, 500, 1000, 5000, 10000};
-inline constexpr std::array<double, 8> kStackValues = {10000, 5000, 1000, 500, 100, 50, 25, 10};
+inline constexpr std::array<int, 8> kChipValues = {10, 25, 50, 100, 500, 1000, 5000, 10000};
+inline constexpr std::array<int, 8> kStackValues = {10000, 5000, 1000, 500, 100, 50, 25, 10};
 
 // The most chip images a stack shows: as many as stand inside the smallest
 // position's box; the stake text says what a taller stack would.
@@ -140,15 +142,15 @@ inline constexpr std::size_t kMaxStackChips = 7;
 // The chips that draw a stake, greedily from the largest denomination down,
 // bottom chip first and no more than kMaxStackChips of them; a rest below the
 // smallest chip is drawn by none.
-inline std::vector<double> stack_chips(double stake) {
+inline std::vector<double> stack_chips(net::money stake) {
   std::vector<double> out;
-  double rest = stake;
-  for (double d : kStackValues) {
-    if (!(rest >= d)) continue;
-    const double count = std::floor(rest / d);
-    for (double k = 0; k < count && out.size() < kMaxStackChips; ++k) out.push_back(d);
+  if (!(stake > 0)) return out;
+  std::int64_t rest = stake.units();
+  for (int d : kStackValues) {
+    const std::int64_t unit = static_cast<std::int64_t>(d) * net::money::kScale;
+    for (std::int64_t k = rest / unit; k > 0 && out.size() < kMaxStackChips; --k) out.push_back(d);
     if (out.size() == kMaxStackChips) break;
-    rest = std::fmod(rest, d);
+    rest %= unit;
   }
   return out;
 }

@@ -33,8 +33,10 @@ constexpr const char* kResult = "zbtpro_timer_inner_wheel_position";
 constexpr const char* kInfo = "zorbit_infowindow";
 
 std::string chip_name(double value) { return "zbtproTimer_coin_" + net::shortest_decimal(value); }
+std::string chip_name(net::money value) { return "zbtproTimer_coin_" + net::shortest_decimal(value); }
 std::string popup_name(int bonus) { return "youwin_base" + std::to_string(bonus); }
 std::string plain(double v) { return net::shortest_decimal(v); }
+std::string plain(net::money v) { return net::shortest_decimal(v); }
 
 // A whole number from `low` to `high`; nothing for any other value.
 std::optional<int> whole_in(const json::value* v, int low, int high) {
@@ -168,7 +170,7 @@ void ten_number_wheel::ten_number_wheel_screen_setup() {
   set_text(std::string(kResult) + "/win_position_text", "");
   // 7. The board's entry state.
   show_buttons({kOdd, kEven, kDouble, kPrevious, kClear}, false);
-  for (double v : kChipValues)
+  for (int v : kChipValues)
     if (auto* chip = obj<Clip>(chip_name(v))) chip->goto_and_stop(1);
   wire_chips(true);
   zbtproTimer_coinValue = 5;
@@ -227,7 +229,7 @@ void ten_number_wheel::completed_zbtproTimer_accessServer_fn(const std::string& 
     show_panel("game_unavailable");
     return;
   }
-  main().record.game_balance = net::number_at(*o, "credit");
+  main().record.game_balance = net::money_at(*o, "credit");
   unique_id = net::number_at(*o, "play_id");
   show_balance();
   server_value_recieved = true;
@@ -384,8 +386,8 @@ void ten_number_wheel::take_result(const json::object& m) {
   if (!zbtproTimer_gamestarted) return;
   auto number = whole_in(net::member(m, "win_no"), 0, 9);
   auto bonus = whole_in(net::member(m, "bonus"), 1, 5);
-  const double win = net::number_at(m, "win_amount");
-  if (!number || !bonus || !std::isfinite(win)) {
+  const net::money win = net::money_at(m, "win_amount");
+  if (!number || !bonus || win.is_nan()) {
     refuse_table();
     return;
   }
@@ -411,23 +413,23 @@ void ten_number_wheel::take_result(const json::object& m) {
   main().platform().sounds.stop_all();
   play(zbtproTimer_wheel_rotation_snd);
   // 5.
-  const double total = round_total();
+  const net::money total = round_total();
   if (total > 0) {
     gameSummaryId.push_back(unique_id);
     gameSummaryBet.push_back(total);
     gameSummaryWon.push_back(win);
   }
   // 6. The win check.
-  const double ours = round_stake(*number) * kPayout * *bonus;
+  const net::money ours = round_stake(*number) * kPayout * *bonus;
   // The table is there but its figure is wrong: not a lost connection.
-  if (std::fabs(ours - win) > 1e-6) refuse_table();
+  if (ours != win) refuse_table();
 }
 
-double ten_number_wheel::round_stake(std::size_t number) const {
+net::money ten_number_wheel::round_stake(std::size_t number) const {
   return zbtpro_round_bets_open ? zbtproTimer_positions_array[number].value : 0;
 }
 
-double ten_number_wheel::round_total() const { return zbtpro_round_bets_open ? zbtproTimer_totalBet : 0; }
+net::money ten_number_wheel::round_total() const { return zbtpro_round_bets_open ? zbtproTimer_totalBet : 0; }
 
 void ten_number_wheel::zbtpro_send_bet_values() {
   if (!on_screen() || !zbtproTimer_socket) return;
@@ -440,7 +442,7 @@ void ten_number_wheel::zbtpro_send_bet_values() {
                  {"total_bet", net::json_number(round_total())},
                  {"bet_values", std::move(bets)},
                  {"api_token", main().record.api}};
-  zbtproTimer_socket->send(json::serialize(m));
+  zbtproTimer_socket->send(net::serialize_shortest(m));
 }
 
 // ---- Round clock ------------------------------------------------------------------------
@@ -565,8 +567,9 @@ void ten_number_wheel::wheel_stop() {
 void ten_number_wheel::audioComplete() {
   zbtproTimer_wheel_complete_snd->complete.off(this, &ten_number_wheel::audioComplete);
   if (!on_screen()) return;
-  const double w = zbtproTimer_win_amount, b = zbtproTimer_bnsNo;
-  const double base = w / b;
+  const net::money w = zbtproTimer_win_amount;
+  const double b = zbtproTimer_bnsNo;
+  const net::money base = w / net::money::from_double(b);
   // 1.
   minNum = base <= 100 ? 0 : base <= 1000 ? 50 : 500;
   // 2.
@@ -585,7 +588,7 @@ void ten_number_wheel::audioComplete() {
 
 void ten_number_wheel::you_win_txt_fn() {
   const double b = zbtproTimer_bnsNo;
-  const double base = zbtproTimer_win_amount / b;
+  const net::money base = zbtproTimer_win_amount / net::money::from_double(b);
   if (minNum < base) minNum += 1;
   const std::string pop = popup_name(static_cast<int>(b)) + "/zbtpro_timer_youwon/";
   set_text(pop + "youwon_txt", net::two_decimals(minNum));
@@ -597,7 +600,7 @@ void ten_number_wheel::audioComplete_win() {
   frame_work(static_cast<bool>(wheel_frames_), false);
   const double b = zbtproTimer_bnsNo;
   const std::string pop = popup_name(static_cast<int>(b)) + "/zbtpro_timer_youwon/";
-  set_text(pop + "youwon_txt", net::two_decimals(zbtproTimer_win_amount / b));
+  set_text(pop + "youwon_txt", net::two_decimals(zbtproTimer_win_amount / net::money::from_double(b)));
   set_text(pop + "totwon_txt", net::two_decimals(zbtproTimer_win_amount));
   zbtproTimer_displayhistory_fn();
 }
@@ -636,8 +639,8 @@ void ten_number_wheel::remove_summary_rows() {
 
 // ---- Board ---------------------------------------------------------------------------
 
-std::array<double, 10> ten_number_wheel::stakes() const {
-  std::array<double, 10> out{};
+std::array<net::money, 10> ten_number_wheel::stakes() const {
+  std::array<net::money, 10> out{};
   for (std::size_t n = 0; n < 10; ++n) out[n] = zbtproTimer_positions_array[n].value;
   return out;
 }
@@ -679,7 +682,7 @@ void ten_number_wheel::zbtproTimer_reset_values_fn() {
 }
 
 void ten_number_wheel::wire_chips(bool on) {
-  for (double v : kChipValues)
+  for (int v : kChipValues)
     if (auto* chip = obj(chip_name(v))) {
       if (on) chip->on_click.on(this, &ten_number_wheel::zbtproTimer_coin_select_fn);
       else chip->on_click.off(this, &ten_number_wheel::zbtproTimer_coin_select_fn);
@@ -769,7 +772,7 @@ void ten_number_wheel::zbtproTimer_disableAllEvents_fn() {
 }
 
 void ten_number_wheel::zbtproTimer_coin_select_fn(const PointerEvent& e) {
-  for (double v : kChipValues)
+  for (int v : kChipValues)
     if (auto* chip = obj<Clip>(chip_name(v))) {
       chip->goto_and_stop(1);
       if (chip == e.current_target) zbtproTimer_coinValue = v;
@@ -788,7 +791,7 @@ void ten_number_wheel::zbtproTimer_addBetMouseEvent_fn(const PointerEvent& e) {
   if (auto n = number_of(e)) zbtproTimer_addBets_fn(*n);
 }
 
-bool ten_number_wheel::balance_covers(double amount) { return main().record.game_balance >= amount; }
+bool ten_number_wheel::balance_covers(net::money amount) { return main().record.game_balance >= amount; }
 
 bool ten_number_wheel::can_place(std::size_t number) {
   return balance_covers(zbtproTimer_coinValue) &&
@@ -842,16 +845,16 @@ void ten_number_wheel::zbtproTimer_displayCoin_fn(std::size_t number) {
   if (txt) txt->set_text(plain(p.value));
   remove_stack(p);
   if (!clip) return;
-  double rest = p.value;
-  for (double d : kStackValues) {
-    const double count = std::floor(rest / d);
-    for (double i = 0; i < count; ++i) {
+  std::int64_t rest = p.value.units();
+  for (int d : kStackValues) {
+    const std::int64_t unit = static_cast<std::int64_t>(d) * net::money::kScale;
+    for (std::int64_t i = rest / unit; i > 0; --i) {
       auto* chip = clip->add_child(ten_number_wheel_art::make_coin(d));
       chip->set_scale(kStackScale);
       chip->set_position(0, -(static_cast<double>(p.coins_array.size()) + 0.01));
       p.coins_array.push_back(chip->ref());
     }
-    rest = std::fmod(rest, d);
+    rest %= unit;
   }
   // The stake's text stays readable above its chips.
   if (txt) txt->bring_to_front();
@@ -992,7 +995,7 @@ void ten_number_wheel::show_info_history_fn() {
   remove_summary_rows();
   auto* pane = obj<ScrollPane>(w + "historywindow/historyscrlpane");
   DisplayObject* rows = pane ? pane->content() : nullptr;
-  double bets = 0, wins = 0;
+  net::money bets = 0, wins = 0;
   const std::size_t count = std::min({gameSummaryId.size(), gameSummaryBet.size(), gameSummaryWon.size()});
   for (std::size_t i = 0; i < count; ++i) {
     bets += gameSummaryBet[i];

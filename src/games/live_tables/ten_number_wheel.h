@@ -24,6 +24,7 @@
 #include <boost/json/object.hpp>
 
 #include "app/game_module.h"
+#include "net/money.h"
 #include "platform/loop/timer.h"
 #include "platform/media/sound.h"
 #include "platform/net/text_socket.h"
@@ -45,24 +46,24 @@ class ten_number_wheel : public app::game_module {
   // Betting closes and the stakes go with this many seconds left.
   static constexpr int kCloseAt = 5;
   static constexpr int kLastChanceAt = 10;
-  static constexpr double kNumberLimit = 5000;
-  static constexpr double kDoubleLimit = 2500;
+  static constexpr int kNumberLimit = 5000;
+  static constexpr int kDoubleLimit = 2500;
   static constexpr double kPayout = 9;
   static constexpr double kStartSpeed = 20;
   static constexpr int kGuardMs = 10000;
   // The time bar's mask: at x 965 when a round begins, 5 units on per second.
   static constexpr double kMaskStartX = 965;
   static constexpr double kMaskStep = 5;
-  static constexpr std::array<double, 6> kChipValues = {2, 5, 10, 50, 100, 500};
+  static constexpr std::array<int, 6> kChipValues = {2, 5, 10, 50, 100, 500};
   // The stack's chips, largest first.
-  static constexpr std::array<double, 6> kStackValues = {500, 100, 50, 10, 5, 2};
+  static constexpr std::array<int, 6> kStackValues = {500, 100, 50, 10, 5, 2};
   static constexpr double kStackScale = 0.28;
 
   // One number of the board.
   struct zbtpro_position {
     Ref<Clip> clip;
-    double value = 0;  // this round's stake
-    double rebet = 0;  // the stake of the round before, for the previous-bet button
+    net::money value = 0;  // this round's stake
+    net::money rebet = 0;  // the stake of the round before, for the previous-bet button
     std::vector<Ref<DisplayObject>> coins_array;
   };
 
@@ -114,7 +115,7 @@ class ten_number_wheel : public app::game_module {
   void close_infowindow_fn();
 
   // The stakes on 0 to 9.
-  std::array<double, 10> stakes() const;
+  std::array<net::money, 10> stakes() const;
 
   // ---- Round state ---------------------------------------------------------------------
   bool server_value_recieved = false;
@@ -129,22 +130,23 @@ class ten_number_wheel : public app::game_module {
   bool ZBPT_timer_whl_rotation_valrecieved = false;
   double zbtproTimer_winNo = 0;
   double zbtproTimer_bnsNo = 1;
-  double zbtproTimer_win_amount = 0;
+  net::money zbtproTimer_win_amount = 0;
   std::array<double, 10> zbtproTimer_wheelAngle{};
   std::vector<double> zbtproTimer_history_val;
   std::vector<double> zbtproTimer_history_bon;
   double unique_id = 0;
-  std::vector<double> gameSummaryId, gameSummaryBet, gameSummaryWon;
+  std::vector<double> gameSummaryId;
+  std::vector<net::money> gameSummaryBet, gameSummaryWon;
   std::vector<Ref<DisplayObject>> summaryObjects;
-  double minNum = 0;
+  net::money minNum = 0;
   // Whether betting opened in the round under way: a round without it has no
   // stakes of its own, whatever the board still shows of the round before.
   bool zbtpro_round_bets_open = false;
 
   // ---- Board state ----------------------------------------------------------------------
-  double zbtproTimer_coinValue = 5;
-  double zbtproTimer_totalBet = 0;
-  double zbtproTimer_previous_total = 0;
+  net::money zbtproTimer_coinValue = 5;
+  net::money zbtproTimer_totalBet = 0;
+  net::money zbtproTimer_previous_total = 0;
   std::array<zbtpro_position, 10> zbtproTimer_positions_array;
 
   // ---- Sounds ---------------------------------------------------------------------------
@@ -183,9 +185,9 @@ class ten_number_wheel : public app::game_module {
   void wheel_stop();
   void set_wheel(double rotation);
   void frame_work(bool wheel, bool count_up);
-  double round_stake(std::size_t number) const;
-  double round_total() const;
-  bool balance_covers(double amount);
+  net::money round_stake(std::size_t number) const;
+  net::money round_total() const;
+  bool balance_covers(net::money amount);
   bool can_place(std::size_t number);
   void show_insufficient();
   void show_previous_if_usable();

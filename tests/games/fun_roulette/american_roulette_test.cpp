@@ -64,7 +64,7 @@ class American : public ::testing::Test {
     for (int i = 0; i < chips; ++i) c.click("roulette_table/" + position);
   }
 
-  double stake_on(const std::string& position) {
+  orv::net::money stake_on(const std::string& position) {
     return g().roulette_positions_array[*american_board::index_of(position)].value;
   }
 
@@ -217,6 +217,27 @@ TEST_F(American, ARoundFromLaunchToTake) {
   c.click("roulette_previous_btn");
   EXPECT_EQ(stake_on("pt17"), 5);
   EXPECT_EQ(c.m().record.game_balance, 1170);
+}
+
+TEST_F(American, BalancesStayExactDecimals) {
+  // A credit of 100.1 less fourteen chips of 1 and three of 10: as doubles
+  // the balance would be 56.099999999999994 and go out so.
+  launch({{"credit", 100.1}});
+  c.click("roulette_coin_1");
+  place("pt17", 14);
+  c.click("roulette_coin_10");
+  place("red", 3);
+  EXPECT_EQ(c.text("roulette_balance_txt"), "56.10");
+  EXPECT_EQ(c.text("roulette_total_bet_txt"), "44");
+  c.click("roulette_bet_ok_btn");
+  auto& bet = c.http.last("/api/bet");
+  EXPECT_EQ(bet.field("current_balance"), "56.1");
+  EXPECT_EQ(bet.field("total_bet"), "44");
+  // The stake placed but refused by the closing goes back whole: the lobby
+  // shows the credit it started from.
+  bet.respond(R"({"status":false})");
+  EXPECT_EQ(c.screen(), 2);
+  EXPECT_EQ(c.text("balance_txt"), "100.1");
 }
 
 TEST_F(American, TheBetGoesByItselfAtTenSecondsLeft) {

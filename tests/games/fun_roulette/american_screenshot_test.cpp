@@ -51,8 +51,8 @@ TEST(AmericanScreenshots, NormalBigAndSpinningViews) {
   for (int i = 0; i < 1000 && g.roulette_time_remaining != 5; ++i) c.t.advance(50);
   c.http.last("/api/bet").respond(R"({"status":true})");
   const auto stakes = g.stakes();
-  const double expected = orv::games::american_board::roulette_win_calculation(stakes, 20.0);
-  c.http.last("/api/win").respond_json(json::object{{"status", true}, {"winNumber", 20}, {"winAmount", expected},
+  const orv::net::money expected = orv::games::american_board::roulette_win_calculation(stakes, 20.0);
+  c.http.last("/api/win").respond_json(json::object{{"status", true}, {"winNumber", 20}, {"winAmount", orv::net::json_number(expected)},
                                                     {"roulette_bot_rotation", 0}, {"history", json::array{20, 5, 37}}});
   for (int i = 0; i < 200 && !g.spinning(); ++i) c.t.advance(50);
   c.t.advance(1500);

@@ -12,6 +12,9 @@
 #include <map>
 #include <vector>
 
+#include "net/money.h"
+#include "tests/support/money_compare.h"
+
 namespace orv::games::testing {
 
 // From the row splits to the even chances, identical on both boards.
@@ -84,7 +87,7 @@ inline std::vector<int> numbers_in_name(std::string_view name) {
 // A stake list of a board, staked by position name.
 template <class Board>
 struct staked_board {
-  std::array<double, Board::size> stakes{};
+  std::array<net::money, Board::size> stakes{};
 
   staked_board() = default;
   staked_board(std::initializer_list<std::pair<std::string_view, double>> stakes_by_name) {
@@ -96,11 +99,11 @@ struct staked_board {
       ADD_FAILURE() << "no position " << name;
       return;
     }
-    stakes[*index] += amount;
+    stakes[*index] += net::money::from_double(amount);
   }
   static staked_board full(double amount) {
     staked_board b;
-    b.stakes.fill(amount);
+    b.stakes.fill(net::money::from_double(amount));
     return b;
   }
 };

@@ -66,7 +66,7 @@ class EuropeanFixture : public ::testing::Test {
   Clip* clip(const std::string& name) { return c.t.get_as<Clip>("screen/" + name); }
   int frame(const std::string& name) { return c.t.frame("screen/" + name); }
   bool lit(const std::string& name) { return clip(name)->playing(); }
-  double balance() { return c.m().record.game_balance; }
+  orv::net::money balance() { return c.m().record.game_balance; }
   // The stake shown on a position: its chip's text, or "" without a chip.
   std::string chip(const std::string& position) {
     auto* pos = c.t.get("screen/" + position);
@@ -94,7 +94,7 @@ class EuropeanFixture : public ::testing::Test {
   void to_seconds_left(int left, int from = 60) { seconds(from - left); }
 
   // The win answer for a result, with the client's own figure unless given.
-  void answer_win(int number, double win, json::array history = {}) {
+  void answer_win(int number, json::value win, json::array history = {}) {
     c.http.last("/api/win").respond_json(json::object{
         {"status", true}, {"winNumber", number}, {"winAmount", win}, {"roulette_bot_rotation", 0},
         {"history", history}});

@@ -307,13 +307,13 @@ TEST_F(European, RestoredStakesAreReadFromEveryPositionsKeyAndGoBackOutInTheSame
   // restored stakes back at the same board indexes.
   auto& g = *c.m().game<games::european_roulette>();
   to_seconds_left(5);
-  const double win = *games::NewRoul_win_calculation(g.stakes(), 17.0);
-  answer_win(17, win, {17});
+  const orv::net::money win = *games::NewRoul_win_calculation(g.stakes(), 17.0);
+  answer_win(17, net::json_number(win), {17});
   seconds(5);
   finish_spin();
   c.click("NewRoul_take_btn");
   c.http.last("/api/take").respond_json(json::object{
-      {"status", true}, {"balance", 30000 + win}, {"game_play", 8}, {"winNumber", 17}, {"history", json::array{17}}});
+      {"status", true}, {"balance", net::json_number(30000 + win)}, {"game_play", 8}, {"winNumber", 17}, {"history", json::array{17}}});
   ASSERT_TRUE(lit("NewRoul_previous_btn"));
   c.click("NewRoul_previous_btn");
   c.click("NewRoul_bet_ok_btn");
@@ -1047,7 +1047,7 @@ TEST_F(European, ATotalOrAnAngleThatCannotBeRead) {
     EXPECT_EQ(g.NewRoul_total_bet, k.total);
     EXPECT_EQ(g.NewRoul_bet_accepted, k.total > 0);
     EXPECT_EQ(c.text("NewRoul_total_bet_txt"), net::shortest_decimal(k.total));
-    const double before = balance();
+    const orv::net::money before = balance();
     place("pt3");
     EXPECT_EQ(balance(), k.betting_open ? before - 1 : before);
     c.click("NewRoul_bet_ok_btn");

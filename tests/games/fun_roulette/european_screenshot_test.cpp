@@ -45,7 +45,7 @@ TEST_F(EuropeanScreenshot, Screen17DuringASpin) {
   c.http.last("/api/bet").respond(R"({"status":true})");
   to_seconds_left(5);
   auto& g = *c.m().game<games::european_roulette>();
-  answer_win(20, *games::NewRoul_win_calculation(g.stakes(), 20.0), {20, 0, 32, 15, 19, 4, 21, 2, 25, 17});
+  answer_win(20, orv::net::json_number(*games::NewRoul_win_calculation(g.stakes(), 20.0)), {20, 0, 32, 15, 19, 4, 21, 2, 25, 17});
   seconds(5);  // the round end starts the spin
   c.t.advance(1200);  // past the ball's hidden frames, mid-spin
   ASSERT_TRUE(c.visible("container/wheel/ball"));

@@ -58,7 +58,7 @@ class FunTargetFixture : public ::testing::Test {
   int frame(const std::string& name) { return c.t.frame("screen/" + name); }
   bool playing(const std::string& name) { return c.t.get_as<Clip>("screen/" + name)->playing(); }
   double wheel() { return c.t.get("screen/fortune_wheel")->rotation(); }
-  double balance() { return c.m().record.game_balance; }
+  orv::net::money balance() { return c.m().record.game_balance; }
   void choose_chip(int value) { c.click("fortune_coin_" + std::to_string(value)); }
   void place(int spot, int times = 1) {
     for (int i = 0; i < times; ++i) c.click("fortune_bet" + std::to_string(spot));
@@ -71,7 +71,7 @@ class FunTargetFixture : public ::testing::Test {
     c.http.last("/api/bet").respond(R"({"status":true})");
     ASSERT_TRUE(g().fortune_bet_accepted);
   }
-  void answer_win(int number, double amount, int joker = 8, boost::json::array history = {}) {
+  void answer_win(int number, boost::json::value amount, int joker = 8, boost::json::array history = {}) {
     c.http.last("/api/win").respond_json(boost::json::object{
         {"status", true}, {"winNumber", number}, {"winAmount", amount}, {"fortune_joker", joker},
         {"history", history}});

@@ -412,7 +412,7 @@ TEST_F(FunTarget, WhatTheEntryOffers) {
     enter(k.start);
     EXPECT_EQ(playing("fortune_take_btn"), k.take);
     EXPECT_EQ(c.http.count("/api/win"), wins + (k.asks_result ? 1 : 0));
-    const double before = balance();
+    const orv::net::money before = balance();
     place(1);
     EXPECT_EQ(balance(), k.betting ? before - 1 : before);
     c.click("fortune_exit_btn");
@@ -437,7 +437,7 @@ TEST_F(FunTarget, RestoredStakesThatAreNoStake) {
          {"bet5_value", 6000},
          {"bet6_value", nullptr},
          {"bet7_value", json::array{3}}});
-  const std::array<double, fun_target::kNumbers> expected = {0, 0, 0, 7, 8, 6000, 0, 0, 0, 0};
+  const std::array<orv::net::money, fun_target::kNumbers> expected = {0, 0, 0, 7, 8, 6000, 0, 0, 0, 0};
   EXPECT_EQ(g().previous_bet_value, expected) << "the rebet memory";
   for (std::size_t n = 0; n < fun_target::kNumbers; ++n) {
     EXPECT_EQ(g().fortune_bet_array[n], expected[n]) << n;

@@ -60,8 +60,8 @@ class TripleChanceFixture : public ::testing::Test {
   Clip* clip(const std::string& name) { return c.t.get_as<Clip>("screen/" + name); }
   int frame(const std::string& name) { return c.t.frame("screen/" + name); }
   bool lit(const std::string& name) { return clip(name)->playing(); }
-  double balance() { return c.m().record.game_balance; }
-  double total() { return game().tripple_total_bet; }
+  orv::net::money balance() { return c.m().record.game_balance; }
+  orv::net::money total() { return game().tripple_total_bet; }
 
   static std::string single(int d) { return "single_base/single_" + std::to_string(d); }
   static std::string dbl(int i) { return "double_window/point_" + std::to_string(i); }
@@ -89,7 +89,7 @@ class TripleChanceFixture : public ::testing::Test {
   double wheel(int n) { return c.t.get("screen/wheel_base/tripple_wheel" + std::to_string(n))->rotation(); }
 
   // The win answer for a result.
-  void answer_win(int number, double win, json::object extra = {}) {
+  void answer_win(int number, json::value win, json::object extra = {}) {
     json::object a{{"status", true}, {"winNumber", number}, {"winAmount", win}};
     for (auto& [k, v] : extra) a[k] = v;
     c.http.last("/api/win").respond_json(a);

@@ -69,7 +69,7 @@ TEST_F(TripleScreenshot, Screen10DuringTheSpinAndAfter) {
   c.click("tripple_bet_ok_btn");
   c.http.last("/api/bet").respond(R"({"status":true})");
   to_seconds_left(5);
-  answer_win(742, game().tripple_win_calculation(742));
+  answer_win(742, orv::net::json_number(game().tripple_win_calculation(742)));
   seconds(5);
   c.t.advance(2200);  // grown, all three wheels turning
   shoot("screen10_spin");

@@ -36,7 +36,7 @@ class Blue60Test : public LiftingFixture {
   }
   void start_round() { sock->receive_json(json::object{{"messsage", "start_timer"}, {"history", json::array{}}}); }
   void roll(int n) { sock->receive_json(json::object{{"messsage", "roll_no"}, {"numb", n}}); }
-  double stake(const std::string& position) {
+  orv::net::money stake(const std::string& position) {
     return table().positions[*games::european_board::index_of(position)].value;
   }
   std::vector<std::string> lit_clips() {

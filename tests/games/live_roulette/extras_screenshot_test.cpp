@@ -34,7 +34,7 @@ TEST(LiveExtrasArt, RacetrackResultClipAndPanels) {
   grid->set_row_height(kGameHistoryRowHeight);
   mini_timer_results r;
   r.record(120, 17, 30, "17RT6250");
-  r.record(17.5, 0, 10, "17RT6251");
+  r.record(orv::net::money_from_text("17.5"), 0, 10, "17RT6251");
   for (auto& row : r.rows()) grid->add_row(row);
   t.get_as<TextField>("screen/Mivra40_historyBoard/notice/gameName/txt")->set_text("Mini Timer");
   t.get_as<TextField>("screen/Mivra40_historyBoard/notice/playerName/txt")->set_text("demo");

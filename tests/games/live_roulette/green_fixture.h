@@ -72,7 +72,7 @@ class GreenFixture : public ::testing::Test {
     choose_chip(chip);
     for (int i = 0; i < times; ++i) c.click(position);
   }
-  double stake(const std::string& position) {
+  orv::net::money stake(const std::string& position) {
     return g().positions[*games::european_board::index_of(position)].value;
   }
   // The chips of a position's stack, bottom first, by name.
@@ -82,7 +82,7 @@ class GreenFixture : public ::testing::Test {
       if (auto* o = chip.get()) out.push_back(o->name());
     return out;
   }
-  double balance() { return c.m().record.game_balance; }
+  orv::net::money balance() { return c.m().record.game_balance; }
   int frame(const std::string& name) { return c.t.frame("screen/" + name); }
   std::vector<int> lit_numbers() {
     std::vector<int> out;

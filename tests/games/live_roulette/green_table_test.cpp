@@ -160,12 +160,28 @@ TEST_F(GreenTable, BankStatusFollowsTheSetting) {
   }
 }
 
+TEST_F(GreenTable, BalancesStayExactDecimals) {
+  // A credit of 100.1 less seven chips of 2 and three of 10: as doubles the
+  // balance would show and go out as 56.099999999999994.
+  enter_betting(100.1);
+  place("pt17", 2, 7);
+  place("red", 10, 3);
+  EXPECT_EQ(c.text("balance_txt"), "56.1");
+  seconds(50);
+  ASSERT_EQ(values_sent().size(), 1u);
+  std::string sent;
+  for (const auto& m : table->sent())
+    if (m.find("\"values\"") != std::string::npos) sent = m;
+  EXPECT_NE(sent.find("\"total_bet\":44,\"current_balance\":56.1,"), std::string::npos) << sent;
+  EXPECT_EQ(sent.find("56.09"), std::string::npos) << sent;
+}
+
 TEST_F(GreenTable, PlaceChipRule) {
   struct Case {
     const char* position;
     int before_chip, before_times, chip;
     double balance;
-    double stake;
+    int stake;
     const char* message;
   } cases[] = {
       {"split_1_2", 0, 0, 2, 1000, 0, "Minimum Bet is 10."},
@@ -186,11 +202,11 @@ TEST_F(GreenTable, PlaceChipRule) {
     SCOPED_TRACE(std::string(k.position) + " " + std::to_string(k.chip));
     enter_betting(k.balance);
     if (k.before_times) place(k.position, k.before_chip, k.before_times);
-    const double before = balance(), total = g().total_bets;
+    const orv::net::money before = balance(), total = g().total_bets;
     place(k.position, k.chip);
     EXPECT_EQ(stake(k.position), k.stake);
     EXPECT_EQ(c.text("info_txt"), k.message);
-    const double taken = k.stake - (k.before_times ? k.before_chip * k.before_times : 0);
+    const orv::net::money taken = k.stake - (k.before_times ? k.before_chip * k.before_times : 0);
     EXPECT_EQ(balance(), before - taken);
     EXPECT_EQ(g().total_bets, total + taken);
     EXPECT_EQ(c.text("balance_txt"), net::shortest_decimal(balance()));

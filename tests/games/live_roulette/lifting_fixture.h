@@ -40,7 +40,7 @@ class LiftingFixture : public ::testing::Test {
   void seconds(double n) { c.t.advance(static_cast<Ms>(n * 1000)); }
   Clip* clip(const std::string& name) { return c.t.get_as<Clip>("screen/" + name); }
   int frame(const std::string& name) { return c.t.frame("screen/" + name); }
-  double balance() { return c.m().record.game_balance; }
+  orv::net::money balance() { return c.m().record.game_balance; }
   // Picks the chip of that value (the button's name, after `prefix`).
   void choose_chip(int value, const std::string& prefix = "") {
     const char* names[] = {"coin01", "coin11", "coin12", "coin13", "coin14", "coin15", "coin16", "coin17"};

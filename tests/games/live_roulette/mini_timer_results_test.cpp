@@ -12,7 +12,7 @@ TEST(MiniTimerResults, RowsOldestFirstInPlainDecimals) {
   mini_timer_results r;
   EXPECT_TRUE(r.rows().empty());
   r.record(120, 17, 30, "17RT6250");
-  r.record(17.5, 0, 10, "17RT6251");
+  r.record(orv::net::money_from_text("17.5"), 0, 10, "17RT6251");
   r.record(0, 36, 0, "17RT6252");
   const auto rows = r.rows();
   ASSERT_EQ(rows.size(), 3u);

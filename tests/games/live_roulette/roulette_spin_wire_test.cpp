@@ -11,11 +11,11 @@ namespace orv::games {
 namespace {
 
 TEST(RouletteSpinWire, FormOfTenOnSeventeen) {
-  std::array<double, european_board::size> stakes{};
+  std::array<net::money, european_board::size> stakes{};
   stakes[*european_board::index_of("pt17")] = 10;
-  std::array<double, european_board::numbers> wins{};
+  std::array<net::money, european_board::numbers> wins{};
   wins[17] = 350;
-  wins[3] = 87.5;
+  wins[3] = net::money_from_text("87.5");
   const Params form = roulette_spin_wire::bet_form("2", 250, 990, 10, stakes, wins);
   std::string values = "0";
   for (int i = 1; i < 156; ++i) values += i == 19 ? ",10" : ",0";  // the 20th entry is pt17

@@ -68,8 +68,8 @@ class AndarBaharFixture : public ::testing::Test {
     ASSERT_GE(now, left);
     seconds(now - left);
   }
-  double balance() { return c.m().record.game_balance; }
-  double stake(const std::string& position) {
+  orv::net::money balance() { return c.m().record.game_balance; }
+  orv::net::money stake(const std::string& position) {
     for (auto& p : g().andar_bahar_positions)
       if (games::andar_bahar_board::kScreenOrder[p.index].name == position) return p.bet;
     ADD_FAILURE() << "no position " << position;
@@ -102,8 +102,8 @@ class AndarBaharFixture : public ::testing::Test {
   }
   // Sends a result whose amount is the client's own figure for the board.
   void send_result(int card, const std::string& side, json::array cards) {
-    const double mine = games::andar_bahar_board::returns(g().board_stakes(), card, side);
-    table().receive_json(win_values(card, side, mine, std::move(cards)));
+    const orv::net::money mine = games::andar_bahar_board::returns(g().board_stakes(), card, side);
+    table().receive_json(win_values(card, side, orv::net::json_number(mine), std::move(cards)));
   }
   // Lets every card of a deal land (0.3 s each).
   void deal(int cards) { c.t.advance(345 * cards + 50); }

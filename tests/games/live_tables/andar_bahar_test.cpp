@@ -348,6 +348,21 @@ TEST(AndarBaharPayout, EveryPositionPaysItsFactorOnTheCardsThatWinIt) {
 
 using AndarBaharRound = AndarBaharFixture;
 
+TEST_F(AndarBaharRound, BalancesStayExactDecimals) {
+  // A balance of 100.1 less four chips of 10: as doubles it would go out as
+  // 60.099999999999994.
+  enter({{"andar_bahar_timeleft", 20}, {"game_balance", 100.1}});
+  choose_chip(10);
+  place("andar_bahar_card1", 4);
+  EXPECT_EQ(c.text("andar_bahar_score_txt"), "60.10");
+  c.click("andar_bahar_bet_ok_btn");
+  to_left(5);
+  std::string sent;
+  for (const auto& m : table().sent())
+    if (m.find("\"bet_values\"") != std::string::npos) sent = m;
+  EXPECT_NE(sent.find("\"current_balance\":60.1,\"total_bet\":40,"), std::string::npos) << sent;
+}
+
 TEST_F(AndarBaharRound, TheStakesGoOnceInWireOrderAndTheBoardClosesToThem) {
   enter({{"andar_bahar_timeleft", 20}});
   choose_chip(25);
@@ -592,7 +607,7 @@ TEST_F(AndarBaharRound, FailuresOnTheTableCloseTheGameStraightToTheLobby) {
     enter({{"andar_bahar_timeleft", 20}});
     place("andar_bahar_dice");
     land();
-    const double before = balance();
+    const orv::net::money before = balance();
     table().receive(f);
     EXPECT_EQ(c.screen(), 2);
     EXPECT_EQ(balance(), before);  // stakes are not given back locally

@@ -244,7 +244,7 @@ TEST_F(AndarBaharLeaving, ALostTableShowsItsNoticeThenTheLobby) {
     enter({{"andar_bahar_timeleft", 20}});
     place("andar_bahar_dice");
     land();
-    const double before = balance();
+    const orv::net::money before = balance();
     k.fail(table());
     EXPECT_EQ(c.screen(), 18);
     EXPECT_TRUE(c.visible("ab_network_error"));

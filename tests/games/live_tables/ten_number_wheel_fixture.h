@@ -97,8 +97,8 @@ class TenNumberWheelFixture : public ::testing::Test {
     const auto s = std::to_string(static_cast<long long>(v));
     return s;
   }
-  double stake(int n) { return g().zbtproTimer_positions_array[static_cast<std::size_t>(n)].value; }
-  double balance() { return c.m().record.game_balance; }
+  orv::net::money stake(int n) { return g().zbtproTimer_positions_array[static_cast<std::size_t>(n)].value; }
+  orv::net::money balance() { return c.m().record.game_balance; }
   bool open() { return g().game_started == 1 && c.visible("zbtproTimer_odd_btn"); }
   double rotation() { return c.t.get("screen/ZBPT_wheel")->rotation(); }
   int frame(const std::string& name) { return c.t.frame("screen/" + name); }

@@ -264,6 +264,22 @@ TEST_F(Wheel, StakesGoToTheTableWithFiveSecondsLeft) {
   EXPECT_EQ(c.sounds.plays("sfx_nomoregames"), 1);
 }
 
+TEST_F(Wheel, BalancesStayExactDecimals) {
+  // A credit of 100.1 less seven chips of 2 and three of 10: as doubles the
+  // balance would go out as 56.099999999999994.
+  enter(30, 100.1);
+  choose(2);
+  place(3, 7);
+  choose(10);
+  place(7, 3);
+  EXPECT_EQ(c.text("zbtproTimerBalance_txt"), "56.10");
+  seconds(25);
+  ASSERT_FALSE(table().sent().empty());
+  const std::string sent = table().sent().back();
+  EXPECT_NE(sent.find("\"current_balance\":56.1,"), std::string::npos) << sent;
+  EXPECT_NE(sent.find("\"bet_values\":[0,0,0,14,0,0,0,30,0,0]"), std::string::npos) << sent;
+}
+
 TEST_F(Wheel, ARoundWithoutBettingSendsNoStakesWhateverTheBoardShows) {
   enter(30);
   choose(10);
@@ -328,7 +344,7 @@ TEST_F(Wheel, AWinWithABonusPassesTheCheckAndCountsUp) {
   EXPECT_FALSE(c.visible("network_error"));
   EXPECT_EQ(frame("zbtpro_timer_inner_wheel_position"), 3);
   EXPECT_EQ(g().gameSummaryId, (std::vector<double>{501}));
-  EXPECT_EQ(g().gameSummaryWon, (std::vector<double>{540}));
+  EXPECT_EQ(g().gameSummaryWon, (std::vector<orv::net::money>{540}));
   frames(181);
   EXPECT_EQ(c.text("zbtproTimer_totalwin_txt"), "540.00");
   // A win shows in the strip once its figures are final.
@@ -338,7 +354,7 @@ TEST_F(Wheel, AWinWithABonusPassesTheCheckAndCountsUp) {
   ASSERT_TRUE(until([&] { return c.visible("youwin_base3"); }));
   EXPECT_EQ(g().game_started, 0);
   // The pop-up may already have had its first frame.
-  const double from = g().minNum;
+  const orv::net::money from = g().minNum;
   EXPECT_TRUE(from == 50 || from == 51) << from;
   frames(10);
   EXPECT_EQ(c.text("youwin_base3/zbtpro_timer_youwon/youwon_txt"), net::two_decimals(from + 10));
@@ -381,7 +397,7 @@ TEST_F(Wheel, TheCountUpStartsByTheSizeOfTheBaseWin) {
     frames(181);
     const std::string pop = "youwin_base" + std::to_string(k.bonus);
     ASSERT_TRUE(until([&] { return c.visible(pop); }));
-    const double from = g().minNum;
+    const orv::net::money from = g().minNum;
     EXPECT_TRUE(from == k.from || from == k.from + 1) << from;
     leave();
   }
@@ -396,7 +412,10 @@ TEST_F(Wheel, AResultThatFailsTheCheckLeavesTheGame) {
                         {"win a hundredth short", 7, 3, 539.99}, {"win on a number not staked", 2, 1, 90},
                         {"number 10", 10, 1, 0},          {"number -1", -1, 1, 0},
                         {"number 2.5", 2.5, 1, 0},        {"bonus 0", 7, 0, 0},
-                        {"bonus 6", 7, 6, 1080},          {"win not a number", 7, 1, "lots"}};
+                        {"bonus 6", 7, 6, 1080},          {"win not a number", 7, 1, "lots"},
+                        // The check is exact: no figure near the client's own passes for it.
+                        {"win a millionth over", 7, 3, 540.000001},
+                        {"win with more decimals than money keeps", 7, 3, 540.0000001}};
   for (const auto& k : cases) {
     SCOPED_TRACE(k.name);
     enter(30);
