@@ -1,22 +1,31 @@
 // The client against an empty SDL window, measured in the same run, each in
 // a process of its own spawned afresh (this program again, as its child):
-//   - start to first frame: from the spawn to the first present (the client
-//     shows its log-in screen, with its sounds made and its window opened);
-//   - wake-ups of the main thread while idle on that screen, nothing due,
-//     for ORV_IDLE_SECONDS (default 10) seconds; the reference waits in
-//     SDL_WaitEventTimeout;
+//   - start to first frame: from the spawn to the first damage the X server
+//     reports on the new window (and, from inside, to the first present):
+//     the client shows its log-in screen, with its sounds made and its
+//     window opened;
+//   - wake-ups of all threads (their voluntary context switches) while idle
+//     for ORV_IDLE_SECONDS (default 10) seconds, after ORV_SETTLE_MS (default
+//     4000) ms, on the log-in screen, in the lobby and on each round game's
+//     screen between its clock ticks, with the audio driver SDL picks and
+//     with its dummy driver; the reference waits in SDL_WaitEventTimeout;
 //   - peak RSS on the log-in screen, and after a round of each of the ten
-//     games played to its end on the real renderer.
+//     games played to its end on the real renderer, twice over, with the
+//     resident set in the lobby after each time round (flat over visits);
 // A child whose scenario fails reports the failure instead of its figures,
 // and the bench then fails (no figure, non-zero exit).
 // The counters named x_empty_window are the ratios (the goals: first frame at
 // most 2, peak RSS at most 2 on the log-in screen and 2.5 after the rounds;
-// at most 2 wake-ups a second). Needs a display: run under scripts/test-env.
+// at most 2 wake-ups a second of all threads together). Needs a display: run under scripts/test-env.
 
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <poll.h>
 #include <spawn.h>
+#include <sys/uio.h>
+#include <xcb/xcb.h>
+#include <xcb/xcbext.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -29,6 +38,7 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <random>
 #include <sstream>
 #include <string>
@@ -47,11 +57,15 @@
 #include "platform/media/window.h"
 #include "platform/net/asio_text_socket.h"
 #include "platform/net/beast_http_client.h"
+#include "platform/net/http_client.h"
+#include "platform/net/text_socket.h"
 #include "platform/scene/stage.h"
 #include "platform/store/key_value_store.h"
 #include "platform/system/settings.h"
 #include "platform/system/system.h"
 #include "tests/support/client_fixture.h"
+#include "tests/support/recording_http.h"
+#include "tests/support/recording_socket.h"
 #include "tests/support/recording_system.h"
 #include "tests/support/step_not_taken.h"
 #include "bench/support/scenario.h"
@@ -79,12 +93,15 @@ long status_field(const std::string& file, const std::string& key) {
   }
   return 0;
 }
-long main_thread_switches() { return status_field("/proc/thread-self/status", "voluntary_ctxt_switches"); }
 long peak_rss_kib() { return status_field("/proc/self/status", "VmHWM"); }
 
 struct Report {
   double rss_kib = 0;
+  // Over the idle time, all threads: sleep-wake cycles (voluntary switches),
+  // and those with the preemptions (all switches); the threads at its end.
   double wakeups = 0;
+  double switches = 0;
+  double threads = 0;
   // The client's resident set after each step of its start: the window, the
   // sound bank, the log-in screen built, the first frame drawn.
   double steps_kib[4] = {0, 0, 0, 0};
@@ -94,9 +111,10 @@ long rss_kib() { return status_field("/proc/self/status", "VmRSS"); }
 
 // The child's last words: its figures on the pipe.
 [[noreturn]] void report(int fd, const Report& r) {
-  char line[128];
-  const int n = std::snprintf(line, sizeof line, "R %.0f %.0f %.0f %.0f %.0f %.0f\n", r.rss_kib, r.wakeups,
-                              r.steps_kib[0], r.steps_kib[1], r.steps_kib[2], r.steps_kib[3]);
+  char line[192];
+  const int n = std::snprintf(line, sizeof line, "R %.0f %.0f %.0f %.0f %.0f %.0f %.0f %.0f\n", r.rss_kib,
+                              r.wakeups, r.switches, r.threads, r.steps_kib[0], r.steps_kib[1], r.steps_kib[2],
+                              r.steps_kib[3]);
   (void)!::write(fd, line, static_cast<std::size_t>(n));
   std::_Exit(0);
 }
@@ -119,9 +137,107 @@ Window::Options window_options() {
   return o;
 }
 
+// Sleep-wake cycles of every thread of this process so far (a thread that has
+// ended takes its count with it; the threads are counted too).
+struct Switches {
+  long voluntary = 0;
+  long all = 0;
+  int threads = 0;
+};
+Switches all_thread_switches() {
+  Switches out;
+  // ORV_PROBE_THREADS=1: each thread's name and count on stderr, to see who wakes.
+  const bool show = std::getenv("ORV_PROBE_THREADS") != nullptr;
+  for (const auto& task : fs::directory_iterator("/proc/self/task")) {
+    const std::string status = (task.path() / "status").string();
+    const long v = status_field(status, "voluntary_ctxt_switches");
+    if (show) {
+      std::ifstream comm(task.path() / "comm");
+      std::string name;
+      std::getline(comm, name);
+      std::fprintf(stderr, "thread %s %s %ld\n", task.path().filename().c_str(), name.c_str(), v);
+    }
+    out.voluntary += v;
+    out.all += v + status_field(status, "nonvoluntary_ctxt_switches");
+    ++out.threads;
+  }
+  return out;
+}
+
+// The idle state measured: the log-in screen, the lobby, or a round game's
+// screen between its clock ticks (ORV_PROBE_STATE: login, lobby or the icon
+// of a round game).
+std::string probe_state() {
+  const char* s = std::getenv("ORV_PROBE_STATE");
+  return s ? s : "login";
+}
+
+// Time given to the client after its first frame before the count begins, so
+// that what start-up set going (a first sound's device) has settled.
+Ms settle_ms() {
+  const char* s = std::getenv("ORV_SETTLE_MS");
+  return s ? std::atoi(s) : 4000;
+}
+
+// Presses and releases on a named object's centre, through the real dispatch.
+void click(Stage& stage, const std::string& path) {
+  DisplayObject* o = stage.try_find(path);
+  if (!o) throw test::StepNotTaken("no object '" + path + "'");
+  const auto box = o->bounds();
+  if (!box) throw test::StepNotTaken("'" + path + "' draws nothing");
+  const Point at = box->centre();
+  stage.dispatch({PointerAction::press, at});
+  stage.dispatch({PointerAction::release, at});
+}
+
+// Logs in on the recording doubles and, for a round game, enters it; ends on
+// the state to measure, with no request left unanswered that it needs.
+void drive_to(const std::string& state, Stage& stage, test::RecordingHttpClient& http,
+              test::RecordingSocketFactory& sockets, app::main_screen& main) {
+  for (auto [field, text] : {std::pair{"username_txt", "ann"}, std::pair{"password_txt", "pw"}}) {
+    click(stage, std::string("screen/") + field);
+    if (auto* f = stage.try_find(std::string("screen/") + field)) {
+      if (auto* t = dynamic_cast<TextField*>(f)) t->set_text("");
+    }
+    stage.dispatch_text(text);
+  }
+  click(stage, "screen/submit_btn");
+  http.last("/api/login").respond_json(test::ClientFixture::login_answer());
+  auto& sock = sockets.last();
+  sock.connect_ok();
+  sock.receive(R"({"messsage":"joined"})");
+  if (main.current_screen() != 2) throw test::StepNotTaken("the log-in did not reach the lobby");
+  json::object credit{{"status", true}, {"credit", 100000}};
+  for (auto name : app::lobby_flags::kNames) credit[name] = 1;
+  http.last("/api/credit").respond_json(credit);
+  if (state == "lobby") return;
+  click(stage, "screen/" + state);
+  json::object start{{"status", true}, {"credit", 100000}, {"game_play", 1}, {"win_position", 4},
+                     {"bot_rotation_value", 0}};
+  if (state == "triplechance_icon") {
+    for (const char* k : {"tripple_total_bet", "tripple_won_amount", "tripple_win_position", "tripple_time"})
+      start[k] = 0;
+    for (const char* k : {"tripple_history_singles", "tripple_history_doubles", "tripple_history_tripples"})
+      start[k] = json::array{};
+  } else if (state == "funtarget_icon") {
+    for (const char* k : {"fortune_total_bet", "fortune_won_amount", "fortune_time"}) start[k] = 0;
+    start["fortune_joker"] = 8;
+    start["fortune_history"] = json::array{5, 0, 9};
+  } else {
+    for (const char* k : {"roulette_total_bet", "roulette_won_amount", "roulette_time"}) start[k] = 0;
+    start["roulette_history"] = json::array{5, 32, 0, 12, 2};
+  }
+  http.last("/api/start").respond_json(start);
+  if (main.current_screen() == 2) throw test::StepNotTaken("the game " + state + " did not open");
+}
+
 // The client as it starts, on its log-in screen; after the first frame it
-// idles, counting its main thread's wake-ups.
+// goes to the state measured (on the log-in screen it stays there, talking
+// to a closed port; elsewhere it talks to recording doubles), settles, then
+// idles, counting the wake-ups of all its threads.
 [[noreturn]] void run_client(int fd) {
+  const std::string state = probe_state();
+  const bool on_login = state == "login";
   Settings settings;
   settings.api_host = "127.0.0.1";
   settings.http_port = 9;
@@ -135,20 +251,29 @@ Window::Options window_options() {
   r.steps_kib[0] = static_cast<double>(rss_kib());
   MixerSoundBank sounds(loop);
   r.steps_kib[1] = static_cast<double>(rss_kib());
-  BeastHttpClient http(loop.io(), HttpConfig{settings.api_host, settings.http_port});
-  AsioTextSocketFactory sockets(loop.io(), SocketConfig{settings.api_host});
+  std::unique_ptr<HttpClient> http;
+  std::unique_ptr<TextSocketFactory> sockets;
+  if (on_login) {
+    http = std::make_unique<BeastHttpClient>(loop.io(), HttpConfig{settings.api_host, settings.http_port});
+    sockets = std::make_unique<AsioTextSocketFactory>(loop.io(), SocketConfig{settings.api_host});
+  } else {
+    http = std::make_unique<test::RecordingHttpClient>();
+    sockets = std::make_unique<test::RecordingSocketFactory>();
+  }
   test::MemorySecretStore secrets;
   SdlSystem system([&loop] { loop.quit(); });
   std::mt19937_64 engine(1);
   std::uniform_real_distribution<double> uniform(0.0, 1.0);
-  app::services platform{loop, stage, sounds, http, sockets, secrets, system, settings,
+  app::services platform{loop, stage, sounds, *http, *sockets, secrets, system, settings,
                          [&](std::string_view name) { return KeyValueStore::open(data_dir, name); },
                          [&] { return uniform(engine); }, [&stage] { stage.mark_changed(); }};
   app::main_screen main(platform);
   main.start();
   r.steps_kib[2] = static_cast<double>(rss_kib());
-  long switches = 0;
+  Switches at_start;
   bool presented = false;
+  std::string failure;
+  Timer settle(loop, std::max<Ms>(settle_ms(), 1), 1);
   Timer idle(loop, std::max(idle_seconds() * 1000, 1), 1);
   int key = 0;
   window.on_present.on(&key, [&] {
@@ -156,13 +281,41 @@ Window::Options window_options() {
     presented = true;
     r.steps_kib[3] = static_cast<double>(rss_kib());
     first_present(fd);
-    switches = main_thread_switches();
+    if (idle_seconds() == 0) return loop.quit();
+    settle.start();
+    if (on_login) return;
+    loop.defer([&] {
+      try {
+        drive_to(state, stage, static_cast<test::RecordingHttpClient&>(*http),
+                 static_cast<test::RecordingSocketFactory&>(*sockets), main);
+      } catch (const test::StepNotTaken& e) {
+        failure = e.what();
+        loop.quit();
+      }
+    });
+  });
+  std::uint64_t frames = 0, presents = 0;
+  settle.complete.on(&key, [&] {
+    at_start = all_thread_switches();
+    frames = loop.frame_count();
+    presents = window.presents();
     idle.start();
   });
-  idle.tick.on(&key, [&] { loop.quit(); });
+  idle.complete.on(&key, [&] {
+    if (std::getenv("ORV_PROBE_THREADS"))
+      std::fprintf(stderr, "idle: %llu stage frames, %llu presents\n",
+                   static_cast<unsigned long long>(loop.frame_count() - frames),
+                   static_cast<unsigned long long>(window.presents() - presents));
+    loop.quit();
+  });
   loop.run();
+  const Switches at_end = all_thread_switches();
+  if (failure.empty()) failure = bench::harness_failure();
+  if (!failure.empty()) fail(fd, state + ": " + failure);
   // The one wake-up that ends the idle time is not counted.
-  r.wakeups = static_cast<double>(main_thread_switches() - switches - 1);
+  r.wakeups = static_cast<double>(at_end.voluntary - at_start.voluntary - 1);
+  r.switches = static_cast<double>(at_end.all - at_start.all - 1);
+  r.threads = at_end.threads;
   r.rss_kib = static_cast<double>(peak_rss_kib());
   fs::remove_all(data_dir);
   report(fd, r);
@@ -181,12 +334,20 @@ Window::Options window_options() {
   SDL_RenderClear(ren);
   SDL_RenderPresent(ren);
   first_present(fd);
-  const long switches = main_thread_switches();
-  const Uint32 end = SDL_GetTicks() + static_cast<Uint32>(idle_seconds()) * 1000;
   SDL_Event e;
-  for (Uint32 now = SDL_GetTicks(); now < end; now = SDL_GetTicks()) SDL_WaitEventTimeout(&e, static_cast<int>(end - now));
+  auto wait = [&](Uint32 ms) {
+    const Uint32 end = SDL_GetTicks() + ms;
+    for (Uint32 now = SDL_GetTicks(); now < end; now = SDL_GetTicks())
+      SDL_WaitEventTimeout(&e, static_cast<int>(end - now));
+  };
+  if (idle_seconds() > 0) wait(static_cast<Uint32>(settle_ms()));
+  const Switches at_start = all_thread_switches();
+  wait(static_cast<Uint32>(idle_seconds()) * 1000);
+  const Switches at_end = all_thread_switches();
   Report out;
-  out.wakeups = static_cast<double>(main_thread_switches() - switches - 1);
+  out.wakeups = static_cast<double>(at_end.voluntary - at_start.voluntary - 1);
+  out.switches = static_cast<double>(at_end.all - at_start.all - 1);
+  out.threads = at_end.threads;
   out.rss_kib = static_cast<double>(peak_rss_kib());
   report(fd, out);
 }
@@ -198,7 +359,6 @@ Window::Options window_options() {
 void play_rounds(test::ClientFixture& c) {
   json::object credit{{"status", true}, {"credit", 100000}};
   for (auto name : app::lobby_flags::kNames) credit[name] = 1;
-  c.http.last("/api/credit").respond_json(credit);
   auto seconds = [&](double n) { c.t.advance(static_cast<Ms>(n * 1000)); };
   // Back in the lobby, its credit request answered.
   auto lobby = [&](const std::string& game) {
@@ -380,16 +540,24 @@ void play_rounds(test::ClientFixture& c) {
   test::ClientFixture c;
   Window window(c.t.loop, c.t.stage, window_options());
   c.log_in();
+  json::object credit{{"status", true}, {"credit", 100000}};
+  for (auto name : app::lobby_flags::kNames) credit[name] = 1;
+  c.http.last("/api/credit").respond_json(credit);
+  Report r;
   std::string failure;
   try {
-    play_rounds(c);
+    // Twice round the ten games: what the second visit leaves in the lobby
+    // should be what the first left, the memory flat over visits.
+    for (int pass = 0; pass < 2 && failure.empty(); ++pass) {
+      play_rounds(c);
+      r.steps_kib[pass] = static_cast<double>(rss_kib());
+    }
   } catch (const test::StepNotTaken& e) {
     failure = e.what();
   }
   if (failure.empty()) failure = bench::harness_failure();
   if (!failure.empty()) fail(fd, failure);
   first_present(fd);
-  Report r;
   r.rss_kib = static_cast<double>(peak_rss_kib());
   report(fd, r);
 }
@@ -406,16 +574,110 @@ const bool child_started = [] {
   return false;
 }();
 
+// The X server's view of a child's first pixels: the first damage reported
+// on a top-level window created after the wait began. Spoken in raw X
+// protocol over XCB (the DAMAGE extension's two requests), so that nothing
+// beyond libxcb is needed.
+class DamageWatch {
+ public:
+  DamageWatch() {
+    c_ = xcb_connect(nullptr, nullptr);
+    if (xcb_connection_has_error(c_)) return;
+    root_ = xcb_setup_roots_iterator(xcb_get_setup(c_)).data->root;
+    const char name[] = "DAMAGE";
+    auto* ext = xcb_query_extension_reply(c_, xcb_query_extension(c_, sizeof name - 1, name), nullptr);
+    if (!ext) return;
+    const bool present = ext->present;
+    major_ = ext->major_opcode;
+    first_event_ = ext->first_event;
+    std::free(ext);
+    if (!present) return;
+    // DamageQueryVersion 1.1: the extension answers nothing before it.
+    std::uint32_t version[3] = {0, 1, 1};
+    auto* reply = xcb_wait_for_reply(c_, send(version, sizeof version, 0, false), nullptr);
+    if (!reply) return;
+    std::free(reply);
+    const std::uint32_t mask = XCB_EVENT_MASK_SUBSTRUCTURE_NOTIFY;
+    xcb_change_window_attributes(c_, root_, XCB_CW_EVENT_MASK, &mask);
+    xcb_flush(c_);
+    ok_ = true;
+  }
+  ~DamageWatch() {
+    if (c_) xcb_disconnect(c_);
+  }
+  bool ok() const { return ok_; }
+
+  // Waits (at most `limit_ms`) for the first damage of any top-level window
+  // created from now on; the time it came, or nothing.
+  std::optional<std::chrono::steady_clock::time_point> first_damage(int limit_ms) {
+    const auto end = std::chrono::steady_clock::now() + std::chrono::milliseconds(limit_ms);
+    bool watching = false;
+    for (;;) {
+      xcb_generic_event_t* e = xcb_poll_for_event(c_);
+      if (!e) {
+        if (xcb_connection_has_error(c_)) return std::nullopt;
+        const auto left = std::chrono::duration_cast<std::chrono::milliseconds>(end - std::chrono::steady_clock::now());
+        if (left.count() <= 0) return std::nullopt;
+        pollfd fd{xcb_get_file_descriptor(c_), POLLIN, 0};
+        ::poll(&fd, 1, static_cast<int>(left.count()));
+        continue;
+      }
+      const std::uint8_t type = e->response_type & 0x7f;
+      // Every new top-level window is watched: SDL may make a hidden one
+      // first (its GL set-up does) that is never drawn.
+      if (type == XCB_CREATE_NOTIFY) {
+        const auto* created = reinterpret_cast<xcb_create_notify_event_t*>(e);
+        if (created->parent == root_) {
+          // DamageCreate at the level "non-empty": one event once anything is drawn.
+          std::uint32_t create[4] = {0, xcb_generate_id(c_), created->window, 3};
+          send(create, sizeof create, 1, true);
+          xcb_flush(c_);
+          watching = true;
+        }
+      } else if (watching && type == first_event_) {
+        std::free(e);
+        return std::chrono::steady_clock::now();
+      }
+      std::free(e);
+    }
+  }
+
+ private:
+  // One request of the extension; `words` begins with the header word, whose
+  // opcodes and length are filled in here and by XCB.
+  unsigned send(std::uint32_t* words, std::size_t bytes, std::uint8_t minor, bool is_void) {
+    auto* header = reinterpret_cast<std::uint8_t*>(words);
+    header[0] = major_;
+    header[1] = minor;
+    iovec parts[4];
+    parts[2].iov_base = words;
+    parts[2].iov_len = bytes;
+    parts[3].iov_base = nullptr;
+    parts[3].iov_len = 0;
+    xcb_protocol_request_t request{2, nullptr, major_, static_cast<std::uint8_t>(is_void ? 1 : 0)};
+    return xcb_send_request(c_, is_void ? 0 : XCB_REQUEST_CHECKED, parts + 2, &request);
+  }
+
+  xcb_connection_t* c_ = nullptr;
+  xcb_window_t root_ = 0;
+  std::uint8_t major_ = 0;
+  std::uint8_t first_event_ = 0;
+  bool ok_ = false;
+};
+
 struct Run {
   bool ok = false;
   double first_frame_ms = 0;
+  // From the spawn to the first damage the X server reports on its window.
+  double first_damage_ms = 0;
   Report report;
   // Why the child gave no figures.
   std::string failure;
 };
 
 // Spawns this program as `what`: the time to its first present and its figures.
-Run spawn(const std::string& what, bool idle = true) {
+Run spawn(const std::string& what, bool idle = true, const std::vector<std::string>& extra_env = {},
+          DamageWatch* damage = nullptr) {
   Run run;
   int fds[2];
   if (::pipe(fds) != 0) {
@@ -429,6 +691,7 @@ Run spawn(const std::string& what, bool idle = true) {
   // of two same names is the one read).
   char no_idle[] = "ORV_IDLE_SECONDS=0";
   if (!idle) env.push_back(no_idle);
+  for (const auto& e : extra_env) env.push_back(const_cast<char*>(e.c_str()));
   for (char** e = environ; *e; ++e) env.push_back(*e);
   env.push_back(const_cast<char*>(env_fd.c_str()));
   env.push_back(const_cast<char*>(env_what.c_str()));
@@ -444,9 +707,12 @@ Run spawn(const std::string& what, bool idle = true) {
     return run;
   }
   ::close(fds[1]);
+  std::optional<std::chrono::steady_clock::time_point> damaged;
+  if (damage) damaged = damage->first_damage(20'000);
   char msg = 0;
   const bool presented = ::read(fds[0], &msg, 1) == 1 && msg == 'P';
   run.first_frame_ms = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - t0).count();
+  if (damaged) run.first_damage_ms = std::chrono::duration<double, std::milli>(*damaged - t0).count();
   std::string rest;
   if (msg && msg != 'P') rest.push_back(msg);
   char buf[256];
@@ -462,10 +728,14 @@ Run spawn(const std::string& what, bool idle = true) {
     run.failure = what + ": " + run.failure;
     return run;
   }
-  in >> run.report.rss_kib >> run.report.wakeups;
+  in >> run.report.rss_kib >> run.report.wakeups >> run.report.switches >> run.report.threads;
   for (double& k : run.report.steps_kib) in >> k;
   run.ok = presented && tag == "R" && WIFEXITED(status) && WEXITSTATUS(status) == 0;
   if (!run.ok) run.failure = "the " + what + " ended without its figures (status " + std::to_string(status) + ")";
+  if (run.ok && damage && !damaged) {
+    run.ok = false;
+    run.failure = "the X server reported no damage on the " + what + "'s window";
+  }
   return run;
 }
 
@@ -485,35 +755,66 @@ double median(std::vector<double> v) {
 
 void start_to_first_frame(benchmark::State& state) {
   if (!have_display(state)) return;
-  std::vector<double> client, empty;
+  DamageWatch damage;
+  if (!damage.ok()) return state.SkipWithError("the X server offers no DAMAGE extension");
+  std::vector<double> client, empty, client_x, empty_x, ratio_x;
   for (auto _ : state) {
-    const Run a = spawn("empty", false), b = spawn("client", false);
+    const Run a = spawn("empty", false, {}, &damage), b = spawn("client", false, {}, &damage);
     if (!a.ok || !b.ok) return state.SkipWithError(failure_of(a, b).c_str());
     empty.push_back(a.first_frame_ms);
     client.push_back(b.first_frame_ms);
-    state.SetIterationTime(b.first_frame_ms / 1000);
+    empty_x.push_back(a.first_damage_ms);
+    client_x.push_back(b.first_damage_ms);
+    ratio_x.push_back(b.first_damage_ms / a.first_damage_ms);
+    state.SetIterationTime(b.first_damage_ms / 1000);
   }
+  // Seen from inside: the spawn to the child's word after its first present.
   state.counters["empty_window_ms"] = median(empty);
   state.counters["client_ms"] = median(client);
   state.counters["x_empty_window"] = median(client) / median(empty);
+  // Seen by the X server: the spawn to the first damage on the window; the
+  // ratio of each pair run back to back, median and spread.
+  state.counters["damage_empty_window_ms"] = median(empty_x);
+  state.counters["damage_client_ms"] = median(client_x);
+  state.counters["damage_x_empty_window"] = median(ratio_x);
+  state.counters["damage_x_min"] = *std::min_element(ratio_x.begin(), ratio_x.end());
+  state.counters["damage_x_max"] = *std::max_element(ratio_x.begin(), ratio_x.end());
 }
 BENCHMARK(start_to_first_frame)->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(5);
 
-void login_screen_idle_and_peak_rss(benchmark::State& state) {
+// Wake-ups of all threads a second, idle in a state, against the empty
+// window idle as long; `dummy` runs both on SDL's dummy audio driver.
+void idle_wakeups(benchmark::State& state, const std::string& where, bool dummy) {
   if (!have_display(state)) return;
+  std::vector<std::string> env{"ORV_PROBE_STATE=" + where};
+  if (dummy) env.push_back("SDL_AUDIODRIVER=dummy");
+  const double seconds = std::max(idle_seconds(), 1);
   for (auto _ : state) {
-    const Run a = spawn("empty"), b = spawn("client");
+    const Run a = spawn("empty", true, env), b = spawn("client", true, env);
     if (!a.ok || !b.ok) return state.SkipWithError(failure_of(a, b).c_str());
-    state.counters["wakeups_per_s"] = b.report.wakeups / std::max(idle_seconds(), 1);
-    state.counters["empty_window_wakeups_per_s"] = a.report.wakeups / std::max(idle_seconds(), 1);
-    state.counters["peak_rss_mib"] = b.report.rss_kib / 1024;
-    state.counters["empty_window_rss_mib"] = a.report.rss_kib / 1024;
-    state.counters["rss_x_empty_window"] = b.report.rss_kib / a.report.rss_kib;
-    const char* steps[] = {"rss_window_mib", "rss_sound_bank_mib", "rss_screen_built_mib", "rss_first_frame_mib"};
-    for (int i = 0; i < 4; ++i) state.counters[steps[i]] = b.report.steps_kib[i] / 1024;
+    state.counters["wakeups_per_s"] = b.report.wakeups / seconds;
+    state.counters["switches_per_s"] = b.report.switches / seconds;
+    state.counters["threads"] = b.report.threads;
+    state.counters["empty_window_wakeups_per_s"] = a.report.wakeups / seconds;
+    if (where == "login") {
+      state.counters["peak_rss_mib"] = b.report.rss_kib / 1024;
+      state.counters["empty_window_rss_mib"] = a.report.rss_kib / 1024;
+      state.counters["rss_x_empty_window"] = b.report.rss_kib / a.report.rss_kib;
+      const char* steps[] = {"rss_window_mib", "rss_sound_bank_mib", "rss_screen_built_mib", "rss_first_frame_mib"};
+      for (int i = 0; i < 4; ++i) state.counters[steps[i]] = b.report.steps_kib[i] / 1024;
+    }
   }
 }
-BENCHMARK(login_screen_idle_and_peak_rss)->Iterations(1)->Unit(benchmark::kSecond);
+#define ORV_IDLE(name, where)                                                                       \
+  BENCHMARK_CAPTURE(idle_wakeups, name, where, false)->Iterations(1)->Unit(benchmark::kSecond);     \
+  BENCHMARK_CAPTURE(idle_wakeups, name##_dummy_audio, where, true)->Iterations(1)->Unit(benchmark::kSecond)
+ORV_IDLE(login_screen, "login");
+ORV_IDLE(lobby, "lobby");
+ORV_IDLE(american_fun_roulette, "fun_rlt_america_icon");
+ORV_IDLE(european_fun_roulette, "fun_rlt_europen_icon");
+ORV_IDLE(fun_target, "funtarget_icon");
+ORV_IDLE(triple_chance, "triplechance_icon");
+#undef ORV_IDLE
 
 void peak_rss_after_a_round_of_each_game(benchmark::State& state) {
   if (!have_display(state)) return;
@@ -523,6 +824,9 @@ void peak_rss_after_a_round_of_each_game(benchmark::State& state) {
     state.counters["peak_rss_mib"] = b.report.rss_kib / 1024;
     state.counters["empty_window_rss_mib"] = a.report.rss_kib / 1024;
     state.counters["rss_x_empty_window"] = b.report.rss_kib / a.report.rss_kib;
+    // In the lobby after the first and after the second round of the ten games.
+    state.counters["lobby_rss_first_mib"] = b.report.steps_kib[0] / 1024;
+    state.counters["lobby_rss_second_mib"] = b.report.steps_kib[1] / 1024;
   }
 }
 BENCHMARK(peak_rss_after_a_round_of_each_game)->Iterations(1)->Unit(benchmark::kSecond);

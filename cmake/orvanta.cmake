@@ -64,6 +64,10 @@ function(orv_benchmarks dir)
     add_executable(bench_${n} ${b})
     target_link_libraries(bench_${n} PRIVATE orv_bench_main orv_test_support orv_client orv_platform
                           benchmark::benchmark)
+    # The client start bench watches the X server's damage reports itself.
+    if(n STREQUAL "client_start")
+      target_link_libraries(bench_${n} PRIVATE xcb)
+    endif()
   endforeach()
 endfunction()
 

@@ -2,7 +2,9 @@
 // The live tables' answers and messages: the client goes from the lobby to a
 // table, then each step of the input plays the table, the servers, the player
 // or the clock. A leading byte chooses the step; the steps that deliver
-// texts take the text up to the next zero byte.
+// texts take the text up to the next zero byte. A good message may come as a
+// burst of hundreds in one connection (a peer flooding the table): the timers
+// the client keeps must not grow with the messages.
 
 #include <cstdint>
 #include <string>
@@ -33,12 +35,10 @@ inline test::RecordedSocket* table_socket(ClientFixture& c, std::uint16_t port) 
   return nullptr;
 }
 
-// A click on a named object only where a player's could land, so a button
-// the screen hides is a miss and not a harness failure.
-inline void tap(ClientFixture& c, const std::string& name) {
-  auto* o = c.t.stage.try_find("screen/" + name);
-  if (o && o->shown() && o->bounds()) c.click(name);
-}
+// Timers a burst of messages may leave beyond those before it: a game's
+// clocks, never one per message. (The recording sound bank keeps a timer for
+// every voice, unlike the real one; its voices are not counted.)
+constexpr std::size_t kBurstTimerSlack = 64;
 
 // Everything on the game's screen that a press or click does something to.
 inline void pressable(const DisplayObject& o, std::vector<const DisplayObject*>& out) {
@@ -63,9 +63,9 @@ inline test::RecordedRequest* oldest_pending(ClientFixture& c) {
 }
 
 inline void play_table(const LiveTable& table, Input& in, int max_steps = 40) {
-  ClientFixture c;
-  to_lobby(c);
-  c.press(table.icon);
+  ClientFixture* entered = enter_game(table.icon);
+  if (!entered) broken();  // a good lobby that no longer opens the table
+  ClientFixture& c = *entered;
   for (int step = 0; step < max_steps && !in.empty(); ++step) {
     auto* sock = table.port ? table_socket(c, c.settings.*table.port) : nullptr;
     const int op = in.byte() % 8;
@@ -76,10 +76,20 @@ inline void play_table(const LiveTable& table, Input& in, int max_steps = 40) {
         if (sock && sock->connected()) sock->receive(text);
         break;
       }
-      case 1: {  // a good table message of a chosen kind
+      case 1: {  // a good table message of a chosen kind, once or as a burst
         const std::uint8_t pick = in.byte();
-        if (sock && sock->connected() && !table.messages.empty())
-          sock->receive(table.messages[pick % table.messages.size()]);
+        if (!sock || !sock->connected() || table.messages.empty()) break;
+        const std::string& message = table.messages[(pick & 0x7f) % table.messages.size()];
+        if (!(pick & 0x80)) {
+          sock->receive(message);
+          break;
+        }
+        const int count = 2 + in.byte();
+        auto game_timers = [&c] { return c.t.loop.timer_count() - c.sounds.voices(); };
+        const std::size_t timers = game_timers();
+        for (int i = 0; i < count && sock->connected(); ++i) sock->receive(message);
+        c.t.advance(0);
+        if (game_timers() > timers + kBurstTimerSlack) broken();
         break;
       }
       case 2: {  // an answer to the oldest request
@@ -95,7 +105,7 @@ inline void play_table(const LiveTable& table, Input& in, int max_steps = 40) {
         }
         break;
       case 4:  // the clock: a tenth of a second up to 25.6 seconds
-        c.t.advance(100 * (1 + in.byte()));
+        play_clock(c, 100 * (1 + in.byte()));
         break;
       case 5:  // the player, on one of the table's own buttons
         tap(c, table.buttons[in.byte() % table.buttons.size()]);
@@ -109,7 +119,7 @@ inline void play_table(const LiveTable& table, Input& in, int max_steps = 40) {
         break;
     }
   }
-  c.t.advance(1000);
+  play_clock(c, 1000);
 }
 
 }  // namespace orv::fuzz

@@ -79,9 +79,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
   const int kind = in.byte() % 5;
   const std::string text(in.part());
   try {
-    fuzz::ClientFixture c;
-    fuzz::to_lobby(c);
-    c.press(game.icon);
+    fuzz::ClientFixture* entered = fuzz::enter_game(game.icon);
+    if (!entered) fuzz::broken();  // a good lobby that no longer launches the game
+    fuzz::ClientFixture& c = *entered;
     auto& start = c.http.last("/api/start");
     if (kind == 0) {
       start.respond(text);

@@ -26,8 +26,9 @@ AndarBaharTable::AndarBaharTable(StandIn& stand_in)
     : stand_in_(stand_in),
       server_(stand_in.add_socket_server("andar_bahar")),
       timer_(stand_in.io()) {
-  // Players watch whole rounds without sending anything.
-  server_.idle_timeout = std::chrono::hours(12);
+  // Players watch whole rounds without sending anything, so no silence is too
+  // long here; the caps on connections bound what silent sockets cost.
+  server_.idle_timeout = std::chrono::milliseconds::zero();
   server_.message.on(this, &AndarBaharTable::on_message);
   for (std::size_t i = 0; i < board::kHistory; ++i) history_.push_back(draw().card);
 }
@@ -107,6 +108,7 @@ void AndarBaharTable::on_join(TextSocketServer::Connection& c, const json::objec
     return;
   }
   c.state = a->username;
+  c.name_player(a->username);
   Player& p = players_[a->username];
   // Stakes of an earlier round that was settled without a win are gone.
   const bool live = p.take > 0 || p.bet_round == round();

@@ -123,6 +123,7 @@ void LiveRouletteTable::on_message(TextSocketServer::Connection& c, const std::s
     Account* a = stand_in_.account_by_token(text_at(*msg, "api"));
     if (!a) return;
     joined_[c.id()] = a->username;
+    c.name_player(a->username);
     send(c, {{"messsage", "initial_start"},
              {"time_left", json_number(std::min<double>(elapsed(), config_.round_seconds))},
              {"roll_no", rolled_ ? number_ : -1}});

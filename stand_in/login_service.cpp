@@ -46,6 +46,7 @@ void LoginService::on_message(TextSocketServer::Connection& c, const std::string
       peer.joined = true;
       peer.token = token;
       peer.username = a->username;
+      c.name_player(a->username);
       c.send(server_message("joined"));
     } else {
       c.send(server_message("login_failed"));

@@ -29,7 +29,8 @@ Serves the operator's HTTP API and login socket for the Orvanta client.
 
   --http-port N        HTTP port (0, the default: a free one)
   --login-port N       login socket port (0, the default: a free one)
-  --accounts FILE      the accounts file (made with --make-account)
+  --accounts FILE      the accounts file (made with --make-account); each
+                       account's balance is written back to it as it changes
   --host ADDRESS       address to listen on (default 127.0.0.1)
   --allow-remote       allow a host that is not loopback
   --make-account FILE NAME

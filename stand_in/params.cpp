@@ -83,17 +83,26 @@ void append_encoded(std::string& out, std::string_view text) {
 }
 }  // namespace
 
-std::string Params::redacted() const {
+std::string Params::redacted(std::size_t max_text, std::size_t max_items) const {
   std::string out;
-  for (auto& [k, v] : items_) {
+  auto append = [&](std::string_view text) {
+    append_encoded(out, text.substr(0, max_text));
+    if (text.size() > max_text) out += "...(" + std::to_string(text.size()) + " bytes)";
+  };
+  for (std::size_t i = 0; i < items_.size(); ++i) {
     if (!out.empty()) out.push_back('&');
-    append_encoded(out, k);
+    if (i == max_items) {
+      out += "...(" + std::to_string(items_.size()) + " items)";
+      break;
+    }
+    auto& [k, v] = items_[i];
+    append(k);
     if (v.empty() && !is_secret_name(k)) continue;
     out.push_back('=');
     if (is_secret_name(k))
       out += "***";
     else
-      append_encoded(out, v);
+      append(v);
   }
   return out;
 }
@@ -119,6 +128,11 @@ std::string redact_json_text(std::string_view text) {
   if (ec) return "<unreadable, " + std::to_string(text.size()) + " bytes>";
   redact_value(v);
   return json::serialize(v);
+}
+
+std::string log_excerpt(std::string_view text, std::size_t max) {
+  if (text.size() <= max) return std::string(text);
+  return std::string(text.substr(0, max)) + "... (" + std::to_string(text.size()) + " bytes)";
 }
 
 }  // namespace orv::stand_in

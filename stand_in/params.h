@@ -34,8 +34,11 @@ class Params {
   const std::vector<Item>& items() const { return items_; }
   bool empty() const { return items_.empty(); }
 
-  // "a=1&password=***": values of secret names masked, for logs only.
-  std::string redacted() const;
+  // "a=1&password=***": values of secret names masked, for logs only. Past
+  // `max_text` bytes a name or value is cut, and past `max_items` the items
+  // are, each with a note of its full size, so any form makes a short line.
+  std::string redacted(std::size_t max_text = std::string::npos,
+                       std::size_t max_items = std::string::npos) const;
 
   bool operator==(const Params&) const = default;
 
@@ -49,5 +52,14 @@ bool is_secret_name(std::string_view name);
 // A JSON text with the values of secret names masked at any depth; a text
 // that is not JSON is replaced by a note of its length.
 std::string redact_json_text(std::string_view text);
+
+// How much of one text a log line holds, and of one form's items.
+inline constexpr std::size_t kLoggedExcerpt = 300;
+inline constexpr std::size_t kLoggedItem = 256;
+inline constexpr std::size_t kLoggedItems = 12;
+
+// `text` as it stands when short; else its first `max` bytes and its length,
+// so a large text costs a log line of bounded size.
+std::string log_excerpt(std::string_view text, std::size_t max = kLoggedExcerpt);
 
 }  // namespace orv::stand_in

@@ -228,9 +228,11 @@ HttpReply StandIn::dispatch(const HttpIncoming& in) {
     it->second.pop_front();
   }
 
-  std::string line = "http " + in.method + " " + in.path;
-  if (!rec.query.empty()) line += "?" + rec.query.redacted();
-  if (!rec.form.empty()) line += " form " + rec.form.redacted();
+  // Anyone may send a request of a megabyte: the line holds excerpts of each
+  // item (a game's stakes list whole, and the game_id after it).
+  std::string line = "http " + log_excerpt(in.method, 16) + " " + log_excerpt(in.path, 100);
+  if (!rec.query.empty()) line += "?" + rec.query.redacted(kLoggedItem, kLoggedItems);
+  if (!rec.form.empty()) line += " form " + rec.form.redacted(kLoggedItem, kLoggedItems);
   const std::string scripted = script ? " (scripted)" : "";
   const auto delay = script ? script->delay : std::chrono::milliseconds(0);
 

@@ -152,6 +152,7 @@ void TenNumberWheelService::initial_start(TextSocketServer::Connection& c, const
   // The schedule first: a round that begins now is announced by this answer.
   step();
   players_[c.id()].username = a->username;
+  c.name_player(a->username);
   const double t = now();
   const double phase = t - static_cast<double>(cycle_) * cycle_seconds();
   // Whole seconds left, never more than there are: the client's clock may end

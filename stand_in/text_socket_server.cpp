@@ -21,7 +21,9 @@ TextSocketServer::Connection::Connection(TextSocketServer& server, tcp::socket s
       id_(id) {
   error_code ec;
   auto ep = socket_.remote_endpoint(ec);
-  peer_ = ec ? "?" : ep.address().to_string() + ":" + std::to_string(ep.port());
+  address_ = ec ? "?" : ep.address().to_string();
+  peer_ = ec ? "?" : address_ + ":" + std::to_string(ep.port());
+  last_heard_ = std::chrono::steady_clock::now();
   socket_.set_option(tcp::no_delay(true), ec);
 }
 
@@ -32,10 +34,14 @@ void TextSocketServer::Connection::start() {
 
 void TextSocketServer::Connection::arm_idle() {
   if (!server_) return;
+  if (server_->idle_timeout <= std::chrono::milliseconds::zero()) {
+    idle_.cancel();
+    return;
+  }
   idle_.expires_after(server_->idle_timeout);
   idle_.async_wait([self = shared_from_this()](const error_code& ec) {
     if (ec || !self->open_) return;
-    if (self->server_) self->server_->describe("#" + std::to_string(self->id_) + " idle, closed");
+    if (self->server_) self->server_->describe(*self, "idle, closed");
     self->abort();
   });
 }
@@ -58,30 +64,40 @@ void TextSocketServer::Connection::on_read(const error_code& ec, std::size_t n) 
     read();
     return;
   }
-  arm_idle();
   pending_.append(buf_.data(), n);
   std::size_t start = 0;
+  bool heard = false;
   for (;;) {
     auto zero = pending_.find('\0', start);
     if (zero == std::string::npos) break;
     std::string text = pending_.substr(start, zero - start);
     start = zero + 1;
     if (text.size() > kMaxMessage) {
-      if (server_) server_->describe("#" + std::to_string(id_) + " message over the limit");
+      if (server_) server_->describe(*this, "message over the limit");
       abort();
       return;
     }
     if (text.empty()) continue;
+    heard = true;
     if (server_) {
-      server_->describe("#" + std::to_string(id_) + " <- " + redact_json_text(text));
       auto keep = shared_from_this();
+      const bool named = !player_.empty();
+      if (named) server_->describe_text(*this, "<- ", text);
       server_->message.emit(*this, text);
+      // The join that names the player is shown too.
+      if (!named && server_) server_->describe_text(*this, "<- ", text);
     }
     if (!open()) return;
   }
   pending_.erase(0, start);
+  // Only a whole message shows the peer is there: a trickle of bytes that
+  // never ends one does not hold the connection open.
+  if (heard) {
+    last_heard_ = std::chrono::steady_clock::now();
+    arm_idle();
+  }
   if (pending_.size() > kMaxMessage) {
-    if (server_) server_->describe("#" + std::to_string(id_) + " message over the limit");
+    if (server_) server_->describe(*this, "message over the limit");
     abort();
     return;
   }
@@ -90,12 +106,12 @@ void TextSocketServer::Connection::on_read(const error_code& ec, std::size_t n) 
 
 void TextSocketServer::Connection::send(std::string text) {
   if (!open()) return;
-  if (server_) server_->describe("#" + std::to_string(id_) + " -> " + redact_json_text(text));
+  if (server_) server_->describe_text(*this, "-> ", text);
   text.push_back('\0');
   queued_ += text.size();
   out_.push_back(std::move(text));
   if (queued_ > kMaxQueued) {
-    if (server_) server_->describe("#" + std::to_string(id_) + " not reading, dropped");
+    if (server_) server_->describe(*this, "not reading, dropped");
     abort();
     return;
   }
@@ -157,7 +173,7 @@ void TextSocketServer::Connection::end() {
   auto keep = shared_from_this();
   if (server_) {
     auto* server = server_;
-    server->describe("#" + std::to_string(id_) + " closed");
+    server->describe(*this, "closed");
     std::erase(server->connections_, keep);
     server->closed.emit(*this);
   }
@@ -188,6 +204,7 @@ void TextSocketServer::accept() {
     if (stopped_ || !acceptor_.is_open()) return;
     if (!ec) {
       auto c = ConnectionPtr(new Connection(*this, std::move(socket), next_id_++));
+      make_room(c->address_);
       connections_.push_back(c);
       describe("#" + std::to_string(c->id()) + " connected from " + c->peer());
       c->start();
@@ -202,6 +219,29 @@ void TextSocketServer::accept() {
     }
     accept();
   });
+}
+
+void TextSocketServer::make_room(const std::string& address) {
+  auto longest_silent = [&](bool same_address) {
+    ConnectionPtr found;
+    std::size_t count = 0;
+    for (auto& c : connections_) {
+      if (same_address && c->address_ != address) continue;
+      ++count;
+      if (!found || c->last_heard_ < found->last_heard_) found = c;
+    }
+    return std::pair{found, count};
+  };
+  for (bool same_address : {true, false}) {
+    const std::size_t cap = same_address ? max_per_address : max_connections;
+    while (true) {
+      auto [c, count] = longest_silent(same_address);
+      if (!c || count < std::max<std::size_t>(cap, 1)) break;
+      describe(*c, "silent longest, closed to make room");
+      c->abort();
+      if (c->open_) break;  // not closed after all: never loop on it
+    }
+  }
 }
 
 void TextSocketServer::shutdown(const std::string& farewell) {

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "platform/loop/event.h"
+#include "stand_in/params.h"
 
 namespace orv::stand_in {
 
@@ -42,6 +43,11 @@ class TextSocketServer {
     void close();
     // Ends the connection at once, dropping what is queued.
     void abort();
+    // Marks the connection as a known player's (its join was accepted): only
+    // then is its traffic described beyond the line of its arrival, so a
+    // stranger cannot fill the log.
+    void name_player(std::string username) { player_ = std::move(username); }
+    const std::string& player() const { return player_; }
 
     // A service's own per-connection state.
     std::any state;
@@ -64,6 +70,9 @@ class TextSocketServer {
     boost::asio::steady_timer idle_;
     std::uint64_t id_;
     std::string peer_;
+    std::string address_;  // the peer's address without its port
+    std::chrono::steady_clock::time_point last_heard_;  // its arrival or its last message
+    std::string player_;
     std::string pending_;
     std::array<char, 16384> buf_{};
     std::deque<std::string> out_;
@@ -92,10 +101,17 @@ class TextSocketServer {
   ConnectionPtr find(std::uint64_t id) const;
   void send_all(const std::string& text);
 
-  // A connection that sends nothing for this long is closed; the login
-  // socket's keep-alive comes every 40 seconds, and a table's client speaks
-  // at least once a round.
+  // A connection that completes no message for this long is closed (bytes of
+  // a message never ended do not count); the login socket's keep-alive comes
+  // every 40 seconds, and a table's client speaks at least once a round. Zero:
+  // never, for a table that players may watch without a word.
   std::chrono::milliseconds idle_timeout{std::chrono::minutes(5)};
+  // At most this many connections in all, and from one address: a new one
+  // past either makes room by closing the one that has been silent longest,
+  // so silent sockets cannot exhaust the server and none is closed sooner
+  // than needed.
+  std::size_t max_connections = 128;
+  std::size_t max_per_address = 32;
   // How long accepting pauses after a failed accept (at the open-file limit,
   // re-arming at once would spin without serving anybody).
   std::chrono::milliseconds accept_backoff{100};
@@ -105,13 +121,23 @@ class TextSocketServer {
   Event<Connection&> closed;
 
   // Where traffic is described (one line each); texts are passed through
-  // redact_json_text first. Unset: nothing is described.
+  // redact_json_text and cut to an excerpt with their length. A connection
+  // that named no player gets only the line of its arrival. Unset: nothing is
+  // described.
   std::function<void(const std::string&)> log;
 
  private:
   void accept();
+  // Closes the longest silent connections until one from `address` fits.
+  void make_room(const std::string& address);
   void describe(const std::string& line) {
     if (log) log(name_ + " " + line);
+  }
+  void describe(const Connection& c, const std::string& what) {
+    if (!c.player_.empty()) describe("#" + std::to_string(c.id_) + " " + what);
+  }
+  void describe_text(const Connection& c, const char* direction, const std::string& text) {
+    if (log && !c.player_.empty()) describe(c, direction + log_excerpt(redact_json_text(text)));
   }
 
   boost::asio::io_context& io_;

@@ -158,6 +158,9 @@ TEST(Params, DecodesFormsAsBrowsersEncodeThem) {
   EXPECT_EQ(Params::parse("note=a%26api_token%3Dsecret&api_token=secret").redacted(),
             "note=a%26api_token%3Dsecret&api_token=***");
   EXPECT_EQ(Params::parse("n=a+b%2B%25%0A").redacted(), "n=a%20b%2B%25%0A");
+  // Cut for a short log line: long names and values, and items past a count.
+  EXPECT_EQ(Params::parse("abcdef=123456&api=secretsecret&x=1&y=2").redacted(4, 3),
+            "abcd...(6 bytes)=1234...(6 bytes)&api=***&x=1&...(4 items)");
   EXPECT_EQ(redact_json_text(R"({"hello":"join","api":"tok","n":{"token":"t"}})"),
             R"({"hello":"join","api":"***","n":{"token":"***"}})");
   EXPECT_EQ(redact_json_text("secret-ish"), "<unreadable, 10 bytes>");

@@ -62,6 +62,80 @@ TEST_F(TextServerTest, AConnectionThatSaysNothingIsClosedAfterTheIdleTimeOneThat
   EXPECT_EQ(on_io([&] { return server.connections().size(); }), 1u);
 }
 
+TEST_F(TextServerTest, OnlyWholeMessagesKeepAConnectionFromItsIdleTime) {
+  server.idle_timeout = 300ms;
+  run();
+  struct Case {
+    const char* name;
+    std::string every_100ms;
+  };
+  const Case cases[] = {
+      {"a message sent a byte at a time, never ended", "x"},
+      {"empty messages", std::string(1, '\0')},
+      {"whole messages", R"({"hello":"alive"})" + std::string(1, '\0')},
+  };
+  // Connected one after another, the cases' connections are #1, #2 and #3.
+  std::vector<std::unique_ptr<Framed>> clients;
+  for (std::size_t i = 0; i < std::size(cases); ++i) {
+    clients.push_back(std::make_unique<Framed>(server.port()));
+    for (int t = 0; t < 200 && on_io([&] { return server.connections().size(); }) <= i; ++t)
+      std::this_thread::sleep_for(5ms);
+  }
+  for (int i = 0; i < 10; ++i) {
+    std::this_thread::sleep_for(100ms);
+    for (std::size_t c = 0; c < std::size(cases); ++c) {
+      try {
+        clients[c]->send_raw(cases[c].every_100ms);
+      } catch (const std::exception&) {
+        // closed already
+      }
+    }
+  }
+  // Looked at while the last is still sending: three idle times have passed.
+  for (std::size_t c = 0; c < std::size(cases); ++c) {
+    const bool kept = c + 1 == std::size(cases);
+    EXPECT_EQ(on_io([&] { return server.find(c + 1) != nullptr; }), kept) << cases[c].name;
+  }
+}
+
+TEST_F(TextServerTest, PastItsCapsANewConnectionClosesTheOneSilentLongest) {
+  // As at a table that players watch in silence: no idle time-out at all.
+  server.idle_timeout = 0ms;
+  server.max_per_address = 3;
+  server.max_connections = 4;
+  run();
+  auto wait_for_count = [&](std::size_t n) {
+    for (int i = 0; i < 200 && on_io([&] { return server.connections().size(); }) != n; ++i)
+      std::this_thread::sleep_for(5ms);
+    return on_io([&] { return server.connections().size(); });
+  };
+  auto closed = [](Framed& f) { return !f.receive(200ms) && f.ended(); };
+  Framed a(server.port());
+  ASSERT_EQ(wait_for_count(1), 1u);
+  Framed b(server.port());
+  ASSERT_EQ(wait_for_count(2), 2u);
+  Framed c(server.port());
+  ASSERT_EQ(wait_for_count(3), 3u);
+  std::this_thread::sleep_for(20ms);
+  a.send(json::object{{"hello", "alive"}});  // a spoke last: b is now silent longest, then c
+  std::this_thread::sleep_for(50ms);
+
+  // A fourth from the same address: its cap of three makes room.
+  Framed d(server.port());
+  std::this_thread::sleep_for(50ms);
+  EXPECT_TRUE(closed(b));
+  EXPECT_EQ(wait_for_count(3), 3u);
+  // Another address fits within the cap in all, and then makes room too.
+  Framed e(server.port(), "127.0.0.2");
+  ASSERT_EQ(wait_for_count(4), 4u);
+  Framed f(server.port(), "127.0.0.2");
+  std::this_thread::sleep_for(50ms);
+  EXPECT_TRUE(closed(c));
+  EXPECT_EQ(wait_for_count(4), 4u);
+  // The silent ones that did not stand in the way are still there.
+  for (Framed* kept : {&a, &d, &e, &f}) EXPECT_FALSE(closed(*kept));
+}
+
 TEST_F(TextServerTest, AClientThatNeverReadsIsDroppedOnceItsQueuePassesTheLimit) {
   run();
   Framed deaf(server.port());
@@ -110,6 +184,44 @@ TEST_F(TextServerTest, WhenEveryAcceptFailsAcceptingPausesInsteadOfSpinning) {
   int during = failures.load();
   EXPECT_GE(during, 1);
   EXPECT_LE(during, 10) << "one failed accept per pause, not a spin";
+}
+
+TEST_F(TextServerTest, LogLinesAreBoundedAndAStrangerGetsOnlyTheLineOfItsArrival) {
+  std::vector<std::string> lines;  // touched on the server's thread only
+  std::size_t heard = 0;
+  server.log = [&](const std::string& line) { lines.push_back(line); };
+  server.message.on(&lines, [&](TextSocketServer::Connection& c, const std::string& text) {
+    ++heard;
+    if (text.starts_with(R"({"hello":"join")")) c.name_player("alice");
+  });
+  run();
+  const std::string pad = R"({"hello":"bet","pad":")" + std::string(1000 * 1000, 'x') + R"("})";
+  {
+    Framed stranger(server.port());
+    for (int i = 0; i < 20; ++i) stranger.send(pad);
+    stranger.send(json::object{{"hello", "alive"}});
+    for (int i = 0; i < 500 && on_io([&] { return heard; }) < 21; ++i) std::this_thread::sleep_for(10ms);
+  }
+  for (int i = 0; i < 100 && on_io([&] { return server.connections().size(); }) > 0; ++i)
+    std::this_thread::sleep_for(10ms);
+  auto of_stranger = on_io([&] { return lines; });
+  ASSERT_EQ(on_io([&] { return heard; }), 21u);
+  ASSERT_EQ(of_stranger.size(), 1u) << of_stranger.back().substr(0, 200);
+  EXPECT_NE(of_stranger[0].find("connected from"), std::string::npos) << of_stranger[0];
+
+  Framed player(server.port());
+  player.send(json::object{{"hello", "join"}});
+  player.send(pad);
+  for (int i = 0; i < 500 && on_io([&] { return heard; }) < 23; ++i) std::this_thread::sleep_for(10ms);
+  auto all = on_io([&] { return lines; });
+  ASSERT_EQ(all.size(), 4u);  // the stranger's arrival, the player's, its join and its bet
+  EXPECT_NE(all[2].find(R"(<- {"hello":"join"})"), std::string::npos) << all[2];
+  EXPECT_NE(all[3].find(std::to_string(pad.size()) + " bytes"), std::string::npos) << all[3].substr(0, 400);
+  for (auto& l : all) EXPECT_LT(l.size(), 400u) << l.substr(0, 400);
+  on_io([&] {
+    server.message.off(&lines);
+    return 0;
+  });
 }
 
 TEST(BoundedLog, KeepsTheNewestEntriesWithinItsCountAndItsBytes) {

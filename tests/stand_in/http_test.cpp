@@ -119,6 +119,28 @@ TEST_F(StandInTest, LogLinesNeverCarrySecrets) {
   }
 }
 
+TEST_F(StandInTest, ARequestOfAMegabyteMakesALogLineOfAFewHundredBytes) {
+  std::vector<std::string> lines;
+  server->invoke([&] { server->logged.on(&lines, [&](const std::string& l) { lines.push_back(l); }); });
+  // Within the bounds of a request: 60 kB of target, 900 kB of body.
+  const std::string long_target(60 * 1000, 'q'), big(900 * 1000, 'q');
+  post(server->http_port(), "/api/credit?cookie=" + long_target, "note=" + big);
+  post(server->http_port(), "/" + long_target, "");
+  std::string many_items;
+  for (int i = 0; i < 50000; ++i) many_items += "a=1&";
+  post(server->http_port(), "/api/credit", many_items + "game_id=65");
+  auto got = server->invoke([&] {
+    server->logged.off(&lines);
+    return lines;
+  });
+  ASSERT_EQ(got.size(), 3u);
+  for (auto& l : got) EXPECT_LT(l.size(), 1000u) << l.substr(0, 1000);
+  EXPECT_NE(got[0].find("cookie=qqq"), std::string::npos) << got[0];
+  EXPECT_NE(got[0].find("note=qqq"), std::string::npos) << got[0];
+  EXPECT_NE(got[0].find(std::to_string(big.size()) + " bytes"), std::string::npos) << got[0];
+  EXPECT_NE(got[2].find("50001 items"), std::string::npos) << got[2];
+}
+
 // Each script shapes one answer of its path; the one after it is normal again.
 TEST_F(StandInTest, ScriptedAnswersShapeTheNextAnswerOnly) {
   struct Case {

@@ -73,6 +73,13 @@ class Framed {
     socket_.connect(tcp::endpoint(asio::ip::address_v4::loopback(), port));
     socket_.set_option(tcp::no_delay(true));
   }
+  // From another loopback address (127.0.0.2 and the like), as another client.
+  Framed(std::uint16_t port, const std::string& from) : socket_(io_) {
+    socket_.open(tcp::v4());
+    socket_.bind(tcp::endpoint(asio::ip::make_address(from), 0));
+    socket_.connect(tcp::endpoint(asio::ip::address_v4::loopback(), port));
+    socket_.set_option(tcp::no_delay(true));
+  }
 
   void send(const std::string& text) { send_raw(text + std::string(1, '\0')); }
   void send(const boost::json::object& o) { send(boost::json::serialize(o)); }

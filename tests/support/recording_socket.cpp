@@ -114,6 +114,10 @@ std::unique_ptr<TextSocket> RecordingSocketFactory::create() {
   return std::make_unique<FakeTextSocket>(rec);
 }
 
+void RecordingSocketFactory::forget_destroyed() {
+  std::erase_if(log_, [](const auto& r) { return r->destroyed(); });
+}
+
 std::vector<RecordedSocket*> RecordingSocketFactory::created() const {
   std::vector<RecordedSocket*> out;
   for (auto& r : log_) out.push_back(r.get());

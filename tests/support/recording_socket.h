@@ -77,6 +77,8 @@ class RecordingSocketFactory : public TextSocketFactory {
   // Every socket made so far, oldest first.
   std::vector<RecordedSocket*> created() const;
   std::size_t count() const { return log_.size(); }
+  // Forgets the sockets the code under test has destroyed.
+  void forget_destroyed();
   // The newest socket (connected to port); fails the test (and throws) when none.
   RecordedSocket& last();
   RecordedSocket& last(std::uint16_t port);

@@ -73,6 +73,7 @@ class RecordingSound : public Sound {
   void halt() { voices_.clear(); }
 
   bool playing() const override { return !voices_.empty(); }
+  std::size_t voice_count() const { return voices_.size(); }
   const std::string& name() const override { return name_; }
   int length_ms() const override {
     auto it = state_->lengths.find(name_);
@@ -120,6 +121,12 @@ int RecordingSoundBank::length_of(const std::string& name) const {
 const std::vector<RecordingSoundBank::Entry>& RecordingSoundBank::log() const { return state_->log; }
 
 int RecordingSoundBank::made() const { return state_->made; }
+
+std::size_t RecordingSoundBank::voices() const {
+  std::size_t n = 0;
+  for (const RecordingSound* s : state_->sounds) n += s->voice_count();
+  return n;
+}
 
 std::vector<std::string> RecordingSoundBank::lines() const {
   std::vector<std::string> out;

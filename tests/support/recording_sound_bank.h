@@ -7,6 +7,7 @@
 // after its sound's length on the loop's timers (so a ManualClock drives it):
 // the real length read from the packaged file, or one the test sets.
 
+#include <cstddef>
 #include <map>
 #include <memory>
 #include <set>
@@ -55,6 +56,8 @@ class RecordingSoundBank : public SoundBank {
   bool playing(std::string_view name) const;
   // Sound instances made so far.
   int made() const;
+  // Voices sounding now, over every instance (each one a timer of the loop).
+  std::size_t voices() const;
   // Names made that are not packaged sounds (a typo in a game).
   const std::set<std::string>& unknown() const;
 

@@ -46,15 +46,17 @@ void on_channel_finished(int channel);
 
 }  // namespace
 
-class MixerSoundBank::Core {
+class MixerSoundBank::Core : public std::enable_shared_from_this<MixerSoundBank::Core> {
  public:
   // A packaged sound: its length, read from its file's header when first
-  // made, and its samples, decoded at its first play.
+  // made, and its samples, decoded at its first play while the device is open
+  // and dropped when the device closes or the last instance of it goes.
   struct Decoded {
     fs::path file;
     int length_ms = 0;
     bool tried = false;
     Mix_Chunk* chunk = nullptr;
+    int users = 0;  // instances made of it and not yet destroyed
   };
   // A mixer channel as the loop's thread sees it: which sound's voice it plays
   // and the serial of that voice. A channel is free once its voice has been
@@ -68,8 +70,19 @@ class MixerSoundBank::Core {
   ~Core();
 
   Decoded* find(const std::string& name);
-  // The sound's samples, decoded now if this is their first use; null if they do not decode.
+  // The sound's samples, decoded now if this is their first use since the
+  // device opened; null if they do not decode.
   Mix_Chunk* samples(Decoded& d);
+  // Opens the audio device unless it is open; false in silent mode or when
+  // no device opens (the bank is silent from then on).
+  bool open_device();
+  // Halts every channel, frees every decoded sound and closes the device
+  // with SDL's audio subsystem, so that its threads end.
+  void close_device();
+  // Starts the close countdown once no channel sounds.
+  void note_silence();
+  // The last instance of a sound went: its samples go too.
+  void release(Decoded& d);
   int decoded_count() const;
   int free_channel() const;
   // Starts a voice on a free channel; false if none is free or the mixer refused.
@@ -81,8 +94,11 @@ class MixerSoundBank::Core {
   Loop& loop;
   fs::path dir;
   std::set<std::string> listed;
+  // Not silent: a device is open or will be opened at the next play.
   bool audible = false;
-  bool sdl_audio = false;
+  bool device_open = false;
+  Ms close_after_ms = 0;
+  Timer idle_close;
   std::map<std::string, Decoded> decoded;
   std::vector<Slot> slots;
   std::unique_ptr<std::atomic<std::uint64_t>[]> serials;
@@ -99,20 +115,23 @@ class MixerSound : public Sound {
   MixerSound(std::shared_ptr<MixerSoundBank::Core> core, std::string name, MixerSoundBank::Core::Decoded* sound)
       : core_(std::move(core)), name_(std::move(name)), sound_(sound), length_ms_(sound ? sound->length_ms : 0) {
     core_->sounds.insert(this);
+    if (sound_) ++sound_->users;
   }
   ~MixerSound() override {
     stop();
     core_->sounds.erase(this);
+    if (sound_) core_->release(*sound_);
   }
 
   void play(int loops) override {
     if (loops < 0) loops = 1;
     int channel = -1;
-    Mix_Chunk* chunk = core_->audible && sound_ ? core_->samples(*sound_) : nullptr;
+    Mix_Chunk* chunk = sound_ && core_->open_device() ? core_->samples(*sound_) : nullptr;
     if (chunk && core_->start_voice(this, chunk, loops, &channel)) {
       channels_.push_back(channel);
       return;
     }
+    core_->note_silence();
     play_silent(loops);
   }
 
@@ -214,55 +233,103 @@ void on_channel_finished(int channel) {
 }  // namespace
 
 MixerSoundBank::Core::Core(Loop& loop, const Options& options)
-    : loop(loop), dir(sounds_dir(options.dir)) {
+    : loop(loop),
+      dir(sounds_dir(options.dir)),
+      audible(!options.silent),
+      close_after_ms(std::max<Ms>(options.close_after_ms, 1)),
+      idle_close(loop, close_after_ms, 1) {
   for (auto& n : read_sound_list(dir)) listed.insert(n);
   if (listed.empty()) SDL_LogWarn(SDL_LOG_CATEGORY_AUDIO, "no sound list in %s", dir.string().c_str());
   const int channels = std::max(options.channels, 1);
   slots.resize(channels);
   serials = std::make_unique<std::atomic<std::uint64_t>[]>(channels);
+  idle_close.complete.on(this, [this] {
+    if (std::none_of(slots.begin(), slots.end(), [](auto& s) { return s.owner != nullptr; })) close_device();
+  });
+}
 
+MixerSoundBank::Core::~Core() { close_device(); }
+
+bool MixerSoundBank::Core::open_device() {
+  if (device_open) return true;
+  if (!audible) return false;
   CallbackTarget& t = callback_target();
-  bool mixer_free;
   {
     std::lock_guard lock(t.mutex);
-    mixer_free = t.io == nullptr;
+    if (t.io) {
+      // Another bank holds the one mixer of the process.
+      audible = false;
+      return false;
+    }
   }
-  if (options.silent || !mixer_free) return;
+  // SDL's audio subsystem lives only while the device is open: its threads
+  // (the mixing thread, a driver's device watch) would wake the process
+  // however silent it is.
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     SDL_LogInfo(SDL_LOG_CATEGORY_AUDIO, "no audio (%s): sounds are silent", SDL_GetError());
-    return;
+    audible = false;
+    return false;
   }
-  sdl_audio = true;
   Mix_Init(MIX_INIT_OGG);
   if (Mix_OpenAudio(44100, MIX_DEFAULT_FORMAT, 2, 1024) != 0) {
     SDL_LogInfo(SDL_LOG_CATEGORY_AUDIO, "no audio device (%s): sounds are silent", Mix_GetError());
-    return;
-  }
-  Mix_AllocateChannels(channels);
-  audible = true;
-}
-
-MixerSoundBank::Core::~Core() {
-  if (audible) {
-    {
-      CallbackTarget& t = callback_target();
-      std::lock_guard lock(t.mutex);
-      t.io = nullptr;
-      t.serials = nullptr;
-      t.channels = 0;
-      t.core.reset();
-    }
-    Mix_ChannelFinished(nullptr);
-    Mix_HaltChannel(-1);
-    for (auto& [name, d] : decoded) {
-      if (d.chunk) Mix_FreeChunk(d.chunk);
-    }
-    Mix_CloseAudio();
-  }
-  if (sdl_audio) {
     Mix_Quit();
     SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    audible = false;
+    return false;
   }
+  Mix_AllocateChannels(static_cast<int>(slots.size()));
+  {
+    std::lock_guard lock(t.mutex);
+    t.core = weak_from_this();
+    t.io = &loop.io();
+    t.serials = serials.get();
+    t.channels = static_cast<int>(slots.size());
+  }
+  Mix_ChannelFinished(on_channel_finished);
+  device_open = true;
+  return true;
+}
+
+void MixerSoundBank::Core::close_device() {
+  idle_close.stop();
+  if (!device_open) return;
+  {
+    CallbackTarget& t = callback_target();
+    std::lock_guard lock(t.mutex);
+    t.io = nullptr;
+    t.serials = nullptr;
+    t.channels = 0;
+    t.core.reset();
+  }
+  Mix_ChannelFinished(nullptr);
+  Mix_HaltChannel(-1);
+  for (auto& slot : slots) slot = {};
+  for (auto& [name, d] : decoded) {
+    if (d.chunk) Mix_FreeChunk(d.chunk);
+    d.chunk = nullptr;
+    d.tried = false;
+  }
+  Mix_CloseAudio();
+  Mix_Quit();
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+  device_open = false;
+}
+
+void MixerSoundBank::Core::note_silence() {
+  if (!device_open) return;
+  if (std::any_of(slots.begin(), slots.end(), [](auto& s) { return s.owner != nullptr; })) return;
+  // A fresh countdown from the last voice's end.
+  idle_close.reset();
+  idle_close.start();
+}
+
+void MixerSoundBank::Core::release(Decoded& d) {
+  if (--d.users > 0 || !d.chunk) return;
+  // stop() has halted this instance's channels; no other instance plays it.
+  Mix_FreeChunk(d.chunk);
+  d.chunk = nullptr;
+  d.tried = false;
 }
 
 MixerSoundBank::Core::Decoded* MixerSoundBank::Core::find(const std::string& name) {
@@ -275,7 +342,7 @@ MixerSoundBank::Core::Decoded* MixerSoundBank::Core::find(const std::string& nam
 }
 
 Mix_Chunk* MixerSoundBank::Core::samples(Decoded& d) {
-  if (!d.tried && audible) {
+  if (!d.tried && device_open) {
     d.tried = true;
     d.chunk = Mix_LoadWAV(d.file.string().c_str());
     if (!d.chunk) {
@@ -301,6 +368,7 @@ bool MixerSoundBank::Core::start_voice(MixerSound* owner, Mix_Chunk* chunk, int 
   if (c < 0) return false;
   // The serial is in place before the channel starts, so the finish report of
   // this voice, however soon it comes, carries it.
+  idle_close.stop();
   std::uint64_t serial = ++next_serial;
   serials[c].store(serial);
   slots[c] = {owner, serial};
@@ -316,6 +384,7 @@ void MixerSoundBank::Core::halt(int channel) {
   // Free in the books first: the report the halt posts then matches no voice.
   slots[channel] = {};
   Mix_HaltChannel(channel);
+  note_silence();
 }
 
 void MixerSoundBank::Core::finished(int channel, std::uint64_t serial) {
@@ -323,23 +392,12 @@ void MixerSoundBank::Core::finished(int channel, std::uint64_t serial) {
   Slot s = slots[channel];
   if (!s.owner || s.serial != serial) return;
   slots[channel] = {};
+  note_silence();
   s.owner->channel_done(channel);
 }
 
 MixerSoundBank::MixerSoundBank(Loop& loop, Options options)
-    : core_(std::make_shared<Core>(loop, options)) {
-  if (core_->audible) {
-    CallbackTarget& t = callback_target();
-    {
-      std::lock_guard lock(t.mutex);
-      t.core = core_;
-      t.io = &loop.io();
-      t.serials = core_->serials.get();
-      t.channels = static_cast<int>(core_->slots.size());
-    }
-    Mix_ChannelFinished(on_channel_finished);
-  }
-}
+    : core_(std::make_shared<Core>(loop, options)) {}
 
 MixerSoundBank::~MixerSoundBank() = default;
 
@@ -356,6 +414,8 @@ void MixerSoundBank::stop_all() {
 }
 
 bool MixerSoundBank::audible() const { return core_->audible; }
+
+bool MixerSoundBank::device_open() const { return core_->device_open; }
 
 int MixerSoundBank::busy_channels() const {
   return static_cast<int>(std::count_if(core_->slots.begin(), core_->slots.end(),

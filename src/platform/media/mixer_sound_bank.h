@@ -2,9 +2,16 @@
 // MixerSoundBank: the packaged sounds played through SDL2_mixer.
 //
 // make() reads only a sound's length; its samples are decoded at its first
-// play, once, and shared by every instance made from it. So start-up draws its
-// first frame before any sound is decoded, and a sound that is never played
-// costs no memory. Voices play on a fixed set of mixer
+// play and shared by every instance made from it, and dropped when the last
+// instance goes. So start-up draws its first frame before any sound is
+// decoded, and a sound that is never played costs no memory.
+//
+// The audio device is opened at the first play and closed, with SDL's whole
+// audio subsystem, after `close_after_ms` of silence: a process with nothing
+// to say has no audio thread to wake it (a sound card's mixing thread runs
+// dozens of times a second, some drivers watch for devices ten times a
+// second). Closing frees every decoded sound; the next play opens the device
+// and decodes again. Voices play on a fixed set of mixer
 // channels; the mixer reports a finished channel on SDL's audio thread, and
 // that report is posted to the loop's io_context, so `complete` is always
 // emitted on the loop's thread and never for a sound that has gone.
@@ -22,6 +29,7 @@
 #include <memory>
 #include <string>
 
+#include "platform/loop/clock.h"
 #include "platform/media/sound.h"
 
 namespace orv {
@@ -37,6 +45,8 @@ class MixerSoundBank : public SoundBank {
     bool silent = false;
     // Voices that can sound at once.
     int channels = 32;
+    // Silence after which the device closes.
+    Ms close_after_ms = 3000;
   };
   // Silent voices one sound keeps at once.
   static constexpr int kMaxSilentVoices = 4;
@@ -50,8 +60,11 @@ class MixerSoundBank : public SoundBank {
   std::unique_ptr<Sound> make(std::string_view name) override;
   void stop_all() override;
 
-  // Whether an audio device is open (false: silent mode).
+  // Whether sounds go to an audio device, open or opened at the next play
+  // (false: silent mode, asked for or because no device opened).
   bool audible() const;
+  // Whether the audio device is open now.
+  bool device_open() const;
   // Voices sounding on mixer channels now.
   int busy_channels() const;
   // Sounds whose samples are decoded so far (each name once).

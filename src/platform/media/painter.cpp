@@ -333,6 +333,20 @@ void paint_graphics(cairo_t* cr, const Graphics& g, double alpha) {
   Replay(cr, alpha, false).run(g);
 }
 
+void warm_up_text(const std::string& face) {
+  cairo_surface_t* surface = cairo_image_surface_create(CAIRO_FORMAT_ARGB32, 64, 16);
+  cairo_t* cr = cairo_create(surface);
+  for (bool bold : {false, true}) {
+    cairo_select_font_face(cr, face.c_str(), CAIRO_FONT_SLANT_NORMAL,
+                           bold ? CAIRO_FONT_WEIGHT_BOLD : CAIRO_FONT_WEIGHT_NORMAL);
+    cairo_set_font_size(cr, 12);
+    cairo_move_to(cr, 0, 12);
+    cairo_show_text(cr, "0123456789 Aa:.");
+  }
+  cairo_destroy(cr);
+  cairo_surface_destroy(surface);
+}
+
 void paint_text(cairo_t* cr, const TextField& f, double alpha) {
   const std::string text = f.display_text();
   if (text.empty()) return;

@@ -12,6 +12,8 @@
 
 #include <cairo.h>
 
+#include <string>
+
 #include "platform/scene/display_object.h"
 #include "platform/scene/geometry.h"
 
@@ -27,6 +29,11 @@ void set_matrix(cairo_t* cr, const Affine& m);
 void paint_graphics(cairo_t* cr, const Graphics& g, double alpha);
 // The text of a field laid out in its box (clipped to it), password masked.
 void paint_text(cairo_t* cr, const TextField& field, double alpha);
+// Readies the text machinery (fontconfig's configuration and caches, the
+// face's regular and bold styles) by drawing a line of it once off-screen. Safe
+// on a thread of its own: start-up runs it while the window opens, so the
+// first frame finds the fonts loaded.
+void warm_up_text(const std::string& face);
 // What the object itself draws: its vector layer, then its text if a field.
 void paint_content(cairo_t* cr, const DisplayObject& o, double alpha);
 

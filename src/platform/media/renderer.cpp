@@ -33,6 +33,10 @@ constexpr std::uint64_t kKeepUnderlayFrames = 15;
 constexpr std::int64_t kUnderlayMinPixels = 96 * 96;
 // Rows of a resampled drawing measured together for what they show.
 constexpr int kBandRows = 8;
+// While an object zooms (its scale on screen changes draw after draw), its
+// drawing is shown resampled up to this far from the scale it was drawn at,
+// and drawn anew, crisp, once the zoom stops.
+constexpr double kZoomDrift = 1.6;
 
 // What a rasterised drawing covers, read off its pixels: whether it shows
 // anything at all (if not, no texture is kept), and a rectangle of texels
@@ -93,11 +97,20 @@ class Hash {
   std::uint64_t h_ = 1469598103934665603ull;
 };
 
+// Where an object's own drawing stands: a text field's text and look, else
+// its vector graphics. A clip's change of frame that changes neither (a pop-up
+// growing by its frames' scale, a highlight blinking by its alpha) draws
+// nothing anew; what it does to its children shows through theirs.
+std::uint64_t drawing_version(const DisplayObject& o) {
+  if (dynamic_cast<const TextField*>(&o)) return o.content_version();
+  return o.graphics().version();
+}
+
 // Everything that shows in a subtree below its root: contents, transforms,
 // alphas, visibility and order.
 void hash_subtree(Hash& h, const DisplayObject& o, bool root) {
   h.add(reinterpret_cast<std::uint64_t>(&o));
-  h.add(o.content_version());
+  h.add(drawing_version(o));
   if (!root) {
     h.add(o.local_transform());
     h.add(o.alpha());
@@ -139,6 +152,9 @@ struct Renderer::Entry {
   std::optional<Rect> bounds;
   // A layer last drawn turned (not upright).
   bool turning = false;
+  // The scale it was last shown at, and the draw that scale last changed in.
+  double seen_sx = 0, seen_sy = 0;
+  std::uint64_t scale_moved = 0;
   // Drawn at the largest stretch of a sheared transform, on both axes.
   bool stretched = false;
   // Sheared on the software renderer: the drawing kept premultiplied for
@@ -180,6 +196,10 @@ struct Renderer::Entry {
   }
   // Whether this texture still shows `o` drawn with `m`.
   bool matches(const DisplayObject& o, std::uint64_t v, const ScreenFit& f, const Affine& m, bool in_pixels) const;
+  // Whether it shows `o`'s drawing `v` for this window, at whatever scale.
+  bool same_drawing(const DisplayObject& o, std::uint64_t v, const ScreenFit& f) const {
+    return ref.get() == &o && version == v && !device && fit.scale_x == f.scale_x && fit.scale_y == f.scale_y;
+  }
 };
 
 Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* target) : sdl_(sdl), given_target_(target) {
@@ -202,6 +222,7 @@ void Renderer::forget() {
 void Renderer::draw(const Stage& stage, int width, int height) {
   ++stats_.frames;
   stats_.quads = 0;
+  settling_ = false;
   fit_ = fit_screen(width, height);
   const bool resized = width != width_ || height != height_;
   width_ = width;
@@ -344,6 +365,55 @@ void Renderer::recompose(SDL_Rect r) {
     return;
   }
   if (worth) r = area;
+  // What the quads beneath make of the kept area alone: the same as when it
+  // was kept, if it is still good.
+  auto kept_key = [&] {
+    Hash k;
+    k.add(std::uint64_t{background_});
+    for (std::size_t i = 0; i < first_changed; ++i) {
+      if (!touches(ops_[i], u->area)) continue;
+      k.add(ops_[i].sig);
+      k.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(ops_[i].box.x)) << 32 |
+            static_cast<std::uint32_t>(ops_[i].box.y));
+    }
+    return k.value();
+  };
+  if (worth && u && kept_key() == u->key) {
+    // The same quads beneath a rectangle that grew (a view zooming in): the
+    // kept part is copied back, only the new margin is composed, and the
+    // whole is kept again.
+    const SDL_Rect old = u->area;
+    stats_.redrawn_pixels += static_cast<std::int64_t>(r.w) * r.h;
+    SDL_RenderFlush(sdl_);
+    rows(old, [&](std::uint32_t* row, int y) {
+      std::memcpy(row, &u->pixels[static_cast<std::size_t>(y - old.y) * old.w], static_cast<std::size_t>(old.w) * 4);
+    });
+    const SDL_Rect margins[4] = {
+        {r.x, r.y, r.w, old.y - r.y},
+        {r.x, old.y + old.h, r.w, r.y + r.h - old.y - old.h},
+        {r.x, old.y, old.x - r.x, old.h},
+        {old.x + old.w, old.y, r.x + r.w - old.x - old.w, old.h},
+    };
+    for (const SDL_Rect& m : margins) {
+      if (m.w <= 0 || m.h <= 0) continue;
+      SDL_RenderSetClipRect(sdl_, &m);
+      SDL_RenderFillRect(sdl_, &m);
+      for (std::size_t i = 0; i < first_changed; ++i)
+        if (touches(ops_[i], m)) draw_op(ops_[i], m);
+    }
+    u->area = r;
+    u->key = key.value();
+    u->used = stats_.frames;
+    u->pixels.resize(static_cast<std::size_t>(r.w) * r.h);
+    SDL_RenderFlush(sdl_);
+    rows(r, [&](std::uint32_t* row, int y) {
+      std::memcpy(&u->pixels[static_cast<std::size_t>(y - r.y) * r.w], row, static_cast<std::size_t>(r.w) * 4);
+    });
+    SDL_RenderSetClipRect(sdl_, &r);
+    for (std::size_t i = first_changed; i < ops_.size(); ++i)
+      if (touches(ops_[i], r)) draw_op(ops_[i], r);
+    return;
+  }
   stats_.redrawn_pixels += static_cast<std::int64_t>(r.w) * r.h;
   SDL_RenderSetClipRect(sdl_, &r);
   SDL_RenderFillRect(sdl_, &r);
@@ -470,7 +540,48 @@ void Renderer::record(Entry& e, const Affine& m, double alpha) {
 
 void Renderer::draw_op(Op& op, const SDL_Rect& clip) {
   if (target_ && !op.copy) return warp_onto(*op.e, op.m, op.alpha, clip);
+  if (target_ && blend_onto(*op.e, op.m, op.alpha, clip)) return;
   draw_quad(*op.e, op.m, op.alpha);
+}
+
+bool Renderer::blend_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect& clip) {
+  // A copy one texel a pixel, blended here as SDL would, several pixels a
+  // step: SDL's own blend goes one pixel at a time.
+  if (!e.texture || texture_access() != SDL_TEXTUREACCESS_STREAMING || e.source) return false;
+  int x = 0, y = 0;
+  if (e.device) {
+    x = e.ox + static_cast<int>(std::lround(m.tx - e.tx0));
+    y = e.oy + static_cast<int>(std::lround(m.ty - e.ty0));
+  } else {
+    // Where draw_quad puts it, to the pixel.
+    const double x0 = e.box.x, y0 = e.box.y, x1 = e.box.x + e.w / e.sx, y1 = e.box.y + e.h / e.sy;
+    if (!axis_aligned(m) || std::abs(m.a * (x1 - x0) - e.w) >= 1e-3 || std::abs(m.d * (y1 - y0) - e.h) >= 1e-3)
+      return false;
+    x = static_cast<int>(std::round(m.a * x0 + m.tx));
+    y = static_cast<int>(std::round(m.d * y0 + m.ty));
+  }
+  SDL_Surface* s = target_;
+  const SDL_Rect dst{x, y, e.w, e.h}, whole{0, 0, s->w, s->h};
+  SDL_Rect bound, out;
+  if (!SDL_IntersectRect(&clip, &whole, &bound) || !SDL_IntersectRect(&dst, &bound, &out)) return true;
+  // What SDL has queued lies beneath.
+  SDL_RenderFlush(sdl_);
+  void* pixels = nullptr;
+  int pitch = 0;
+  if (SDL_LockTexture(e.texture, nullptr, &pixels, &pitch) != 0) return false;
+  if (SDL_MUSTLOCK(s) && SDL_LockSurface(s) != 0) {
+    SDL_UnlockTexture(e.texture);
+    return false;
+  }
+  for (int row = out.y; row < out.y + out.h; ++row) {
+    auto* to = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(s->pixels) + row * s->pitch) + out.x;
+    const auto* from = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(pixels) +
+                                                             (row - y) * pitch) + (out.x - x);
+    resampler::blend_row(to, from, out.w, alpha);
+  }
+  if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
+  SDL_UnlockTexture(e.texture);
+  return true;
 }
 
 namespace {
@@ -842,6 +953,26 @@ bool Renderer::place_in_pixels(Entry& e, const Rect& local, const Affine& m) {
   return e.box.w > 0 && e.box.h > 0;
 }
 
+bool Renderer::zooming(Entry& e, const Affine& m, double extent) {
+  double nx, ny;
+  drawn_scale(m, extent, nx, ny);
+  const bool moved = nx != e.seen_sx || ny != e.seen_sy;
+  const bool was_moving = e.scale_moved + 1 == stats_.frames;
+  if (moved) {
+    e.seen_sx = nx, e.seen_sy = ny;
+    e.scale_moved = stats_.frames;
+  }
+  // Resampled smoothly only where the renderer filters or the pixels are at hand.
+  if (!moved || !was_moving || !(smooth_ || target_)) return false;
+  auto within = [](double drawn, double needed) {
+    const double r = needed / drawn;
+    return drawn > 0 && r <= kZoomDrift && r >= 1 / kZoomDrift;
+  };
+  if (!within(e.sx, nx) || !within(e.sy, ny)) return false;
+  settling_ = true;
+  return true;
+}
+
 bool Renderer::sheared_here(const Affine& m, double extent) const {
   return !smooth_ && !axis_aligned(m) && !as_turn(m, extent);
 }
@@ -877,11 +1008,15 @@ Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m
     return shown->x >= e.box.x && shown->y >= e.box.y && shown->x + shown->w <= e.box.x + e.box.w &&
            shown->y + shown->h <= e.box.y + e.box.h;
   };
-  if (slot && slot->matches(o, o.content_version(), fit_, m, false) && (slot->source || target_ || !sheared) && covers(*slot)) {
+  const std::uint64_t version = drawing_version(o);
+  const bool same = slot && slot->same_drawing(o, version, fit_);
+  const bool zoom = same && bounds && zooming(*slot, m, std::max(bounds->w, bounds->h));
+  if (same && (zoom || slot->matches(o, version, fit_, m, false)) && (slot->source || target_ || !sheared) &&
+      covers(*slot)) {
     slot->used = stats_.frames;
     return slot->texture ? slot.get() : nullptr;
   }
-  Entry& e = reset_entry(slot, o, o.content_version(), m, false);
+  Entry& e = reset_entry(slot, o, version, m, false);
   e.clipped = bounds && axis_aligned(m) && (!shown || shown->w < bounds->w || shown->h < bounds->h);
   const auto* field = dynamic_cast<const TextField*>(&o);
   const bool draws = !o.graphics().empty() || (field && !field->display_text().empty());
@@ -945,7 +1080,7 @@ Renderer::Entry* Renderer::layer_entry(const DisplayObject& o, const Affine& m, 
   }
   if (still == 0) return nullptr;
   Hash h;
-  h.add(o.content_version());
+  h.add(drawing_version(o));
   h.add(std::uint64_t{still});
   for (std::size_t i = 0; i < still; ++i) h.add(e.child_sigs[i]);
   // The layer's box follows from what the signature covers: measured again
@@ -960,7 +1095,10 @@ Renderer::Entry* Renderer::layer_entry(const DisplayObject& o, const Affine& m, 
   live_from = still;
   const bool sheared = sheared_here(m, std::max(bounds->w, bounds->h));
   e.turning = !upright;
-  if (e.matches(o, h.value(), fit_, m, false) && (e.source || target_ || !sheared)) return e.texture ? &e : nullptr;
+  const bool same = e.same_drawing(o, h.value(), fit_);
+  const bool zoom = same && zooming(e, m, std::max(bounds->w, bounds->h));
+  if (same && (zoom || e.matches(o, h.value(), fit_, m, false)) && (e.source || target_ || !sheared))
+    return e.texture ? &e : nullptr;
   e.version = h.value();
   e.fit = fit_;
   e.device = false;

@@ -106,6 +106,9 @@ class Renderer {
   // software renderer on a window surface): then presenting the damaged
   // rectangles alone shows the whole new frame.
   bool drew_in_place() const { return last_target_ != nullptr && last_target_ != given_target_; }
+  // Whether the last draw showed a zooming drawing resampled from another
+  // scale: one more draw once the zoom has stopped shows it crisp.
+  bool settling() const { return settling_; }
 
  private:
   struct Entry;
@@ -138,6 +141,7 @@ class Renderer {
   bool same_as_shown() const;
   void draw_op(Op& op, const SDL_Rect& clip);
   void warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect& clip);
+  bool blend_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect& clip);
   void compose(const DisplayObject& o, const Affine& parent, double alpha);
   Entry* content_entry(const DisplayObject& o, const Affine& m);
   Entry* group_entry(const DisplayObject& o, const Affine& m);
@@ -152,6 +156,7 @@ class Renderer {
   void draw_warped(Entry& e, const Affine& m, Uint8 alpha);
   void blit(Entry& e, SDL_Texture* texture, const SDL_FRect& dst, Uint8 alpha);
   bool sheared_here(const Affine& m, double extent) const;
+  bool zooming(Entry& e, const Affine& m, double extent);
   // Software textures are kept where their pixels can be read back.
   int texture_access() const { return smooth_ ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING; }
   void sweep();
@@ -161,6 +166,7 @@ class Renderer {
   SDL_Surface* target_ = nullptr;       // this frame's pixels, when reachable
   SDL_Surface* last_target_ = nullptr;  // the surface the last frame went to
   bool full_next_ = true;
+  bool settling_ = false;
   Color drawn_background_ = 0;
   std::uint64_t generation_ = 0;        // numbers every rasterisation
   std::vector<Op> ops_;

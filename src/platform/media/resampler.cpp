@@ -214,6 +214,138 @@ __attribute__((target("avx2"))) void avx2_span(std::uint32_t* dst, int n, const 
 
 #endif
 
+inline std::uint32_t blend_one(std::uint32_t s, std::uint32_t d) {
+  const std::uint32_t a = s >> 24;
+  if (a == 0) return d;
+  if (a == 255) return s;
+  const std::uint32_t ia = 255 - a;
+  std::uint32_t out = 0;
+  for (int shift = 0; shift < 24; shift += 8)
+    out |= ((((s >> shift) & 0xffu) * a >> 8) + (((d >> shift) & 0xffu) * ia >> 8)) << shift;
+  return out | (((a * 255) >> 8) + ((d >> 24) * ia >> 8)) << 24;
+}
+
+void scalar_blend(std::uint32_t* dst, const std::uint32_t* src, int n) {
+  for (int k = 0; k < n; ++k) dst[k] = blend_one(src[k], dst[k]);
+}
+
+inline std::uint32_t faded_one(std::uint32_t s, std::uint32_t d, std::uint32_t alpha) {
+  const std::uint32_t a = (s >> 24) * alpha / 255, ia = 255 - a;
+  std::uint32_t out = (a + (d >> 24) * ia / 255) << 24;
+  for (int shift = 0; shift < 24; shift += 8)
+    out |= (((s >> shift) & 0xffu) * a / 255 + ((d >> shift) & 0xffu) * ia / 255) << shift;
+  return out;
+}
+
+void scalar_faded(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t alpha) {
+  for (int k = 0; k < n; ++k) dst[k] = faded_one(src[k], dst[k], alpha);
+}
+
+#if defined(ORV_RESAMPLER_X86)
+// Four pixels a step, in 16-bit lanes: no product or sum there passes 16 bits
+// and none of the sums passes 255, so each lane is the scalar channel.
+void sse2_blend(std::uint32_t* dst, const std::uint32_t* src, int n) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i full = _mm_set1_epi32(255);
+  const __m128i alpha_lanes = _mm_set_epi16(255, 0, 0, 0, 255, 0, 0, 0);
+  const __m128i ff16 = _mm_set1_epi16(255);
+  int k = 0;
+  for (; k + 4 <= n; k += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k));
+    const __m128i a = _mm_srli_epi32(s, 24);
+    const __m128i clear = _mm_cmpeq_epi32(a, zero);
+    const __m128i opaque = _mm_cmpeq_epi32(a, full);
+    if (_mm_movemask_epi8(clear) == 0xffff) continue;
+    if (_mm_movemask_epi8(opaque) == 0xffff) {
+      _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), s);
+      continue;
+    }
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + k));
+    const __m128i a2 = _mm_or_si128(a, _mm_slli_epi32(a, 16));
+    const __m128i a_lo = _mm_unpacklo_epi32(a2, a2), a_hi = _mm_unpackhi_epi32(a2, a2);
+    auto half = [&](__m128i sp, __m128i dp, __m128i aw) {
+      const __m128i ms = _mm_or_si128(aw, alpha_lanes);
+      const __m128i md = _mm_xor_si128(aw, ff16);
+      return _mm_add_epi16(_mm_srli_epi16(_mm_mullo_epi16(sp, ms), 8), _mm_srli_epi16(_mm_mullo_epi16(dp, md), 8));
+    };
+    __m128i r = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero), a_lo),
+                                 half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero), a_hi));
+    r = _mm_or_si128(_mm_and_si128(opaque, s), _mm_andnot_si128(opaque, r));
+    r = _mm_or_si128(_mm_and_si128(clear, d), _mm_andnot_si128(clear, r));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), r);
+  }
+  scalar_blend(dst + k, src + k, n - k);
+}
+
+__attribute__((target("avx2"))) inline __m256i blend_half8(__m256i sp, __m256i dp, __m256i aw, __m256i alpha_lanes,
+                                                          __m256i ff16) {
+  const __m256i ms = _mm256_or_si256(aw, alpha_lanes);
+  const __m256i md = _mm256_xor_si256(aw, ff16);
+  return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sp, ms), 8), _mm256_srli_epi16(_mm256_mullo_epi16(dp, md), 8));
+}
+
+// Eight pixels a step, as sse2_blend does four (AVX2 unpacks and packs within
+// each half, so the pixels come back in their order).
+__attribute__((target("avx2"))) void avx2_blend(std::uint32_t* dst, const std::uint32_t* src, int n) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i full = _mm256_set1_epi32(255);
+  const __m256i alpha_lanes = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+  const __m256i ff16 = _mm256_set1_epi16(255);
+  int k = 0;
+  for (; k + 8 <= n; k += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + k));
+    const __m256i a = _mm256_srli_epi32(s, 24);
+    const __m256i clear = _mm256_cmpeq_epi32(a, zero);
+    const __m256i opaque = _mm256_cmpeq_epi32(a, full);
+    if (_mm256_movemask_epi8(clear) == -1) continue;
+    if (_mm256_movemask_epi8(opaque) == -1) {
+      _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + k), s);
+      continue;
+    }
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + k));
+    const __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+    const __m256i a_lo = _mm256_unpacklo_epi32(a2, a2), a_hi = _mm256_unpackhi_epi32(a2, a2);
+    __m256i r = _mm256_packus_epi16(
+        blend_half8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), a_lo, alpha_lanes, ff16),
+        blend_half8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), a_hi, alpha_lanes, ff16));
+    r = _mm256_blendv_epi8(r, s, opaque);
+    r = _mm256_blendv_epi8(r, d, clear);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + k), r);
+  }
+  sse2_blend(dst + k, src + k, n - k);
+}
+
+// x / 255 rounded down, for 0 <= x < 65535, in each 16-bit lane.
+inline __m128i div255(__m128i x) {
+  return _mm_srli_epi16(_mm_add_epi16(_mm_add_epi16(x, _mm_set1_epi16(1)), _mm_srli_epi16(x, 8)), 8);
+}
+
+void sse2_faded(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t alpha) {
+  const __m128i zero = _mm_setzero_si128();
+  const __m128i fade = _mm_set1_epi16(static_cast<short>(alpha));
+  const __m128i ff16 = _mm_set1_epi16(255);
+  const __m128i colour_lanes = _mm_set_epi16(0, -1, -1, -1, 0, -1, -1, -1);
+  int k = 0;
+  for (; k + 4 <= n; k += 4) {
+    const __m128i s = _mm_loadu_si128(reinterpret_cast<const __m128i*>(src + k));
+    const __m128i d = _mm_loadu_si128(reinterpret_cast<const __m128i*>(dst + k));
+    auto half = [&](__m128i sp, __m128i dp) {
+      // Each pixel's alpha in all four of its lanes, faded.
+      const __m128i sa = _mm_shufflehi_epi16(_mm_shufflelo_epi16(sp, 0xff), 0xff);
+      const __m128i a = div255(_mm_mullo_epi16(sa, fade));
+      // The colours times a; the alpha lane is a itself.
+      const __m128i c = _mm_or_si128(_mm_and_si128(colour_lanes, div255(_mm_mullo_epi16(sp, a))),
+                                     _mm_andnot_si128(colour_lanes, a));
+      return _mm_add_epi16(c, div255(_mm_mullo_epi16(dp, _mm_sub_epi16(ff16, a))));
+    };
+    const __m128i r = _mm_packus_epi16(half(_mm_unpacklo_epi8(s, zero), _mm_unpacklo_epi8(d, zero)),
+                                       half(_mm_unpackhi_epi8(s, zero), _mm_unpackhi_epi8(d, zero)));
+    _mm_storeu_si128(reinterpret_cast<__m128i*>(dst + k), r);
+  }
+  scalar_faded(dst + k, src + k, n - k, alpha);
+}
+#endif
+
 }  // namespace
 
 bool supported(Kernel k) {
@@ -256,6 +388,21 @@ void compose_row(Kernel k, std::uint32_t* dst, int n, const std::uint32_t* src, 
 void compose_row(std::uint32_t* dst, int n, const std::uint32_t* src, int stride, std::int32_t u, std::int32_t v,
                  std::int32_t du, std::int32_t dv, std::uint32_t alpha) {
   compose_row(best(), dst, n, src, stride, u, v, du, dv, alpha);
+}
+
+void blend_row(Kernel k, std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t alpha) {
+  if (n <= 0) return;
+#if defined(ORV_RESAMPLER_X86)
+  if (k == Kernel::avx2 && alpha >= 255) return avx2_blend(dst, src, n);
+  if (k != Kernel::scalar) return alpha >= 255 ? sse2_blend(dst, src, n) : sse2_faded(dst, src, n, alpha);
+#endif
+  (void)k;
+  if (alpha >= 255) return scalar_blend(dst, src, n);
+  scalar_faded(dst, src, n, alpha);
+}
+
+void blend_row(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t alpha) {
+  blend_row(best(), dst, src, n, alpha);
 }
 
 }  // namespace orv::resampler

@@ -30,4 +30,17 @@ void compose_row(std::uint32_t* dst, int n, const std::uint32_t* src, int stride
 void compose_row(Kernel k, std::uint32_t* dst, int n, const std::uint32_t* src, int stride, std::int32_t u,
                  std::int32_t v, std::int32_t du, std::int32_t dv, std::uint32_t alpha);
 
+// For k in [0, n): the straight-alpha pixel src[k] over dst[k], blended as
+// SDL's software renderer blends a texture copied one texel a pixel: each
+// channel s * a / 256 + d * (255 - a) / 256 rounded down (the alpha channel
+// a * 255 / 256 + d * (255 - a) / 256), an opaque pixel copied and a clear one
+// left out, so that what it draws and what SDL draws are the same pixels.
+// Faded (`alpha` under 255), it is SDL's blend of a faded copy instead: the
+// alpha a = s_a * alpha / 255, each channel s * a / 255 + d * (255 - a) / 255
+// (the alpha channel a + d_a * (255 - a) / 255), every quotient rounded down.
+void blend_row(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t alpha = 255);
+// The same with a given kernel, which must be supported (a faded row takes
+// sse2's where avx2 is asked).
+void blend_row(Kernel k, std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t alpha = 255);
+
 }  // namespace orv::resampler

@@ -5,12 +5,17 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <filesystem>
 #include <stdexcept>
+#include <thread>
 #include <string_view>
 #include <vector>
 
 #include "platform/loop/loop.h"
+#include "platform/loop/timer.h"
+#include "platform/media/painter.h"
 #include "platform/scene/stage.h"
+#include "platform/scene/text_field.h"
 
 namespace orv {
 
@@ -19,6 +24,9 @@ namespace {
 // The longest the loop sleeps between two event pumps where nothing wakes it
 // for SDL's events: this bounds the input latency there.
 constexpr Ms kPumpInterval = 10;
+
+// How long a zoom must have stopped before its drawings are made crisp.
+constexpr Ms kSettleDelay = 70;
 
 // Blocks at least this large are mapped on their own.
 [[maybe_unused]] constexpr int kMmapThreshold = 128 * 1024;
@@ -33,6 +41,22 @@ std::string gl_renderer_string(SDL_Renderer* r) {
   constexpr unsigned int kGlRenderer = 0x1F01;
   const unsigned char* name = get ? get(kGlRenderer) : nullptr;
   return name ? reinterpret_cast<const char*>(name) : "";
+}
+
+// Whether the machine has a graphics device GL could draw with. Without one,
+// Mesa's GL is a software rasteriser, known without paying for its start (a
+// tenth of a second and more): loading it only to read its name is skipped.
+bool gpu_device_present() {
+#if defined(__linux__) && !defined(__ANDROID__)
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator("/dev/dri", ec)) {
+    const std::string name = entry.path().filename().string();
+    if (name.rfind("renderD", 0) == 0 || name.rfind("card", 0) == 0) return true;
+  }
+  return std::filesystem::exists("/dev/nvidiactl", ec);
+#else
+  return true;  // GL's own renderer string tells
+#endif
 }
 
 }  // namespace
@@ -80,6 +104,10 @@ int flash_key_code(SDL_Keycode k) {
 }
 
 Window::Window(Loop& loop, Stage& stage, Options o) : loop_(loop), stage_(stage) {
+  // The first frame's text needs fontconfig loaded and its faces opened: that
+  // runs beside the window's opening (joined before this returns or throws),
+  // so the first pixels come sooner.
+  std::jthread text_ready(painter::warm_up_text, TextField().font());
 #ifdef __GLIBC__
   // The renderer's pictures are large blocks made and dropped with each
   // screen. glibc raises its mmap threshold after freeing such a block, so
@@ -94,6 +122,7 @@ Window::Window(Loop& loop, Stage& stage, Options o) : loop_(loop), stage_(stage)
     if (std::string_view(r) == "software") o.software = true, o.gl = false;
     if (std::string_view(r) == "gl") o.gl = true, o.software = false;
   }
+  if (!o.software && !o.gl && !gpu_device_present()) o.software = true;
   // Software means software throughout: SDL would otherwise back the window's
   // surface with a GPU renderer of its own.
   if (o.software) SDL_SetHint(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0");
@@ -140,6 +169,7 @@ Window::Window(Loop& loop, Stage& stage, Options o) : loop_(loop), stage_(stage)
 }
 
 Window::~Window() {
+  settle_.reset();
   loop_.set_input_hook(nullptr);
   loop_.set_render_hook(nullptr);
   loop_.set_max_sleep(0);
@@ -271,6 +301,16 @@ void Window::handle(const SDL_Event& e) {
 void Window::render() {
   stage_.clear_changed();
   renderer_->draw(stage_, pixel_width(), pixel_height());
+  if (renderer_->settling()) {
+    // Drawn crisp when the zoom has stopped: a draw a couple of frames on,
+    // unless one comes first.
+    if (!settle_) {
+      settle_ = std::make_unique<Timer>(loop_, kSettleDelay, 1);
+      settle_->tick.on(this, [this] { loop_.request_render(); });
+    }
+    settle_->reset();
+    settle_->start();
+  }
   const std::vector<SDL_Rect>& damaged = renderer_->damaged();
   // A change that shows nothing (an object moved while hidden) leaves the
   // picture as it is: nothing to draw or send.

@@ -33,6 +33,7 @@ namespace orv {
 
 class Loop;
 class Stage;
+class Timer;
 
 class Window {
  public:
@@ -97,6 +98,7 @@ class Window {
   SDL_Renderer* sdl_renderer_ = nullptr;
   std::unique_ptr<Renderer> renderer_;
   std::unique_ptr<InputWake> wake_;
+  std::unique_ptr<Timer> settle_;
   std::optional<SDL_FingerID> finger_;
   std::uint64_t presents_ = 0;
 };

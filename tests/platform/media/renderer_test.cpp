@@ -8,6 +8,7 @@
 #include <filesystem>
 
 #include "platform/media/renderer.h"
+#include "platform/scene/clip.h"
 #include "platform/scene/text_field.h"
 #include "tests/support/test_screen.h"
 #include "tests/support/test_stage.h"
@@ -234,6 +235,71 @@ TEST_F(RasterCount, ScaleDecidesWhenToDrawAgain) {
   EXPECT_EQ(stats().rasterisations, 5u);
 }
 
+TEST_F(RasterCount, AZoomShowsItsDrawingResampledAndDrawsItCrispWhenItStops) {
+  r.draw(t.stage);
+  ASSERT_EQ(stats().text_rasterisations, 1u);
+  // Growing by 5 % a draw to half as large again: beyond the slack a still
+  // object would be drawn anew at, but the zoom goes on, so none is.
+  double s = 1;
+  for (int i = 0; i < 8; ++i) {
+    s *= 1.05;
+    field->set_scale(s);
+    r.draw(t.stage);
+    EXPECT_EQ(stats().text_rasterisations, 1u) << "draw " << i;
+  }
+  EXPECT_TRUE(r.renderer().settling());
+  // Stopped: the next draw draws it crisp, and shows what a fresh renderer shows.
+  r.draw(t.stage);
+  EXPECT_EQ(stats().text_rasterisations, 2u);
+  EXPECT_FALSE(r.renderer().settling());
+  OffscreenRenderer fresh(r.width(), r.height());
+  fresh.draw(t.stage);
+  for (int y = 0; y < r.height(); y += 3)
+    for (int x = 0; x < r.width(); x += 3) ASSERT_EQ(r.pixel(x, y), fresh.pixel(x, y)) << x << "," << y;
+  // A zoom that goes far is drawn anew on the way, as blur would show.
+  for (int i = 0; i < 8; ++i) {
+    s *= 1.25;
+    field->set_scale(s);
+    r.draw(t.stage);
+  }
+  EXPECT_GE(stats().text_rasterisations, 5u);
+}
+
+TEST_F(RasterCount, AClipsFramesDrawAnewOnlyWhatTheirLooksRedraw) {
+  // A blink by alpha and a pop-up by scale: the same drawing every frame.
+  auto* blink = t.stage.add<Clip>("blink", 6);
+  blink->graphics().begin_fill(0x00ff00).circle(0, 0, 30).end_fill();
+  blink->set_position(200, 200);
+  blink->set_frame_look([](Clip& k) { k.set_alpha(k.current_frame() % 2 ? 1 : 0.5); });
+  auto* grow = t.stage.add<Clip>("grow", 6);
+  grow->graphics().begin_fill(0x0000ff).rect(-40, -20, 80, 40).end_fill();
+  grow->set_position(400, 200);
+  grow->set_frame_look([](Clip& k) { k.set_scale(1 + 0.06 * (k.current_frame() - 1)); });
+  // A ring whose look draws each frame's own shape.
+  auto* ring = t.stage.add<Clip>("ring", 6);
+  ring->set_position(600, 200);
+  ring->set_frame_look([](Clip& k) {
+    k.graphics().clear().line_style(4, 0xffffff).arc(0, 0, 30, 0, 60.0 * k.current_frame());
+  });
+  for (Clip* c : {blink, grow, ring}) c->play();
+  r.draw(t.stage);
+  const auto before = stats().rasterisations;
+  for (int i = 0; i < 5; ++i) {
+    t.advance(34);
+    r.draw(t.stage);
+  }
+  ASSERT_EQ(ring->current_frame(), 6);
+  EXPECT_EQ(stats().rasterisations - before, 5u) << "the ring's five new shapes, nothing of the others";
+  // Once the frames stop, the pop-up they zoomed by a third is drawn crisp at its size.
+  for (Clip* c : {blink, grow, ring}) c->stop();
+  r.draw(t.stage);
+  EXPECT_EQ(stats().rasterisations - before, 6u);
+  OffscreenRenderer fresh(r.width(), r.height());
+  fresh.draw(t.stage);
+  for (int y = 0; y < r.height(); y += 2)
+    for (int x = 0; x < r.width(); x += 2) ASSERT_EQ(r.pixel(x, y), fresh.pixel(x, y)) << x << "," << y;
+}
+
 TEST_F(RasterCount, DestroyedObjectsLeaveTheCache) {
   r.draw(t.stage);
   EXPECT_EQ(stats().textures, 2);
@@ -304,6 +370,44 @@ TEST(RendererDamage, EachFrameIsWhatAWholeRedrawShows) {
   }
   EXPECT_GE(partial, 35) << "most frames re-compose a part of the window";
   EXPECT_LT(kept.renderer().stats().redrawn_pixels, 1366 * 768 / 2);
+}
+
+TEST(RendererDamage, AViewZoomingInOverTheSameFeltShowsWhatAWholeRedrawShows) {
+  // The view grows frame after frame, so the rectangle re-composed grows over
+  // quads beneath it that stay the same (the felt, a window of cells, a shade):
+  // what is kept of them from the last frame and what is added at the margin
+  // must make the same picture as a whole redraw.
+  test::TestStage t;
+  auto* felt = t.stage.add<DisplayObject>("felt");
+  felt->graphics().begin_linear_gradient({0, 0}, {1366, 768}, {{0x0f5132, 1, 0}, {0x041c10, 1, 1}})
+      .rect(0, 0, 1366, 768).end_fill();
+  for (int i = 0; i < 12; ++i) {
+    auto* cell = t.stage.add<DisplayObject>("cell" + std::to_string(i));
+    cell->set_position(300 + (i % 4) * 150, 200 + (i / 4) * 120);
+    cell->graphics().begin_fill(0x203040, 0.7).round_rect(0, 0, 130, 100, 12).end_fill();
+  }
+  auto* view = t.stage.add<DisplayObject>("view");
+  view->set_position(683, 384);
+  view->graphics().begin_fill(0x8b5a2b, 0.9).rect(-150, -90, 300, 180).end_fill();
+  auto* wheel = view->add<DisplayObject>("wheel");
+  wheel->graphics().begin_fill(0xd0a040).circle(0, 0, 70).end_fill().begin_fill(0x000000).rect(-5, -60, 10, 40).end_fill();
+  // Above the view, a glass that holds still: re-composed over the view, it
+  // must not be composed twice anywhere.
+  auto* glass = t.stage.add<DisplayObject>("glass");
+  glass->graphics().begin_fill(0xffffff, 0.3).rect(200, 150, 966, 468).end_fill();
+  OffscreenRenderer kept(1366, 768), whole(1366, 768);
+  for (int f = 0; f < 24; ++f) {
+    view->set_scale(0.6 + 0.04 * f);
+    wheel->set_rotation(f * 11);
+    kept.draw(t.stage);
+    whole.renderer().invalidate();
+    whole.draw(t.stage);
+    int differ = 0, fx = -1, fy = -1;
+    for (int y = 0; y < 768; ++y)
+      for (int x = 0; x < 1366; ++x)
+        if ((kept.pixel(x, y) & 0xffffff) != (whole.pixel(x, y) & 0xffffff) && differ++ == 0) fx = x, fy = y;
+    ASSERT_EQ(differ, 0) << "frame " << f << ", first at " << fx << "," << fy;
+  }
 }
 
 TEST(RendererMask, MaskedGroupRedrawnOnlyWhenSomethingInsideChanges) {

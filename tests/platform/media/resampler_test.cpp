@@ -1,8 +1,10 @@
 #include "platform/media/resampler.h"
 
+#include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <cstdint>
+#include <cstring>
 #include <random>
 #include <vector>
 
@@ -82,6 +84,58 @@ TEST(Resampler, AnOpaqueTexelOneToOneIsCopiedAndAClearOneLeavesThePixel) {
   EXPECT_EQ(px[0], 0xff112233u);
   compose_row(best(), px + 1, 1, src.data(), 3, 0, 0, 0, 0, 255);
   EXPECT_EQ(px[1], 0xff808080u);
+}
+
+// A copy one texel a pixel is blended by the renderer itself next to what
+// SDL blends: every kernel must give SDL's pixels, for every kind of texel
+// (clear, opaque, translucent) over every kind of window pixel, into both
+// window formats, whole and faded.
+TEST(Blend, EveryKernelGivesWhatSdlsSoftwareBlitGives) {
+  std::mt19937 rng(7);
+  constexpr int kW = 61, kH = 9;  // rows that end off the vector width
+  std::vector<std::uint32_t> src(kW * kH), dst(kW * kH);
+  for (int i = 0; i < kW * kH; ++i) {
+    const std::uint32_t kind = rng() % 4;
+    const std::uint32_t a = kind == 0 ? 0 : kind == 1 ? 255 : 1 + rng() % 254;
+    src[i] = a << 24 | (rng() & 0xffffffu);
+    dst[i] = rng();
+  }
+  for (const Uint32 format : {SDL_PIXELFORMAT_ARGB8888, SDL_PIXELFORMAT_RGB888})
+    for (const std::uint32_t fade : {255u, 254u, 128u, 77u, 1u, 0u}) {
+    SDL_Surface* from = SDL_CreateRGBSurfaceWithFormatFrom(src.data(), kW, kH, 32, kW * 4, SDL_PIXELFORMAT_ARGB8888);
+    SDL_Surface* to = SDL_CreateRGBSurfaceWithFormat(0, kW, kH, 32, format);
+    ASSERT_TRUE(from && to) << SDL_GetError();
+    for (int y = 0; y < kH; ++y)
+      std::memcpy(static_cast<unsigned char*>(to->pixels) + y * to->pitch, &dst[static_cast<std::size_t>(y) * kW], kW * 4);
+    SDL_SetSurfaceBlendMode(from, SDL_BLENDMODE_BLEND);
+    SDL_SetSurfaceAlphaMod(from, static_cast<Uint8>(fade));
+    ASSERT_EQ(SDL_BlitSurface(from, nullptr, to, nullptr), 0) << SDL_GetError();
+    for (const Kernel k : {Kernel::scalar, Kernel::sse2, Kernel::avx2}) {
+      if (!supported(k)) continue;
+      std::vector<std::uint32_t> mine = dst;
+      for (int y = 0; y < kH; ++y) {
+        // Cut at a different column in each row: a row blended in two goes.
+        const int cut = y % 5;
+        blend_row(k, &mine[static_cast<std::size_t>(y) * kW], &src[static_cast<std::size_t>(y) * kW], cut, fade);
+        blend_row(k, &mine[static_cast<std::size_t>(y) * kW + cut], &src[static_cast<std::size_t>(y) * kW + cut], kW - cut,
+                  fade);
+      }
+      // The window's own formats keep no alpha: only the colour is compared there.
+      const std::uint32_t shown = format == SDL_PIXELFORMAT_RGB888 ? 0xffffffu : 0xffffffffu;
+      for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) {
+          const std::uint32_t sdl =
+              reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(to->pixels) + y * to->pitch)[x];
+          const std::size_t i = static_cast<std::size_t>(y) * kW + x;
+          ASSERT_EQ(mine[i] & shown, sdl & shown)
+              << "kernel " << static_cast<int>(k) << " format " << SDL_GetPixelFormatName(format) << " fade " << fade
+              << " src " << std::hex
+              << src[i] << " dst " << dst[i];
+        }
+    }
+    SDL_FreeSurface(from);
+    SDL_FreeSurface(to);
+    }
 }
 
 }  // namespace

@@ -314,6 +314,91 @@ TEST_F(MixerBank, AllChannelsBusyStillCompletesSilently) {
   EXPECT_EQ(completions, 3);
 }
 
+// The threads of this process: SDL's audio thread is one of them while a
+// device is open.
+std::size_t thread_count() {
+  return static_cast<std::size_t>(
+      std::distance(fs::directory_iterator("/proc/self/task"), fs::directory_iterator{}));
+}
+
+TEST_F(MixerBank, TheDeviceOpensAtTheFirstPlayAndClosesAfterSilence) {
+  SteadyClock clock;
+  Loop loop(clock);
+  const std::size_t threads = thread_count();
+  MixerSoundBank bank(loop, {.dir = {}, .silent = false, .channels = 4, .close_after_ms = 300});
+  EXPECT_TRUE(bank.audible());
+  EXPECT_FALSE(bank.device_open()) << "no device before a sound plays";
+  EXPECT_EQ(thread_count(), threads) << "no audio thread before a sound plays";
+  auto s = bank.make("bet_sound");
+  int completions = 0;
+  s->complete.on(this, [&] { ++completions; });
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round == 0 ? "first play" : "a play after the device closed");
+    s->play();
+    EXPECT_TRUE(bank.device_open());
+    EXPECT_EQ(bank.busy_channels(), 1) << "the voice is on the device, not a silent timer";
+    run_until(loop, [&] { return completions == round + 1; }, 5000);
+    ASSERT_EQ(completions, round + 1);
+    EXPECT_TRUE(bank.device_open()) << "the device waits a while for the next sound";
+    const Ms silent_from = loop.now();
+    run_until(loop, [&] { return !bank.device_open(); }, 3000);
+    EXPECT_FALSE(bank.device_open());
+    EXPECT_GE(loop.now() - silent_from, 250);
+    EXPECT_EQ(bank.decoded_count(), 0) << "closing frees the decoded sounds";
+    EXPECT_EQ(thread_count(), threads) << "SDL's audio threads end with the device";
+  }
+}
+
+TEST_F(MixerBank, ASoundingVoiceKeepsTheDeviceOpen) {
+  SteadyClock clock;
+  Loop loop(clock);
+  MixerSoundBank bank(loop, {.dir = {}, .silent = false, .channels = 4, .close_after_ms = 100});
+  auto endless = bank.make("ab_baground_snd");
+  auto once = bank.make("bet_sound");
+  endless->play(0);
+  once->play();
+  // Far past the close delay and the short sound's end.
+  run_until(loop, [] { return false; }, once->length_ms() + 600);
+  EXPECT_TRUE(bank.device_open());
+  EXPECT_TRUE(endless->playing());
+  // A stop is silence too.
+  endless->stop();
+  run_until(loop, [&] { return !bank.device_open(); }, 2000);
+  EXPECT_FALSE(bank.device_open());
+}
+
+TEST_F(MixerBank, ASoundsSamplesGoWithItsLastInstance) {
+  SteadyClock clock;
+  Loop loop(clock);
+  MixerSoundBank bank(loop, {.dir = {}, .silent = false, .channels = 4});
+  auto a = bank.make("bet_sound");
+  auto b = bank.make("bet_sound");
+  auto other = bank.make("take_sound");
+  a->play();
+  other->play();
+  EXPECT_EQ(bank.decoded_count(), 2);
+  a.reset();
+  EXPECT_EQ(bank.decoded_count(), 2) << "another instance of it is still there";
+  b.reset();
+  EXPECT_EQ(bank.decoded_count(), 1);
+  EXPECT_TRUE(other->playing());
+}
+
+TEST_F(MixerBank, SilentModeNeverOpensADevice) {
+  SteadyClock clock;
+  Loop loop(clock);
+  const std::size_t threads = thread_count();
+  MixerSoundBank bank(loop, {.dir = {}, .silent = true, .channels = 4});
+  auto s = bank.make("bet_sound");
+  int completions = 0;
+  s->complete.on(this, [&] { ++completions; });
+  s->play();
+  EXPECT_FALSE(bank.device_open());
+  EXPECT_EQ(thread_count(), threads);
+  run_until(loop, [&] { return completions == 1; }, 5000);
+  EXPECT_EQ(completions, 1) << "a silent voice still completes after its length";
+}
+
 TEST(RecordingBank, LogsInOrderAndCompletesAfterTheLength) {
   ManualClock clock;
   Loop loop(clock);
