@@ -14,9 +14,11 @@
 //     resident set in the lobby after each time round (flat over visits);
 // A child whose scenario fails reports the failure instead of its figures,
 // and the bench then fails (no figure, non-zero exit).
-// The counters named x_empty_window are the ratios (the goals: first frame at
-// most 2, peak RSS at most 2 on the log-in screen and 2.5 after the rounds;
-// at most 2 wake-ups a second of all threads together). Needs a display: run under scripts/test-env.
+// The counters named x_empty_window are the ratios (the goals: first pixels
+// at most 1.5, peak RSS at most 2 on the log-in screen and 3 after the
+// rounds, the lobby's as much after the second time round as after the first;
+// at most 2 wake-ups a second of all threads together). Needs a display: run
+// under scripts/test-env.
 
 #include <benchmark/benchmark.h>
 

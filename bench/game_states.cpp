@@ -458,6 +458,10 @@ int main() {
     std::fprintf(stderr, "FAILED: no display (%s); run under scripts/test-env\n", SDL_GetError());
     return 1;
   }
+  if (std::none_of(std::begin(kGames), std::end(kGames), chosen)) {
+    std::fprintf(stderr, "FAILED: no game's name holds ORV_GAME\n");
+    return 1;
+  }
   std::vector<std::string> failures;
   struct Column {
     std::string renderer;
@@ -490,7 +494,7 @@ int main() {
     return 1;
   }
   std::printf("CPU of a second of each state / CPU of a second of whole-window frame copies (30), same renderer\n");
-  std::printf("%d rounds each: median (least-most)\n\n", rounds());
+  std::printf("%d rounds each: median (least-most); video driver %s\n\n", rounds(), SDL_GetCurrentVideoDriver());
   std::printf("%-18s %-10s", "game", "state");
   for (const Column& col : columns) std::printf(" | %-22s", (col.renderer + (&col == &columns[0] ? " (picked)" : "")).c_str());
   std::printf("\n");

@@ -1,5 +1,6 @@
 // The cost of one stage frame: 500 objects on the stage, 20 of them tweening
-// (and, for comparison, the same stage with nothing moving).
+// (and, for comparison, the same stage with nothing moving, where a frame
+// period passes with nothing to run).
 
 #include <benchmark/benchmark.h>
 
@@ -24,7 +25,12 @@ void build(orv::Stage& stage) {
   }
 }
 
-void advance_one_frame(orv::test::TestStage& t) { t.clock.advance(t.loop.next_deadline() - t.clock.now()); }
+// Plays time to the next thing due, or, on a still stage that asks for no
+// frame, one frame period (what a frame's time costs there: nothing to run).
+void advance_one_frame(orv::test::TestStage& t) {
+  const orv::Ms due = t.loop.next_deadline();
+  t.clock.advance(due >= orv::Loop::kNever ? 1000 / 30 : due - t.clock.now());
+}
 
 void BM_StageFrame_500Objects_20Tweens(benchmark::State& state) {
   orv::test::TestStage t;

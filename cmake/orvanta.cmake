@@ -46,8 +46,13 @@ function(orv_test_dirs root)
                           GTest::gtest GTest::gmock GTest::gtest_main)
     target_compile_definitions(${exe} PRIVATE
       ORV_BINARY_DIR="${CMAKE_BINARY_DIR}" ORV_SOURCE_DIR="${CMAKE_SOURCE_DIR}")
+    # Suites named ...Flood time how a real loop keeps up under a hostile
+    # peer; beside a dozen other sanitized tests they would time the machine's
+    # load instead, so they run alone.
     gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
-                         PROPERTIES TIMEOUT 300)
+                         TEST_FILTER "-*Flood.*" PROPERTIES TIMEOUT 300)
+    gtest_discover_tests(${exe} DISCOVERY_MODE PRE_TEST DISCOVERY_TIMEOUT 60
+                         TEST_FILTER "*Flood.*" PROPERTIES TIMEOUT 300 RUN_SERIAL TRUE)
   endforeach()
 endfunction()
 

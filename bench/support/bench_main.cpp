@@ -44,23 +44,32 @@ std::string new_harness_failure() {
   return first;
 }
 
-// The console report, with any run that failed shown as failed.
-class FailingReporter : public ::benchmark::ConsoleReporter {
- public:
-  void ReportRuns(const std::vector<Run>& reports) override {
-    std::vector<Run> runs = reports;
-    const std::string harness = new_harness_failure();
-    for (Run& run : runs) {
-      if (!run.error_occurred && !harness.empty()) {
-        run.error_occurred = true;
-        run.error_message = "the scenario failed: " + harness;
-      }
-      if (run.error_occurred) {
-        run.counters.clear();
-        failures().push_back(run.benchmark_name() + ": " + run.error_message);
-      }
+// Marks every run of a batch that failed as failed, with no counters. The
+// console report sees a batch first and reads the harness's new reports;
+// the file report (--benchmark_out) then sees the same verdict.
+std::string batch_harness_failure;
+
+void mark(std::vector<::benchmark::BenchmarkReporter::Run>& runs, bool first_reporter) {
+  if (first_reporter) batch_harness_failure = new_harness_failure();
+  for (auto& run : runs) {
+    if (!run.error_occurred && !batch_harness_failure.empty()) {
+      run.error_occurred = true;
+      run.error_message = "the scenario failed: " + batch_harness_failure;
     }
-    ConsoleReporter::ReportRuns(runs);
+    if (run.error_occurred) {
+      run.counters.clear();
+      if (first_reporter) failures().push_back(run.benchmark_name() + ": " + run.error_message);
+    }
+  }
+}
+
+template <class Base, bool First>
+class Failing : public Base {
+ public:
+  void ReportRuns(const std::vector<::benchmark::BenchmarkReporter::Run>& reports) override {
+    std::vector<::benchmark::BenchmarkReporter::Run> runs = reports;
+    mark(runs, First);
+    Base::ReportRuns(runs);
   }
 };
 
@@ -77,10 +86,22 @@ std::string harness_failure() {
 }  // namespace orv::bench
 
 int main(int argc, char** argv) {
+  // A report to a file too: in the format asked for, with the same verdicts.
+  bool to_file = false;
+  bool csv = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string a = argv[i];
+    if (a.rfind("--benchmark_out=", 0) == 0) to_file = true;
+    if (a == "--benchmark_out_format=csv") csv = true;
+  }
   ::benchmark::Initialize(&argc, argv);
   if (::benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-  orv::bench::FailingReporter reporter;
-  ::benchmark::RunSpecifiedBenchmarks(&reporter);
+  orv::bench::Failing<::benchmark::ConsoleReporter, true> console;
+  orv::bench::Failing<::benchmark::JSONReporter, false> json;
+  orv::bench::Failing<::benchmark::CSVReporter, false> csv_file;
+  ::benchmark::BenchmarkReporter* file = nullptr;
+  if (to_file) file = csv ? static_cast<::benchmark::BenchmarkReporter*>(&csv_file) : &json;
+  ::benchmark::RunSpecifiedBenchmarks(&console, file);
   ::benchmark::Shutdown();
   auto& failed = orv::bench::failures();
   for (const auto& f : failed) std::fprintf(stderr, "FAILED %s\n", f.c_str());

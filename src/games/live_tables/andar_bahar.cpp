@@ -235,13 +235,13 @@ void andar_bahar::onConnection_andar_bahar() {
         {"stock_id", r.stock_id}});
 }
 
-void andar_bahar::ioerror_andar_bahar(const std::string& why) {
-  trace("andar bahar socket: " + why);
+void andar_bahar::ioerror_andar_bahar(const std::string&) {
+  // The transport has traced the fault already.
   socketclose_andar_bahar();
 }
 
-void andar_bahar::securityerror_andar_bahar(const std::string& why) {
-  trace("andar bahar socket: " + why);
+void andar_bahar::securityerror_andar_bahar(const std::string&) {
+  // The transport has traced the fault already.
   socketclose_andar_bahar();
 }
 

@@ -65,8 +65,9 @@ TEST(LiveBoard, WinsOfTheNumbers) {
   for (const auto& k : cases) {
     live_board::stakes s{};
     for (auto name : k.staked) s[index(name)] = 10;
-    EXPECT_EQ(live_board::win(s, k.number), k.win) << k.number;
-    EXPECT_EQ(live_board::possible_wins(s)[static_cast<std::size_t>(k.number)], k.win) << k.number;
+    const auto win = net::money::from_double(k.win);
+    EXPECT_EQ(live_board::win(s, k.number), win) << k.number;
+    EXPECT_EQ(live_board::possible_wins(s)[static_cast<std::size_t>(k.number)], win) << k.number;
   }
 }
 

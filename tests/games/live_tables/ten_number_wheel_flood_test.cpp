@@ -24,57 +24,14 @@
 #include "platform/scene/stage.h"
 #include "platform/scene/text_field.h"
 #include "tests/support/client_fixture.h"
+#include "tests/support/flooding_peer.h"
 
 namespace orv {
 namespace {
 
 namespace asio = boost::asio;
-using tcp = asio::ip::tcp;
 using namespace std::chrono_literals;
 using steady = std::chrono::steady_clock;
-
-// Accepts one connection on its own thread and writes good round openings at
-// it without pause until told to stop or its time is up.
-class TableFlooder {
- public:
-  TableFlooder() : acceptor_(io_, tcp::endpoint(asio::ip::address_v4::loopback(), 0)) {
-    thread_ = std::thread([this] { run(); });
-  }
-  ~TableFlooder() {
-    stop = true;
-    boost::system::error_code ignored;
-    acceptor_.close(ignored);
-    thread_.join();
-  }
-  std::uint16_t port() const { return port_; }
-  std::atomic<bool> stop{false};
-  std::atomic<bool> flooding{false};
-
- private:
-  void run() {
-    boost::system::error_code ec;
-    tcp::socket peer(io_);
-    acceptor_.accept(peer, ec);
-    if (ec) return;
-    const std::string message =
-        R"({"message":"Initial_start","time":30,"history":[3,1,4,1,5,9,2,6,5,3],"bonus":[1,2,1,3,1,1,5,1,1,2]})";
-    std::string chunk;
-    while (chunk.size() < 64 * 1024) chunk += message + '\0';
-    flooding = true;
-    const auto end = steady::now() + 10s;
-    while (!stop && steady::now() < end) {
-      asio::write(peer, asio::buffer(chunk), ec);
-      if (ec) break;
-    }
-    flooding = false;
-    peer.close(ec);
-  }
-
-  asio::io_context io_;
-  tcp::acceptor acceptor_;
-  std::uint16_t port_ = acceptor_.local_endpoint().port();
-  std::thread thread_;
-};
 
 // Recording sockets for the log-in, real ones once the test says so.
 class SwitchedSockets : public TextSocketFactory {
@@ -105,7 +62,9 @@ class TenNumberWheelFlood : public ::testing::Test {
   test::MemorySecretStore secrets;
   test::RecordingSystem system;
   Settings settings;
-  TableFlooder flooder;
+  // Good round openings, without pause.
+  test::FloodingPeer flooder{
+      R"({"message":"Initial_start","time":30,"history":[3,1,4,1,5,9,2,6,5,3],"bonus":[1,2,1,3,1,1,5,1,1,2]})", 10s};
   std::unique_ptr<app::services> platform;
   std::unique_ptr<app::main_screen> main;
 

@@ -13,6 +13,7 @@
 #include "platform/loop/loop.h"
 #include "platform/loop/timer.h"
 #include "platform/net/asio_text_socket.h"
+#include "tests/support/flooding_peer.h"
 
 namespace orv {
 namespace {
@@ -21,52 +22,11 @@ namespace asio = boost::asio;
 using tcp = asio::ip::tcp;
 using namespace std::chrono_literals;
 
-// Accepts one connection on its own thread and writes short messages at it
-// without pause until told to stop or its time is up.
-class Flooder {
- public:
-  Flooder() : acceptor_(io_, tcp::endpoint(asio::ip::address_v4::loopback(), 0)) {
-    thread_ = std::thread([this] { run(); });
-  }
-  ~Flooder() {
-    stop = true;
-    boost::system::error_code ignored;
-    acceptor_.close(ignored);
-    thread_.join();
-  }
-  std::uint16_t port() const { return port_; }
-  std::atomic<bool> stop{false};
-  std::atomic<bool> flooding{false};
-
- private:
-  void run() {
-    boost::system::error_code ec;
-    tcp::socket peer(io_);
-    acceptor_.accept(peer, ec);
-    if (ec) return;
-    std::string chunk;
-    while (chunk.size() < 64 * 1024) chunk += std::string("{\"messsage\":\"tick\"}") + '\0';
-    flooding = true;
-    const auto end = std::chrono::steady_clock::now() + 8s;
-    while (!stop && std::chrono::steady_clock::now() < end) {
-      asio::write(peer, asio::buffer(chunk), ec);
-      if (ec) break;
-    }
-    flooding = false;
-    peer.close(ec);
-  }
-
-  asio::io_context io_;
-  tcp::acceptor acceptor_;
-  std::uint16_t port_ = acceptor_.local_endpoint().port();
-  std::thread thread_;
-};
-
 TEST(SocketFlood, InputTimersAndFramesGoOnWithinOneStageFrame) {
   constexpr auto kStageFrame = std::chrono::milliseconds(1000 / Loop::kFrameRate + 1);
   SteadyClock clock;
   Loop loop(clock);
-  Flooder flooder;
+  test::FloodingPeer flooder(R"({"messsage":"tick"})", 8s);
   AsioTextSocketFactory sockets(loop.io(), SocketConfig{"127.0.0.1"});
   auto socket = sockets.create();
   std::size_t messages = 0;
