@@ -1352,19 +1352,18 @@ void Renderer::draw_quad(Entry& e, const Affine& m, Uint8 a) {
 }
 
 void Renderer::sweep() {
-  auto drop = [&](auto& map) {
-    for (auto it = map.begin(); it != map.end();) {
-      Entry& e = *it->second;
-      if (!e.ref.get() || stats_.frames - e.used > kKeepUnusedFrames) it = map.erase(it);
-      else ++it;
-    }
-  };
-  drop(content_);
-  drop(groups_);
-  drop(layers_);
+  // One pass over each cache: what stays is counted as it is kept.
   int textures = 0;
   for (auto* map : {&content_, &groups_, &layers_})
-    for (auto& [k, e] : *map) textures += (e->texture != nullptr) + (e->warped != nullptr);
+    for (auto it = map->begin(); it != map->end();) {
+      Entry& e = *it->second;
+      if (stats_.frames - e.used > kKeepUnusedFrames || !e.ref.get()) {
+        it = map->erase(it);
+      } else {
+        textures += (e.texture != nullptr) + (e.warped != nullptr);
+        ++it;
+      }
+    }
   stats_.textures = textures;
 }
 
