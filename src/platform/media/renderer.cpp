@@ -358,18 +358,19 @@ void Renderer::recompose(SDL_Rect r) {
                   static_cast<std::size_t>(r.w) * 4);
     });
     u->used = stats_.frames;
+    u->split = first_changed;
     stats_.redrawn_pixels += r_area;
     SDL_RenderSetClipRect(sdl_, &r);
     draw_ops(first_changed, ops_.size(), r);
     return;
   }
   if (worth) r = area;
-  // What the quads beneath make of the kept area alone: the same as when it
+  // What the quads [0, end) make of the kept area alone: the same as when it
   // was kept, if it is still good.
-  auto kept_key = [&] {
+  auto kept_key = [&](std::size_t end) {
     Hash k;
     k.add(std::uint64_t{background_});
-    for (std::size_t i = 0; i < first_changed; ++i) {
+    for (std::size_t i = 0; i < end; ++i) {
       if (!touches(ops_[i], u->area)) continue;
       k.add(ops_[i].sig);
       k.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(ops_[i].box.x)) << 32 |
@@ -377,11 +378,14 @@ void Renderer::recompose(SDL_Rect r) {
     }
     return k.value();
   };
-  if (worth && u && kept_key() == u->key) {
-    // The same quads beneath a rectangle that grew (a view zooming in): the
-    // kept part is copied back, only the new margin is composed, and the
-    // whole is kept again.
+  if (worth && u && u->split <= first_changed && kept_key(u->split) == u->key) {
+    // The same quads beneath a rectangle that grew (a view zooming in), or
+    // beneath more of them that are still now (the view has stopped
+    // zooming): the kept part is copied back, only the new margin is
+    // composed, the quads now still are composed over it, and the whole is
+    // kept again.
     const SDL_Rect old = u->area;
+    const std::size_t split = u->split;
     stats_.redrawn_pixels += static_cast<std::int64_t>(r.w) * r.h;
     SDL_RenderFlush(sdl_);
     rows(old, [&](std::uint32_t* row, int y) {
@@ -397,10 +401,15 @@ void Renderer::recompose(SDL_Rect r) {
       if (m.w <= 0 || m.h <= 0) continue;
       SDL_RenderSetClipRect(sdl_, &m);
       SDL_RenderFillRect(sdl_, &m);
-      draw_ops(0, first_changed, m);
+      draw_ops(0, split, m);
+    }
+    if (split < first_changed) {
+      SDL_RenderSetClipRect(sdl_, &r);
+      draw_ops(split, first_changed, r);
     }
     u->area = r;
     u->key = key.value();
+    u->split = first_changed;
     u->used = stats_.frames;
     u->pixels.resize(static_cast<std::size_t>(r.w) * r.h);
     SDL_RenderFlush(sdl_);
@@ -425,6 +434,7 @@ void Renderer::recompose(SDL_Rect r) {
     }
     u->area = r;
     u->key = key.value();
+    u->split = first_changed;
     u->used = stats_.frames;
     u->pixels.resize(static_cast<std::size_t>(r.w) * r.h);
     SDL_RenderFlush(sdl_);

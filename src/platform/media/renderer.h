@@ -127,6 +127,7 @@ class Renderer {
   struct Underlay {
     SDL_Rect area;
     std::uint64_t key = 0;
+    std::size_t split = 0;  // the quads [0, split) of its frame made it
     std::uint64_t used = 0;
     std::vector<std::uint32_t> pixels;
   };

@@ -396,8 +396,10 @@ TEST(RendererDamage, AViewZoomingInOverTheSameFeltShowsWhatAWholeRedrawShows) {
   auto* glass = t.stage.add<DisplayObject>("glass");
   glass->graphics().begin_fill(0xffffff, 0.3).rect(200, 150, 966, 468).end_fill();
   OffscreenRenderer kept(1366, 768), whole(1366, 768);
-  for (int f = 0; f < 24; ++f) {
-    view->set_scale(0.6 + 0.04 * f);
+  // Then the view stops while the wheel turns on: the view is drawn crisp
+  // once, then lies still beneath the wheel with the felt.
+  for (int f = 0; f < 36; ++f) {
+    view->set_scale(0.6 + 0.04 * std::min(f, 23));
     wheel->set_rotation(f * 11);
     kept.draw(t.stage);
     whole.renderer().invalidate();
