@@ -17,13 +17,16 @@
 // For profiling: ORV_GAME plays only the games whose names hold it;
 // ORV_DETAIL prints each second's draws, pixels composed and rasterisations;
 // ORV_PERF_CTL names a `perf record --control fifo:...` FIFO that is told to
-// record only the seconds of the state ORV_PERF_STATE.
+// record only the seconds of the state ORV_PERF_STATE; ORV_FRAME_HASH prints
+// a hash of each frame shown, to check that a renderer change shows the same
+// pixels.
 
 #include <SDL.h>
 
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <ctime>
@@ -148,7 +151,11 @@ class Play {
     const Renderer::Stats before = window->renderer().stats();
     if (std::getenv("ORV_DETAIL")) std::fprintf(stderr, "M %s %s\n", game_.c_str(), state.c_str());
     std::int64_t pixels = 0;
-    window->on_present.on(&pixels, [&] { pixels += window->renderer().stats().redrawn_pixels; });
+    const bool hash_frames = std::getenv("ORV_FRAME_HASH") != nullptr;
+    window->on_present.on(&pixels, [&] {
+      pixels += window->renderer().stats().redrawn_pixels;
+      if (hash_frames) print_frame_hash(state);
+    });
     FILE* ctl = nullptr;
     const char* perf_state = std::getenv("ORV_PERF_STATE");
     if (const char* f = std::getenv("ORV_PERF_CTL"); f && perf_state && state == perf_state) ctl = std::fopen(f, "w");
@@ -179,6 +186,20 @@ class Play {
   }
 
   bool copy_ok() const { return copy_->ok(); }
+  // A hash of the window's pixels as presented (colour only), where the
+  // renderer draws into the window's own surface: two builds that print the
+  // same hashes showed the same frames.
+  void print_frame_hash(const std::string& state) const {
+    if (!window->renderer().drew_in_place()) return;
+    SDL_Surface* s = SDL_GetWindowSurface(window->sdl_window());
+    if (!s || !s->pixels) return;
+    std::uint64_t h = 1469598103934665603ull;
+    for (int y = 0; y < s->h; ++y) {
+      const auto* row = reinterpret_cast<const std::uint32_t*>(static_cast<const unsigned char*>(s->pixels) + y * s->pitch);
+      for (int x = 0; x < s->w; ++x) h = (h ^ (row[x] & 0xffffffu)) * 1099511628211ull;
+    }
+    std::fprintf(stderr, "frame %s %s %016llx\n", game_.c_str(), state.c_str(), static_cast<unsigned long long>(h));
+  }
   int screen() const { return c->screen(); }
   bool visible(const std::string& n) { return c->visible(n); }
   bool playing(const std::string& n) {

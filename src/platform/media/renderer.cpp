@@ -252,7 +252,7 @@ void Renderer::draw(const Stage& stage, int width, int height) {
   if (!partial) {
     underlays_.clear();
     SDL_RenderClear(sdl_);
-    for (Op& op : ops_) draw_op(op, all);
+    draw_ops(0, ops_.size(), all);
     stats_.redrawn_pixels = static_cast<std::int64_t>(width) * height;
   }
   if (partial)
@@ -358,19 +358,19 @@ void Renderer::recompose(SDL_Rect r) {
                   static_cast<std::size_t>(r.w) * 4);
     });
     u->used = stats_.frames;
+    u->split = first_changed;
     stats_.redrawn_pixels += r_area;
     SDL_RenderSetClipRect(sdl_, &r);
-    for (std::size_t i = first_changed; i < ops_.size(); ++i)
-      if (touches(ops_[i], r)) draw_op(ops_[i], r);
+    draw_ops(first_changed, ops_.size(), r);
     return;
   }
   if (worth) r = area;
-  // What the quads beneath make of the kept area alone: the same as when it
+  // What the quads [0, end) make of the kept area alone: the same as when it
   // was kept, if it is still good.
-  auto kept_key = [&] {
+  auto kept_key = [&](std::size_t end) {
     Hash k;
     k.add(std::uint64_t{background_});
-    for (std::size_t i = 0; i < first_changed; ++i) {
+    for (std::size_t i = 0; i < end; ++i) {
       if (!touches(ops_[i], u->area)) continue;
       k.add(ops_[i].sig);
       k.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(ops_[i].box.x)) << 32 |
@@ -378,11 +378,14 @@ void Renderer::recompose(SDL_Rect r) {
     }
     return k.value();
   };
-  if (worth && u && kept_key() == u->key) {
-    // The same quads beneath a rectangle that grew (a view zooming in): the
-    // kept part is copied back, only the new margin is composed, and the
-    // whole is kept again.
+  if (worth && u && u->split <= first_changed && kept_key(u->split) == u->key) {
+    // The same quads beneath a rectangle that grew (a view zooming in), or
+    // beneath more of them that are still now (the view has stopped
+    // zooming): the kept part is copied back, only the new margin is
+    // composed, the quads now still are composed over it, and the whole is
+    // kept again.
     const SDL_Rect old = u->area;
+    const std::size_t split = u->split;
     stats_.redrawn_pixels += static_cast<std::int64_t>(r.w) * r.h;
     SDL_RenderFlush(sdl_);
     rows(old, [&](std::uint32_t* row, int y) {
@@ -398,11 +401,15 @@ void Renderer::recompose(SDL_Rect r) {
       if (m.w <= 0 || m.h <= 0) continue;
       SDL_RenderSetClipRect(sdl_, &m);
       SDL_RenderFillRect(sdl_, &m);
-      for (std::size_t i = 0; i < first_changed; ++i)
-        if (touches(ops_[i], m)) draw_op(ops_[i], m);
+      draw_ops(0, split, m);
+    }
+    if (split < first_changed) {
+      SDL_RenderSetClipRect(sdl_, &r);
+      draw_ops(split, first_changed, r);
     }
     u->area = r;
     u->key = key.value();
+    u->split = first_changed;
     u->used = stats_.frames;
     u->pixels.resize(static_cast<std::size_t>(r.w) * r.h);
     SDL_RenderFlush(sdl_);
@@ -410,8 +417,7 @@ void Renderer::recompose(SDL_Rect r) {
       std::memcpy(&u->pixels[static_cast<std::size_t>(y - r.y) * r.w], row, static_cast<std::size_t>(r.w) * 4);
     });
     SDL_RenderSetClipRect(sdl_, &r);
-    for (std::size_t i = first_changed; i < ops_.size(); ++i)
-      if (touches(ops_[i], r)) draw_op(ops_[i], r);
+    draw_ops(first_changed, ops_.size(), r);
     return;
   }
   stats_.redrawn_pixels += static_cast<std::int64_t>(r.w) * r.h;
@@ -419,14 +425,16 @@ void Renderer::recompose(SDL_Rect r) {
   SDL_RenderFillRect(sdl_, &r);
   std::size_t i = 0;
   if (worth) {
-    for (; i < first_changed; ++i)
-      if (touches(ops_[i], r)) draw_op(ops_[i], r);
+    // The kept part is composed whole: what hides it now may move away.
+    draw_ops(0, first_changed, r);
+    i = first_changed;
     if (!u) {
       underlays_.emplace_back();
       u = &underlays_.back();
     }
     u->area = r;
     u->key = key.value();
+    u->split = first_changed;
     u->used = stats_.frames;
     u->pixels.resize(static_cast<std::size_t>(r.w) * r.h);
     SDL_RenderFlush(sdl_);
@@ -434,8 +442,7 @@ void Renderer::recompose(SDL_Rect r) {
       std::memcpy(&u->pixels[static_cast<std::size_t>(y - r.y) * r.w], row, static_cast<std::size_t>(r.w) * 4);
     });
   }
-  for (; i < ops_.size(); ++i)
-    if (touches(ops_[i], r)) draw_op(ops_[i], r);
+  draw_ops(i, ops_.size(), r);
 }
 
 bool Renderer::damage(std::vector<SDL_Rect>& rects) {
@@ -480,7 +487,7 @@ bool Renderer::damage(std::vector<SDL_Rect>& rects) {
 
 void Renderer::record(Entry& e, const Affine& m, double alpha) {
   ++stats_.quads;
-  Op op{&e, m, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)), {}, 0, true, false};
+  Op op{&e, m, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)), {}, 0, true, false, {}};
   Rect dev;
   if (e.device) {
     dev = {static_cast<double>(e.ox + std::lround(m.tx - e.tx0)), static_cast<double>(e.oy + std::lround(m.ty - e.ty0)),
@@ -535,7 +542,95 @@ void Renderer::record(Entry& e, const Affine& m, double alpha) {
   h.add(m);
   h.add(std::uint64_t{op.alpha});
   op.sig = h.value();
+  op.solid = solid_box(e, m, op);
   ops_.push_back(op);
+}
+
+SDL_Rect Renderer::solid_box(const Entry& e, const Affine& m, const Op& op) const {
+  // Only where this renderer composes the pixels itself: there a fully
+  // opaque sample or texel replaces the pixel beneath, bit for bit.
+  const SDL_Rect& o = e.cover.opaque;
+  if (!target_ || smooth_ || op.alpha != 255 || o.w < 3 || o.h < 3) return {};
+  SDL_Rect solid;
+  if (op.copy) {
+    // As blend_onto places it.
+    if (!e.texture || texture_access() != SDL_TEXTUREACCESS_STREAMING || e.source) return {};
+    int x = 0, y = 0;
+    if (e.device) {
+      x = e.ox + static_cast<int>(std::lround(m.tx - e.tx0));
+      y = e.oy + static_cast<int>(std::lround(m.ty - e.ty0));
+    } else {
+      x = static_cast<int>(std::round(m.a * e.box.x + m.tx));
+      y = static_cast<int>(std::round(m.d * e.box.y + m.ty));
+    }
+    solid = {x + o.x, y + o.y, o.w, o.h};
+  } else {
+    // Resampled: a pixel is opaque when its four texels are. Those lie within
+    // half a texel of its sample, so the opaque texels less a texel round
+    // them are safe; in the window, the largest upright rectangle about their
+    // centre that fits in the (turned) shape they make, less a pixel round it
+    // for the sampling's fixed-point steps.
+    if (e.padded.empty() || e.device) return {};
+    const Affine w = m * Affine{1 / e.sx, 0, 0, 1 / e.sy, e.box.x, e.box.y};
+    const double hw = o.w / 2.0 - 1, hh = o.h / 2.0 - 1;
+    const Point c = w.apply(Point{o.x + o.w / 2.0, o.y + o.h / 2.0});
+    const double ux = w.a * hw, uy = w.b * hw, vx = w.c * hh, vy = w.d * hh;
+    const double det = ux * vy - vx * uy;
+    if (std::abs(det) < 1e-9) return {};
+    const double bx = std::abs(ux) + std::abs(vx), by = std::abs(uy) + std::abs(vy);
+    const double k = std::max(std::abs(vy) * bx + std::abs(vx) * by, std::abs(uy) * bx + std::abs(ux) * by) / std::abs(det);
+    if (k <= 0) return {};
+    const double rx = bx / k, ry = by / k;
+    const int x0 = static_cast<int>(std::ceil(c.x - rx - 0.5)) + 1, x1 = static_cast<int>(std::floor(c.x + rx - 0.5)) - 1;
+    const int y0 = static_cast<int>(std::ceil(c.y - ry - 0.5)) + 1, y1 = static_cast<int>(std::floor(c.y + ry - 0.5)) - 1;
+    solid = {x0, y0, x1 - x0 + 1, y1 - y0 + 1};
+  }
+  // Hiding little is not worth cutting what lies beneath into pieces.
+  constexpr int kLeast = 16;
+  SDL_Rect out;
+  if (!SDL_IntersectRect(&solid, &op.box, &out) || out.w < kLeast || out.h < kLeast) return {};
+  return out;
+}
+
+void Renderer::draw_ops(std::size_t from, std::size_t to, const SDL_Rect& clip) {
+  std::vector<std::size_t>& cover = covering_;
+  cover.clear();
+  if (target_)
+    for (std::size_t i = from; i < to; ++i)
+      if (ops_[i].solid.w > 0 && SDL_HasIntersection(&ops_[i].solid, &clip)) cover.push_back(i);
+  // Cut into more pieces than this, the rest is drawn though hidden.
+  constexpr std::size_t kMostPieces = 24;
+  std::size_t next = 0;
+  for (std::size_t i = from; i < to; ++i) {
+    Op& op = ops_[i];
+    SDL_Rect in;
+    if (!SDL_IntersectRect(&op.box, &clip, &in)) continue;
+    while (next < cover.size() && cover[next] <= i) ++next;
+    if (next == cover.size()) {
+      draw_op(op, clip);
+      continue;
+    }
+    std::vector<SDL_Rect>& pieces = pieces_;
+    pieces.assign(1, in);
+    for (std::size_t k = next; k < cover.size() && !pieces.empty() && pieces.size() <= kMostPieces; ++k) {
+      const SDL_Rect& hide = ops_[cover[k]].solid;
+      for (std::size_t p = pieces.size(); p-- > 0;) {
+        SDL_Rect cut;
+        if (!SDL_IntersectRect(&pieces[p], &hide, &cut)) continue;
+        const SDL_Rect a = pieces[p];
+        pieces[p] = pieces.back();
+        pieces.pop_back();
+        // Above, below, left and right of the hidden part.
+        const SDL_Rect parts[4] = {{a.x, a.y, a.w, cut.y - a.y},
+                                   {a.x, cut.y + cut.h, a.w, a.y + a.h - cut.y - cut.h},
+                                   {a.x, cut.y, cut.x - a.x, cut.h},
+                                   {cut.x + cut.w, cut.y, a.x + a.w - cut.x - cut.w, cut.h}};
+        for (const SDL_Rect& q : parts)
+          if (q.w > 0 && q.h > 0) pieces.push_back(q);
+      }
+    }
+    for (const SDL_Rect& q : pieces) draw_op(op, q);
+  }
 }
 
 void Renderer::draw_op(Op& op, const SDL_Rect& clip) {
@@ -1267,19 +1362,18 @@ void Renderer::draw_quad(Entry& e, const Affine& m, Uint8 a) {
 }
 
 void Renderer::sweep() {
-  auto drop = [&](auto& map) {
-    for (auto it = map.begin(); it != map.end();) {
-      Entry& e = *it->second;
-      if (!e.ref.get() || stats_.frames - e.used > kKeepUnusedFrames) it = map.erase(it);
-      else ++it;
-    }
-  };
-  drop(content_);
-  drop(groups_);
-  drop(layers_);
+  // One pass over each cache: what stays is counted as it is kept.
   int textures = 0;
   for (auto* map : {&content_, &groups_, &layers_})
-    for (auto& [k, e] : *map) textures += (e->texture != nullptr) + (e->warped != nullptr);
+    for (auto it = map->begin(); it != map->end();) {
+      Entry& e = *it->second;
+      if (stats_.frames - e.used > kKeepUnusedFrames || !e.ref.get()) {
+        it = map->erase(it);
+      } else {
+        textures += (e.texture != nullptr) + (e.warped != nullptr);
+        ++it;
+      }
+    }
   stats_.textures = textures;
 }
 

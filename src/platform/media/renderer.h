@@ -121,11 +121,13 @@ class Renderer {
     std::uint64_t sig;    // what it shows there
     bool copy;            // one texel a pixel, not turned, zoomed or flipped
     bool changed;         // not as the last frame showed it
+    SDL_Rect solid;       // window pixels it surely covers opaquely, whatever lies beneath
   };
   // The window's pixels of `area` with only the quads of `key` composed.
   struct Underlay {
     SDL_Rect area;
     std::uint64_t key = 0;
+    std::size_t split = 0;  // the quads [0, split) of its frame made it
     std::uint64_t used = 0;
     std::vector<std::uint32_t> pixels;
   };
@@ -140,6 +142,10 @@ class Renderer {
   bool damage(std::vector<SDL_Rect>& rects);
   bool same_as_shown() const;
   void draw_op(Op& op, const SDL_Rect& clip);
+  // Ops [from, to) that touch `clip`, each left out where one above it in
+  // that range covers it opaquely.
+  void draw_ops(std::size_t from, std::size_t to, const SDL_Rect& clip);
+  SDL_Rect solid_box(const Entry& e, const Affine& to_window, const Op& op) const;
   void warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect& clip);
   bool blend_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect& clip);
   void compose(const DisplayObject& o, const Affine& parent, double alpha);
@@ -173,6 +179,9 @@ class Renderer {
   std::vector<Shown> shown_;            // the last frame's quads
   std::vector<Underlay> underlays_;
   std::vector<SDL_Rect> damaged_;
+  // draw_ops' scratch: the covering ops, and the pieces of a clip left to draw.
+  std::vector<std::size_t> covering_;
+  std::vector<SDL_Rect> pieces_;
   bool smooth_ = true;  // the renderer filters textures
   Color background_ = 0x000000;
   ScreenFit fit_;

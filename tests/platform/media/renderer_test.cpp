@@ -396,8 +396,10 @@ TEST(RendererDamage, AViewZoomingInOverTheSameFeltShowsWhatAWholeRedrawShows) {
   auto* glass = t.stage.add<DisplayObject>("glass");
   glass->graphics().begin_fill(0xffffff, 0.3).rect(200, 150, 966, 468).end_fill();
   OffscreenRenderer kept(1366, 768), whole(1366, 768);
-  for (int f = 0; f < 24; ++f) {
-    view->set_scale(0.6 + 0.04 * f);
+  // Then the view stops while the wheel turns on: the view is drawn crisp
+  // once, then lies still beneath the wheel with the felt.
+  for (int f = 0; f < 36; ++f) {
+    view->set_scale(0.6 + 0.04 * std::min(f, 23));
     wheel->set_rotation(f * 11);
     kept.draw(t.stage);
     whole.renderer().invalidate();
@@ -408,6 +410,67 @@ TEST(RendererDamage, AViewZoomingInOverTheSameFeltShowsWhatAWholeRedrawShows) {
         if ((kept.pixel(x, y) & 0xffffff) != (whole.pixel(x, y) & 0xffffff) && differ++ == 0) fx = x, fy = y;
     ASSERT_EQ(differ, 0) << "frame " << f << ", first at " << fx << "," << fy;
   }
+}
+
+TEST(RendererDamage, WhatOpaqueDrawingsHideIsLeftOutOnlyWhereNothingOfItShows) {
+  // Opaque drawings turned, stretched, flipped and moved by fractions of a
+  // pixel over striped ones that change too: what is left out beneath them
+  // must be what they cover opaquely, never their soft edges. A renderer that
+  // has just lost its textures resamples nothing it could leave out, so its
+  // frame is the picture with everything composed.
+  test::TestStage t;
+  auto* felt = t.stage.add<DisplayObject>("felt");
+  felt->graphics().begin_linear_gradient({0, 0}, {1366, 768}, {{0x0f5132, 1, 0}, {0x041c10, 1, 1}})
+      .rect(0, 0, 1366, 768).end_fill();
+  auto* stripes = t.stage.add<DisplayObject>("stripes");
+  stripes->set_position(683, 384);
+  for (int i = 0; i < 12; ++i)
+    stripes->graphics().begin_fill(i % 2 ? 0xff2020 : 0xffff40).rect(-300 + i * 50, -200, 50, 400).end_fill();
+  auto* plate = t.stage.add<DisplayObject>("plate");
+  plate->set_position(683, 384);
+  plate->graphics().begin_linear_gradient({0, -64}, {0, 64}, {{0x3b2a86, 1, 0}, {0x170f3d, 1, 1}})
+      .round_rect(-160, -64, 320, 128, 16).end_fill();
+  auto* disc = t.stage.add<DisplayObject>("disc");
+  disc->graphics().begin_fill(0xd0a040).circle(0, 0, 60).end_fill().begin_fill(0x000000).rect(-5, -50, 10, 30).end_fill();
+  // Where the screen's opaque insides are copied one texel a pixel.
+  auto* card = t.stage.add<DisplayObject>("card");
+  card->graphics().begin_fill(0xf0f0f0).round_rect(0, 0, 120, 160, 10).end_fill();
+  auto* chip = t.stage.add<DisplayObject>("chip");
+  chip->graphics().begin_fill(0x2040c0).circle(0, 0, 30).end_fill();
+
+  struct Pose {
+    double plate_turn, plate_sx, plate_sy, disc_turn, disc_scale, dx;
+  };
+  const Pose poses[] = {
+      {0, 1.8, 1.8, 0, 1.5, 0},      {0, 1.8, 1.8, 30, 1.5, 0.25}, {12, 1.8, 1.8, 45, 1.5, 0.5},
+      {45, 1.8, 1.8, 90, 1.5, 0.75}, {90, 1.8, -1.8, 137, 1.5, 3.4}, {180, 1.8, 1.8, 200, 1.5, -7.6},
+      {3, 1.8, 0.9, 271, 1.5, 11.1}, {0, 1.8, 1.8, 359.5, 1.5, 0.1},
+  };
+  OffscreenRenderer kept(1366, 768), fresh(1366, 768);
+  int f = 0;
+  for (int round = 0; round < 2; ++round)
+    for (const Pose& p : poses) {
+      stripes->set_rotation(f * 0.5);
+      plate->set_rotation(p.plate_turn);
+      plate->set_scale_x(p.plate_sx);
+      plate->set_scale_y(p.plate_sy);
+      plate->set_x(683 + p.dx);
+      disc->set_position(560 + p.dx * 3, 380 - p.dx);
+      disc->set_rotation(p.disc_turn);
+      disc->set_scale(p.disc_scale);
+      card->set_position(500 + f * 7, 300);
+      chip->set_position(560 + f * 5, 340);
+      chip->set_visible(f % 3 != 1);
+      kept.draw(t.stage);
+      fresh.renderer().forget();
+      fresh.draw(t.stage);
+      int differ = 0, fx = -1, fy = -1;
+      for (int y = 0; y < 768; ++y)
+        for (int x = 0; x < 1366; ++x)
+          if ((kept.pixel(x, y) & 0xffffff) != (fresh.pixel(x, y) & 0xffffff) && differ++ == 0) fx = x, fy = y;
+      ASSERT_EQ(differ, 0) << "frame " << f << ", first at " << fx << "," << fy;
+      ++f;
+    }
 }
 
 TEST(RendererMask, MaskedGroupRedrawnOnlyWhenSomethingInsideChanges) {
