@@ -25,7 +25,13 @@ DisplayObject::DisplayObject(std::string name) : name_(std::move(name)) {}
 DisplayObject::~DisplayObject() {
   // Children go first, while this object is still whole; nothing calls back.
   tweens_.clear();
+  forget_names();
   children_.clear();
+}
+
+void DisplayObject::set_name(std::string name) {
+  if (parent_) parent_->forget_names();
+  name_ = std::move(name);
 }
 
 Stage* DisplayObject::stage() const {
@@ -47,6 +53,11 @@ void DisplayObject::insert_child(std::unique_ptr<DisplayObject> child, std::size
   if (!child) return;
   child->parent_ = this;
   index = std::min(index, children_.size());
+  if (by_name_) {
+    // Added last, it is the first of its name only if no other has it.
+    if (index == children_.size()) by_name_->try_emplace(child->name_, child.get());
+    else forget_names();
+  }
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
   touch();
 }
@@ -55,6 +66,10 @@ std::unique_ptr<DisplayObject> DisplayObject::remove_child(DisplayObject* child)
   auto it = std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == child; });
   if (it == children_.end()) return nullptr;
   touch();
+  if (by_name_) {
+    auto named = by_name_->find((*it)->name_);
+    if (named != by_name_->end() && named->second == child) forget_names();
+  }
   auto out = std::move(*it);
   children_.erase(it);
   out->parent_ = nullptr;
@@ -64,6 +79,7 @@ std::unique_ptr<DisplayObject> DisplayObject::remove_child(DisplayObject* child)
 void DisplayObject::remove_children() {
   if (children_.empty()) return;
   touch();
+  forget_names();
   auto doomed = std::move(children_);
   children_.clear();
   for (auto& c : doomed) c->parent_ = nullptr;
@@ -92,6 +108,7 @@ int DisplayObject::child_index(const DisplayObject* child) const {
 void DisplayObject::set_child_index(DisplayObject* child, std::size_t index) {
   int at = child_index(child);
   if (at < 0) return;
+  forget_names();
   auto owned = std::move(children_[static_cast<std::size_t>(at)]);
   children_.erase(children_.begin() + at);
   index = std::min(index, children_.size());
@@ -103,10 +120,30 @@ void DisplayObject::bring_to_front() {
   if (parent_) parent_->set_child_index(this, parent_->children_.size());
 }
 
-DisplayObject* DisplayObject::child(std::string_view name) const {
-  for (auto& c : children_) {
-    if (c->name_ == name) return c.get();
+DisplayObject* DisplayObject::named_child(std::string_view name) const {
+  // Below this many children a walk is as quick as hashing the name.
+  constexpr std::size_t kIndexed = 16;
+  if (children_.size() >= kIndexed) {
+    if (!by_name_) {
+      by_name_ = std::make_unique<std::unordered_map<std::string_view, DisplayObject*>>();
+      by_name_->reserve(children_.size());
+      for (auto& c : children_) by_name_->try_emplace(c->name_, c.get());
+    }
+    auto it = by_name_->find(name);
+    return it == by_name_->end() ? nullptr : it->second;
   }
+  for (auto& c : children_) {
+    // Siblings' names are often one stem with a number at the end
+    // ("bet0".."bet9"): the length and the last letter settle most
+    // mismatches before the whole names are compared.
+    const std::string& n = c->name_;
+    if (n.size() == name.size() && (n.empty() || n.back() == name.back()) && n == name) return c.get();
+  }
+  return nullptr;
+}
+
+DisplayObject* DisplayObject::child(std::string_view name) const {
+  if (auto* c = named_child(name)) return c;
   scene_trace("no child '" + std::string(name) + "' in '" + path() + "'");
   return nullptr;
 }
@@ -118,13 +155,7 @@ DisplayObject* DisplayObject::try_find(std::string_view path) const {
     auto step = path.substr(0, slash);
     path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
     if (step.empty()) continue;
-    const DisplayObject* next = nullptr;
-    for (auto& c : o->children_) {
-      if (c->name_ == step) {
-        next = c.get();
-        break;
-      }
-    }
+    const DisplayObject* next = o->named_child(step);
     if (!next) return nullptr;
     o = next;
   }

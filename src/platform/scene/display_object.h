@@ -20,6 +20,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "platform/loop/clock.h"
@@ -76,7 +77,7 @@ class DisplayObject {
 
   // --- identity and tree -------------------------------------------------
   const std::string& name() const { return name_; }
-  void set_name(std::string name) { name_ = std::move(name); }
+  void set_name(std::string name);
   DisplayObject* parent() const { return parent_; }
   // The stage this object is shown on, or null while it is off the display.
   Stage* stage() const;
@@ -242,10 +243,18 @@ class DisplayObject {
   bool has_frame_work() const { return animating() || !on_enter_frame.empty() || !tweens_.empty(); }
   void run_tweens(Ms now);
   void transform_changed();
+  // The first direct child of that name, through the index of names when
+  // there are many children.
+  DisplayObject* named_child(std::string_view name) const;
+  void forget_names() const { by_name_.reset(); }
 
   std::string name_;
   DisplayObject* parent_ = nullptr;
   std::vector<std::unique_ptr<DisplayObject>> children_;
+  // The first child of each name, made at a lookup among many children and
+  // dropped when a change could alter it. A screen's root has hundreds of
+  // children and its handlers look them up by name at every message.
+  mutable std::unique_ptr<std::unordered_map<std::string_view, DisplayObject*>> by_name_;
   double x_ = 0, y_ = 0, scale_x_ = 1, scale_y_ = 1, rotation_ = 0, alpha_ = 1, z_ = 0;
   bool visible_ = true;
   bool mouse_enabled_ = true;

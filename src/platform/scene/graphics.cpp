@@ -63,6 +63,9 @@ double segment_distance(Point p, Point a, Point b) {
 }  // namespace
 
 Graphics& Graphics::add(Command c) {
+  // A shape is a handful of commands: room for them at the first one spares
+  // the growth by ones and twos that building a screen paid for every shape.
+  if (commands_.empty()) commands_.reserve(8);
   commands_.push_back(std::move(c));
   ++version_;
   flat_.reset();

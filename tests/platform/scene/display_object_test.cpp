@@ -3,6 +3,10 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "platform/scene/clip.h"
 #include "platform/scene/fit_screen.h"
@@ -31,6 +35,49 @@ TEST(Lookup, ByNameAndPathWithMissingNamesReported) {
   EXPECT_EQ(t.stage.try_find("board/pt99"), nullptr);
   EXPECT_EQ(t.traces.size(), 4u) << "try_find is quiet";
   EXPECT_EQ(pt17->path(), "board/pt17");
+}
+
+// A parent with many children finds them through an index of names; after
+// every change a lookup must still give the first child of that name in the
+// order of the children, as a walk over them does.
+TEST(Lookup, AmongManyChildrenFollowsEveryChange) {
+  orv::test::TestStage t;
+  auto* screen = t.stage.add<DisplayObject>("screen");
+  std::vector<DisplayObject*> made;
+  for (int i = 0; i < 40; ++i) made.push_back(screen->add<DisplayObject>("bet" + std::to_string(i % 30)));
+  auto first_named = [&](const std::string& name) -> DisplayObject* {
+    for (auto& c : screen->children())
+      if (c->name() == name) return c.get();
+    return nullptr;
+  };
+  struct Change {
+    const char* what;
+    std::function<void()> apply;
+  };
+  const std::vector<Change> changes = {
+      {"nothing yet", [] {}},
+      {"the first of a pair brought to the front", [&] { made[3]->bring_to_front(); }},
+      {"a pair's first removed", [&] { made[4]->destroy(); }},
+      {"a new one added last under a name taken", [&] { screen->add<DisplayObject>("bet5"); }},
+      {"a new one added first under a name taken",
+       [&] { made.push_back(screen->add_child_at(std::make_unique<DisplayObject>("bet7"), 0)); }},
+      {"a pair's first renamed to a new name", [&] { made[0]->set_name("total"); }},
+      {"one renamed to a name a later one has", [&] { made[2]->set_name("bet21"); }},
+      {"one moved to the back", [&] { screen->set_child_index(made[39], 0); }},
+      {"one taken out to another parent", [&] { orv::reparent(made[25], &t.stage); }},
+      {"a new one added last under a new name", [&] { screen->add<DisplayObject>("bet99"); }},
+      {"all removed", [&] { screen->remove_children(); }},
+      {"one added again", [&] { screen->add<DisplayObject>("bet1"); }},
+  };
+  std::vector<std::string> names = {"total", "bet99", "nothing"};
+  for (int i = 0; i < 30; ++i) names.push_back("bet" + std::to_string(i));
+  for (const auto& change : changes) {
+    change.apply();
+    for (const auto& name : names) {
+      EXPECT_EQ(screen->try_find(name), first_named(name)) << change.what << ": " << name;
+      EXPECT_EQ(t.stage.try_find("screen/" + name), first_named(name)) << change.what << ": " << name;
+    }
+  }
 }
 
 TEST(Coordinates, ReparentKeepsTheLookOnTheStage) {
