@@ -14,61 +14,7 @@ namespace {
 
 using wide = __int128;
 
-bool is_digit(char c) { return c >= '0' && c <= '9'; }
-
-bool is_blank(char c) {
-  return c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f' || c == '\v';
-}
-
-// A plain decimal as its significant digits times a power of ten.
-struct decimal {
-  bool negative = false;
-  std::string digits;   // no leading or trailing zeros; empty for zero
-  long long power = 0;  // value = digits x 10^power
-};
-
-// Reads the whole text as a plain decimal (the same form as number_from_text
-// takes); false for any other text.
-bool read_decimal(std::string_view text, decimal& out) {
-  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
-  while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-  std::size_t i = 0;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) out.negative = text[i++] == '-';
-  std::size_t mantissa_digits = 0;
-  long long fraction_digits = 0;
-  while (i < text.size() && is_digit(text[i])) {
-    if (!(out.digits.empty() && text[i] == '0')) out.digits += text[i];
-    ++i, ++mantissa_digits;
-  }
-  if (i < text.size() && text[i] == '.') {
-    ++i;
-    while (i < text.size() && is_digit(text[i])) {
-      if (!(out.digits.empty() && text[i] == '0')) out.digits += text[i];
-      ++i, ++mantissa_digits, ++fraction_digits;
-    }
-  }
-  if (mantissa_digits == 0) return false;
-  long long exponent = 0;
-  if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
-    ++i;
-    bool exp_negative = false;
-    if (i < text.size() && (text[i] == '+' || text[i] == '-')) exp_negative = text[i++] == '-';
-    std::size_t exp_digits = 0;
-    while (i < text.size() && is_digit(text[i])) {
-      if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
-      ++i, ++exp_digits;
-    }
-    if (exp_digits == 0) return false;
-    if (exp_negative) exponent = -exponent;
-  }
-  if (i != text.size()) return false;
-  out.power = exponent - fraction_digits;
-  while (!out.digits.empty() && out.digits.back() == '0') {
-    out.digits.pop_back();
-    ++out.power;
-  }
-  return true;
-}
+using decimal = plain_decimal;
 
 constexpr wide pow10(int n) {
   wide p = 1;
@@ -140,7 +86,7 @@ money operator-(money a) {
 money operator*(money a, double factor) {
   if (a.is_nan() || !std::isfinite(factor)) return money::not_a_number();
   decimal f;
-  if (!read_decimal(net::shortest_decimal(factor), f)) return money::not_a_number();
+  if (!read_plain_decimal(net::shortest_decimal(factor), f)) return money::not_a_number();
   if (f.digits.empty() || a.units_ == 0) return money{};
   if (f.digits.size() > 17) return money::not_a_number();
   wide v = 0;
@@ -163,7 +109,7 @@ money operator/(money a, money b) {
 money money_from_text(std::string_view text) {
   if (text.empty()) return money{};
   decimal d;
-  if (!read_decimal(text, d)) return money::not_a_number();
+  if (!read_plain_decimal(text, d)) return money::not_a_number();
   return from_decimal(d);
 }
 

@@ -86,37 +86,26 @@ std::string shortest_decimal_list(std::span<const double> values, char separator
   return out;
 }
 
-double number_from_text(std::string_view text) {
-  constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
-  if (text.empty()) return 0;
+bool read_plain_decimal(std::string_view text, plain_decimal& out) {
+  out = plain_decimal{};
   while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
   while (!text.empty() && is_blank(text.back())) text.remove_suffix(1);
-
-  // Check the whole form first: from_chars alone would also take "inf",
-  // "nan" and hex digits, and stops quietly before trailing rubbish.
   std::size_t i = 0;
-  bool negative = false;
-  if (i < text.size() && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
-  const std::size_t body = i;
-  std::size_t int_digits = 0, frac_digits = 0;
-  int lead = 0;  // decimal exponent of the first nonzero digit, relative to the point
-  bool seen_nonzero = false;
+  if (i < text.size() && (text[i] == '+' || text[i] == '-')) out.negative = text[i++] == '-';
+  std::size_t mantissa_digits = 0;
+  long long fraction_digits = 0;
   while (i < text.size() && is_digit(text[i])) {
-    if (text[i] != '0' && !seen_nonzero) seen_nonzero = true;
-    if (seen_nonzero) ++lead;
-    ++i, ++int_digits;
+    if (!(out.digits.empty() && text[i] == '0')) out.digits += text[i];
+    ++i, ++mantissa_digits;
   }
   if (i < text.size() && text[i] == '.') {
     ++i;
     while (i < text.size() && is_digit(text[i])) {
-      if (!seen_nonzero) {
-        if (text[i] != '0') seen_nonzero = true;
-        else --lead;
-      }
-      ++i, ++frac_digits;
+      if (!(out.digits.empty() && text[i] == '0')) out.digits += text[i];
+      ++i, ++mantissa_digits, ++fraction_digits;
     }
   }
-  if (int_digits + frac_digits == 0) return not_a_number;
+  if (mantissa_digits == 0) return false;
   long long exponent = 0;
   if (i < text.size() && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
@@ -127,22 +116,40 @@ double number_from_text(std::string_view text) {
       if (exponent < 100000) exponent = exponent * 10 + (text[i] - '0');
       ++i, ++exp_digits;
     }
-    if (exp_digits == 0) return not_a_number;
+    if (exp_digits == 0) return false;
     if (exp_negative) exponent = -exponent;
   }
-  if (i != text.size()) return not_a_number;
+  if (i != text.size()) return false;
+  out.power = exponent - fraction_digits;
+  while (!out.digits.empty() && out.digits.back() == '0') {
+    out.digits.pop_back();
+    ++out.power;
+  }
+  return true;
+}
+
+double number_from_text(std::string_view text) {
+  constexpr double not_a_number = std::numeric_limits<double>::quiet_NaN();
+  if (text.empty()) return 0;
+  // Check the whole form first: from_chars alone would also take "inf",
+  // "nan" and hex digits, and stops quietly before trailing rubbish.
+  plain_decimal form;
+  if (!read_plain_decimal(text, form)) return not_a_number;
+  while (is_blank(text.front())) text.remove_prefix(1);
+  while (is_blank(text.back())) text.remove_suffix(1);
+  if (text.front() == '+' || text.front() == '-') text.remove_prefix(1);
 
   double value = 0;
-  const auto [end, ec] =
-      std::from_chars(text.data() + body, text.data() + text.size(), value, std::chars_format::general);
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value, std::chars_format::general);
   if (ec == std::errc::result_out_of_range) {
-    // Too large reads as infinity, too small as zero, as a script engine has it.
-    const bool overflow = seen_nonzero && lead + exponent > 0;
+    // Too large reads as infinity, too small as zero, as a script engine has
+    // it: the value is 0.<digits> x 10^(digits + power).
+    const bool overflow = !form.digits.empty() && static_cast<long long>(form.digits.size()) + form.power > 0;
     value = overflow ? std::numeric_limits<double>::infinity() : 0.0;
   } else if (ec != std::errc{} || end != text.data() + text.size()) {
     return not_a_number;
   }
-  return negative ? -value : value;
+  return form.negative ? -value : value;
 }
 
 std::string two_decimals(double value) {

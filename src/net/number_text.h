@@ -22,6 +22,19 @@ std::string shortest_decimal(double value);
 // no brackets: {0, 2.5, 20} gives "0,2.5,20".
 std::string shortest_decimal_list(std::span<const double> values, char separator = ',');
 
+// A plain decimal as its significant digits times a power of ten.
+struct plain_decimal {
+  bool negative = false;
+  std::string digits;   // no leading or trailing zeros; empty for zero
+  long long power = 0;  // value = digits x 10^power
+};
+
+// Reads the whole text, white space around allowed, as a plain decimal: an
+// optional sign, digits with an optional fraction, an optional exponent. False
+// for any other text (words, hex, "inf", "nan", the empty text). Exponents are
+// read up to a hundred thousand, which is past any double or money amount.
+bool read_plain_decimal(std::string_view text, plain_decimal& out);
+
 // A text read as a number: a decimal with optional sign, fraction and
 // exponent, white space around it allowed, gives that number; the empty text
 // gives 0; any other text (words, hex, "inf", "nan", white space alone) gives
