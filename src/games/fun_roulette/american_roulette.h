@@ -15,7 +15,7 @@
 #include <boost/json.hpp>
 
 #include "games/fun_roulette/american_board.h"
-#include "games/fun_roulette/round_engine.h"
+#include "games/rounds/round_engine.h"
 #include "platform/scene/clip.h"
 #include "platform/scene/stage.h"
 

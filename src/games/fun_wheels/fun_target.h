@@ -16,7 +16,7 @@
 
 #include <boost/json.hpp>
 
-#include "games/fun_roulette/round_engine.h"
+#include "games/rounds/round_engine.h"
 #include "platform/loop/timer.h"
 #include "platform/scene/clip.h"
 #include "platform/scene/stage.h"

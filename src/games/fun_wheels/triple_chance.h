@@ -24,7 +24,7 @@
 
 #include <boost/json/object.hpp>
 
-#include "games/fun_roulette/round_engine.h"
+#include "games/rounds/round_engine.h"
 #include "platform/loop/timer.h"
 #include "platform/media/sound.h"
 #include "platform/scene/clip.h"

@@ -1,4 +1,4 @@
-#include "games/fun_roulette/round_engine.h"
+#include "games/rounds/round_engine.h"
 
 #include <cmath>
 #include <cstdio>
