@@ -237,7 +237,7 @@ void american(Play& p) {
   c.click("roulette_table/pt17");
   c.click("roulette_bet_ok_btn");
   c.http.last("/api/bet").respond_json(json::object{{"status", true}, {"msg", "ok"}});
-  for (int i = 0; i < 1400 && g->roulette_time_remaining != 5; ++i) p.advance(50);
+  for (int i = 0; i < 1400 && g->round_time_remaining != 5; ++i) p.advance(50);
   c.http.last("/api/win").respond_json(json::object{
       {"status", true}, {"winNumber", 17}, {"winAmount", 180}, {"roulette_bot_rotation", 100}, {"history", json::array{17, 5}}});
   for (int i = 0; i < 400 && !g->spinning(); ++i) p.advance(50);

@@ -54,9 +54,9 @@ class SpinningTable {
       c.click("NewRoul_bet_ok_btn");
       c.http.last("/api/bet").respond(R"({"status":true})");
       g->stop_round_clock();
-      g->NewRoul_pos_1 = 17;
+      g->held_result = 17;
       g->rotate_NewRoul_wheel_fn();
-      ok = g->NewRoul_ball_rotationno > 0 && g->NewRoul_total_bet == 400;
+      ok = g->NewRoul_ball_rotationno > 0 && g->total_bet == 400;
       keep = [g] {
         if (g->NewRoul_ball_rotationno < 10) g->NewRoul_ball_rotationno = 300;
       };
@@ -71,9 +71,9 @@ class SpinningTable {
       c.click("roulette_bet_ok_btn");
       c.http.last("/api/bet").respond(R"({"status":true})");
       g->stop_round_clock();
-      g->roulette_pos_1 = 17;
+      g->held_result = 17;
       g->rotate_roulette_wheel_fn();
-      ok = g->spinning() && g->roulette_total_bet == 400;
+      ok = g->spinning() && g->total_bet == 400;
       keep = [g] {
         if (g->roulette_ball_rotationno < 10) g->roulette_ball_rotationno = 350;
       };

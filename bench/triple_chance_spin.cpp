@@ -81,7 +81,7 @@ struct SpinningWheels {
 
 void triple_chance_spin_frame_scene(benchmark::State& state) {
   SpinningWheels s;
-  if (!s.spinning() || s.g->tripple_total_bet != 30 + 200 + 300) {
+  if (!s.spinning() || s.g->total_bet != 30 + 200 + 300) {
     state.SkipWithError("the wheels did not reach a spin with stakes in the three windows");
     return;
   }

@@ -175,16 +175,16 @@ void american_roulette::american_roulette_screen_setup() {
   if (auto* wheel = m().object("container/wheel")) wheel->set_rotation(m().bot_rotation_value);
   ball_on_mark(roulette_win_position);
   // 10.
-  set_text("roulette_total_bet_txt", net::shortest_decimal(roulette_total_bet));
-  set_text("roulette_total_won_txt", net::shortest_decimal(roulette_won_amount));
+  set_text("roulette_total_bet_txt", net::shortest_decimal(total_bet));
+  set_text("roulette_total_won_txt", net::shortest_decimal(won_amount));
   set_text("roulette_balance_txt", two_decimals(m().record.game_balance));
-  set_text("roulette_time_txt", "0 : " + net::shortest_decimal(roulette_time_remaining));
+  set_text("roulette_time_txt", "0 : " + net::shortest_decimal(round_time_remaining));
   // 11.
   roulette_reset_values_fn();
   // 12.
   roulette_initial_conditions();
   // 13.
-  roulette_previous_total = roulette_total_bet;
+  previous_total = total_bet;
   for (std::size_t i = 0; i < roulette_positions_array.size(); ++i)
     roulette_positions_array[i].rebet_value = i < roulette_bet_array.size() ? roulette_bet_array[i] : 0;
   // 14.
@@ -205,7 +205,7 @@ void american_roulette::american_roulette_screen_setup() {
   if (auto* c = m().object("roulette_bet_ok_btn")) c->on_click.on(this, &american_roulette::roulette_bet_ok_fn1);
   // 17.
   access_win_value_count = 5;
-  roulette_take_count = 5;
+  take_count = 5;
   if (auto* c = m().object("roulette_take_btn")) c->on_click.on(this, [this](const PointerEvent&) { roulette_take_fn(); });
   rest("time_blink");
   if (auto* c = m().object("roulette_exit_btn")) c->on_click.on(this, &american_roulette::roulette_exit_fn);
@@ -224,13 +224,13 @@ void american_roulette::roulette_initial_conditions() {
   rest("roulette_cancel_bet");
   rest("roulette_cancel_spc");
   // 2. to 5.
-  if (!(roulette_total_bet > 0) && !(roulette_won_amount > 0) && roulette_time_remaining >= 11) {
+  if (!(total_bet > 0) && !(won_amount > 0) && round_time_remaining >= 11) {
     show_message("Please Bet to Start Game . Minimum Bet = 1");
     add_betting_roulette_fn();
-  } else if (roulette_won_amount > 0) {
+  } else if (won_amount > 0) {
     if (auto* take = clip("roulette_take_btn")) take->play();
     show_message("Congratulation!!! you Win.");
-  } else if (roulette_time_remaining <= 5) {
+  } else if (round_time_remaining <= 5) {
     access_win_value();
   }
 }
@@ -253,12 +253,12 @@ void american_roulette::roulette_exit_fn() { close_roulette_game_fn(); }
 // ---- the round's screen steps ----
 
 void american_roulette::tick_display() {
-  if (!roulette_game_rotation_wait) {
+  if (!rotation_wait) {
     if (m().sounds.timer_snd) m().sounds.timer_snd->play();
-    set_text("roulette_time_txt", "0 : " + net::shortest_decimal(roulette_time_remaining));
-    if (roulette_time_remaining < 10) chips_off();
+    set_text("roulette_time_txt", "0 : " + net::shortest_decimal(round_time_remaining));
+    if (round_time_remaining < 10) chips_off();
   }
-  if (roulette_time_remaining >= 11 && roulette_time_remaining <= 15)
+  if (round_time_remaining >= 11 && round_time_remaining <= 15)
     if (auto* blink = clip("time_blink")) blink->play();
 }
 
@@ -297,7 +297,7 @@ void american_roulette::show_take_win(const std::string& text) { set_text("roule
 
 void american_roulette::take_not_taken() {
   set_text("roulette_balance_txt", two_decimals(m().record.game_balance));
-  set_text("roulette_total_won_txt", net::shortest_decimal(roulette_won_amount));
+  set_text("roulette_total_won_txt", net::shortest_decimal(won_amount));
   if (auto* take = clip("roulette_take_btn")) take->play();
 }
 
@@ -322,7 +322,7 @@ void american_roulette::add_bet_fields(Params& form) {
 }
 
 void american_roulette::restore_round(const json::object& answer) {
-  roulette_win_position = roulette_finalposition = net::number_at(answer, "win_position");
+  roulette_win_position = final_position = net::number_at(answer, "win_position");
   take_if_number(answer, "bot_rotation_value", m().bot_rotation_value);
   roulette_history.clear();
   if (auto* h = net::member(answer, "roulette_history"); h && h->is_array()) roulette_history = h->get_array();
@@ -350,10 +350,10 @@ void american_roulette::store_result(const json::object& answer) {
   const double n = net::number_at(answer, "winNumber");
   if (!whole_result(n)) {
     // Nothing of it goes to the wheel or the history: the ball stays.
-    roulette_pos_1 = kNoPocket;
+    held_result = kNoPocket;
     return;
   }
-  roulette_pos_1 = roulette_finalposition = n;
+  held_result = final_position = n;
   take_if_number(answer, "roulette_bot_rotation", m().bot_rotation_value);
   roulette_history.clear();
   if (auto* h = net::member(answer, "history"); h && h->is_array()) roulette_history = h->get_array();
@@ -364,7 +364,7 @@ void american_roulette::take_accepted(const json::object& answer) {
   set_text("roulette_total_bet_txt", "0");
   ball_on_mark(net::number_at(answer, "winNumber"));
   hide_result_markers();
-  if (roulette_time_remaining >= 11) {
+  if (round_time_remaining >= 11) {
     if (auto* rebet = m().object("roulette_previous_btn")) rebet->set_visible(true);
     add_betting_roulette_fn();
   }
@@ -407,7 +407,7 @@ void american_roulette::roulette_coin_display_fn() {
 
 void american_roulette::add_betting_roulette_fn() {
   // Betting stays closed while a win waits to be taken, whatever opens it.
-  if (!on_screen() || betting_open || roulette_won_amount > 0) return;
+  if (!on_screen() || betting_open || won_amount > 0) return;
   betting_open = true;
   big_view = false;
   for (auto& p : roulette_positions_array) {
@@ -479,14 +479,14 @@ void american_roulette::place_on(std::size_t index, net::money amount) {
   auto& p = roulette_positions_array[index];
   m().record.game_balance -= amount;
   p.value += amount;
-  roulette_total_bet += amount;
+  total_bet += amount;
   display_roulette_coins_fn(index, p.value);
-  set_text("roulette_total_bet_txt", net::shortest_decimal(roulette_total_bet));
+  set_text("roulette_total_bet_txt", net::shortest_decimal(total_bet));
   set_text("roulette_balance_txt", two_decimals(m().record.game_balance));
   if (auto* rebet = m().object("roulette_previous_btn")) rebet->set_visible(false);
   if (m().sounds.bet_snd) m().sounds.bet_snd->play();
   if (auto* ok = clip("roulette_bet_ok_btn")) {
-    if (roulette_total_bet > 0) ok->play();
+    if (total_bet > 0) ok->play();
     else ok->goto_and_stop(1);
   }
 }
@@ -594,19 +594,19 @@ void american_roulette::roulette_stake_box_key(const KeyEvent& key) {
 }
 
 void american_roulette::roulette_specific_bet_canceling() {
-  if (roulette_bet_accepted || roulette_time_remaining < 11 || roulette_bet_send || !(roulette_total_bet > 0) ||
+  if (bet_accepted || round_time_remaining < 11 || bet_send || !(total_bet > 0) ||
       roulette_bet_point < 0)
     return;
   auto& p = roulette_positions_array[static_cast<std::size_t>(roulette_bet_point)];
   m().record.game_balance += p.value;
   set_text("roulette_balance_txt", two_decimals(m().record.game_balance));
-  roulette_total_bet -= p.value;
-  set_text("roulette_total_bet_txt", net::shortest_decimal(roulette_total_bet));
+  total_bet -= p.value;
+  set_text("roulette_total_bet_txt", net::shortest_decimal(total_bet));
   for (auto& c : p.coins_array)
     if (auto* marker = c.get()) marker->destroy();
   p.coins_array.clear();
   p.value = 0;
-  if (roulette_total_bet < 1) {
+  if (total_bet < 1) {
     rest("roulette_bet_ok_btn");
     rest("roulette_cancel_bet");
     rest("roulette_cancel_spc");
@@ -615,13 +615,13 @@ void american_roulette::roulette_specific_bet_canceling() {
 }
 
 void american_roulette::roulette_total_bet_canceling() {
-  if (roulette_bet_accepted || roulette_time_remaining < 11 || roulette_bet_send) return;
+  if (bet_accepted || round_time_remaining < 11 || bet_send) return;
   rest("roulette_bet_ok_btn");
   rest("roulette_cancel_bet");
   roulette_reset_values_fn();
-  m().record.game_balance += roulette_total_bet;
+  m().record.game_balance += total_bet;
   set_text("roulette_balance_txt", two_decimals(m().record.game_balance));
-  roulette_total_bet = 0;
+  total_bet = 0;
   set_text("roulette_total_bet_txt", "0");
   add_betting_roulette_fn();
 }
@@ -640,12 +640,12 @@ void american_roulette::roulette_previous_fn() {
   rest("roulette_cancel_bet");
   if (auto* ok = clip("roulette_bet_ok_btn")) ok->play();
   // 2.
-  if (!(roulette_previous_total > 0 && roulette_previous_total <= m().record.game_balance) ||
-      roulette_bet_accepted || roulette_time_remaining < 11 || roulette_bet_send)
+  if (!(previous_total > 0 && previous_total <= m().record.game_balance) ||
+      bet_accepted || round_time_remaining < 11 || bet_send)
     return;
-  roulette_total_bet = roulette_previous_total;
-  m().record.game_balance -= roulette_previous_total;
-  set_text("roulette_total_bet_txt", net::shortest_decimal(roulette_total_bet));
+  total_bet = previous_total;
+  m().record.game_balance -= previous_total;
+  set_text("roulette_total_bet_txt", net::shortest_decimal(total_bet));
   set_text("roulette_balance_txt", two_decimals(m().record.game_balance));
   roulette_bet_array.assign(american_board::size, 0);
   for (std::size_t i = 0; i < roulette_positions_array.size(); ++i)
@@ -688,12 +688,12 @@ void american_roulette::display_roulette_coins_fn(std::size_t index, net::money 
 // ---- wheel and result ----
 
 void american_roulette::rotate_roulette_wheel_fn() {
-  if (roulette_pos_1 == -1) return;
-  const bool pocket = roulette_pos_1 != kNoPocket;
+  if (held_result == -1) return;
+  const bool pocket = held_result != kNoPocket;
   // 1.
-  if (pocket) roulette_finalposition = roulette_pos_1;
+  if (pocket) final_position = held_result;
   // 2.
-  roulette_previous_total = roulette_total_bet;
+  previous_total = total_bet;
   for (auto& p : roulette_positions_array) p.rebet_value = p.value;
   landing_without_spin_ = !pocket;
   if (!pocket) {
@@ -705,7 +705,7 @@ void american_roulette::rotate_roulette_wheel_fn() {
     return;
   }
   // 3.
-  roulette_ball_angle = roulette_bankstatus_array[static_cast<std::size_t>(roulette_finalposition)];
+  roulette_ball_angle = roulette_bankstatus_array[static_cast<std::size_t>(final_position)];
   roulette_ball_rotationno = 350;
   roulette_ball_radius = american_art::kBallRadius;
   // 4.
@@ -716,7 +716,7 @@ void american_roulette::rotate_roulette_wheel_fn() {
   if (m().sounds.roul_wheel_start_snd) m().sounds.roul_wheel_start_snd->play();
   if (auto* d = clip("container/diamond")) d->play();
   // 6.
-  if (!(roulette_won_amount > 0)) show_message("For Amusement Only . No Cash Value");
+  if (!(won_amount > 0)) show_message("For Amusement Only . No Cash Value");
   // 7.
   spinning_ = true;
   m().platform().loop.frame.on(this, &american_roulette::roulette_rotate_wheel_fn);
@@ -764,7 +764,7 @@ void american_roulette::roulette_rotate_wheel_fn() {
     }
     return;
   }
-  if (landing_without_spin_ && roulette_time_remaining == 0) return;
+  if (landing_without_spin_ && round_time_remaining == 0) return;
   roulette_landing(!landing_without_spin_);
 }
 
@@ -777,23 +777,23 @@ void american_roulette::roulette_landing(bool spun) {
   if (won) {
     // 5.
     if (m().sounds.win_snd) m().sounds.win_snd->play();
-    set_text("roulette_total_won_txt", net::shortest_decimal(roulette_won_amount));
+    set_text("roulette_total_won_txt", net::shortest_decimal(won_amount));
     if (auto* take = clip("roulette_take_btn")) take->play();
     show_message("Congratulation!!! you Win.");
   } else {
     // 6.
     if (m().sounds.lose_snd) m().sounds.lose_snd->play();
-    if (roulette_bet_accepted) {
-      roulette_bet_accepted = false;
-      roulette_total_bet = 0;
+    if (bet_accepted) {
+      bet_accepted = false;
+      total_bet = 0;
       set_text("roulette_total_bet_txt", "0");
       roulette_reset_values_fn();
       show_message("Game Over Press Prev Bet Button Or Make bet.");
-      if (roulette_previous_total > 0 && roulette_previous_total <= m().record.game_balance &&
-          roulette_time_remaining >= 11)
+      if (previous_total > 0 && previous_total <= m().record.game_balance &&
+          round_time_remaining >= 11)
         if (auto* rebet = m().object("roulette_previous_btn")) rebet->set_visible(true);
     }
-    if (roulette_time_remaining >= 11) add_betting_roulette_fn();
+    if (round_time_remaining >= 11) add_betting_roulette_fn();
   }
   // 7.
   stop_spin();
@@ -809,9 +809,9 @@ void american_roulette::roulette_landing(bool spun) {
 void american_roulette::landing_on_the_wheel() {
   // 1.
   if (auto* wheel = m().object("container/wheel")) wheel->set_rotation(m().bot_rotation_value);
-  ball_on_mark(roulette_finalposition);
+  ball_on_mark(final_position);
   // 2.
-  const double n = roulette_finalposition;
+  const double n = final_position;
   if (whole_result(n)) {
     auto* tip = m().object("roulette_table/tip");
     auto* tip0 = m().object("roulette_table/tip_0");

@@ -50,7 +50,7 @@ round_rules european_roulette::european_rules() {
 
 european_roulette::european_roulette(app::main_screen& main) : round_engine(main, european_rules()) {
   set_own_time_fix(&RoulTime_fix);
-  roulette_timer = std::make_unique<Timer>(m().platform().loop, 1, 1);
+  round_timer = std::make_unique<Timer>(m().platform().loop, 1, 1);
 }
 
 european_roulette::~european_roulette() { unwire_stage(); }
@@ -86,7 +86,7 @@ void european_roulette::restore_round(const boost::json::object& o) {
   const double win_position = net::number_at(o, "win_position");
   if (is_pocket(win_position)) {
     NewRoul_win_position = win_position;
-    NewRoul_finalposition = win_position;
+    final_position = win_position;
   }
   take_if_number(o, "bot_rotation_value", m().bot_rotation_value);
   take_history(net::member(o, "roulette_history"));
@@ -114,8 +114,8 @@ void european_roulette::take_history(const boost::json::value* history) {
 
 void european_roulette::tick_display() {
   // While the spin waits for its result the clock shows nothing new.
-  if (NewRoul_game_rotation_wait) return;
-  const double left = NewRoul_time_remaining;
+  if (rotation_wait) return;
+  const double left = round_time_remaining;
   if (left < 10) arm_chips(false);
   if (auto* clock = obj<Clip>("NewRoul_Timer")) {
     clock->goto_and_stop(static_cast<int>(left));
@@ -172,8 +172,8 @@ net::money european_roulette::expected_win(const boost::json::object& answer) {
 
 void european_roulette::store_result(const boost::json::object& answer) {
   const double n = net::number_at(answer, "winNumber");
-  NewRoul_pos_1 = n;
-  NewRoul_finalposition = n;
+  held_result = n;
+  final_position = n;
   take_if_number(answer, "roulette_bot_rotation", m().bot_rotation_value);
   take_history(net::member(answer, "history"));
 }
@@ -188,16 +188,16 @@ void european_roulette::take_pressed() {
 void european_roulette::take_not_taken() {
   // What the count-up showed is put back, and TAKE works again.
   show_balance();
-  set_text("NewRoul_total_won_txt", number_text(NewRoul_won_amount));
+  set_text("NewRoul_total_won_txt", number_text(won_amount));
   light(kTake, true);
 }
 
 void european_roulette::take_accepted(const boost::json::object& o) {
-  set_text("NewRoul_total_won_txt", number_text(NewRoul_won_amount));
+  set_text("NewRoul_total_won_txt", number_text(won_amount));
   show_total();
   place_ball_on(net::number_at(o, "winNumber"));
   NewRoul_reset_values_fn();
-  if (NewRoul_time_remaining >= 11) {
+  if (round_time_remaining >= 11) {
     offer_rebet(true);
     add_betting_NewRoul_fn();
   }
@@ -227,12 +227,12 @@ void european_roulette::closing_screen() {
   unwire_stage();
   // Nothing of the visit shows after it: the wait's request and the count-up
   // would have no screen to act on.
-  if (NewRoul_win_wait) NewRoul_win_wait->stop();
-  if (Roultake_timer) Roultake_timer->stop();
+  if (win_wait) win_wait->stop();
+  if (take_timer) take_timer->stop();
   if (Roultimer36) Roultimer36->stop();
   // A visit leaves no result waiting for a spin (the engine drops a waiting
   // round end): the next visit starts from its own start answer and result.
-  NewRoul_win_recieved = false;
+  win_recieved = false;
   m().platform().sounds.stop_all();
 }
 
@@ -268,15 +268,15 @@ void european_roulette::european_roulette_screen_setup() {
   if (auto* wheel = obj("container/wheel")) wheel->set_rotation(m().bot_rotation_value);
   place_ball_on(NewRoul_win_position);
   show_total();
-  set_text("NewRoul_total_won_txt", number_text(NewRoul_won_amount > 0 ? NewRoul_won_amount : 0));
+  set_text("NewRoul_total_won_txt", number_text(won_amount > 0 ? won_amount : 0));
   show_balance();
   if (auto* clock = obj<Clip>("NewRoul_Timer")) {
-    clock->goto_and_stop(static_cast<int>(NewRoul_time_remaining));
-    if (auto* txt = clock->find_as<TextField>("txt")) txt->set_text(number_text(NewRoul_time_remaining));
+    clock->goto_and_stop(static_cast<int>(round_time_remaining));
+    if (auto* txt = clock->find_as<TextField>("txt")) txt->set_text(number_text(round_time_remaining));
   }
   NewRoul_reset_values_fn();
   NewRoul_initial_conditions();
-  NewRoul_previous_total = NewRoul_total_bet;
+  previous_total = total_bet;
   for (std::size_t i = 0; i < european_board::size; ++i)
     NewRoul_positions_array[i].rebet_value = i < NewRoul_bet_array.size() ? NewRoul_bet_array[i] : 0;
   value_setting_NewRoul_fn();
@@ -293,13 +293,13 @@ void european_roulette::european_roulette_screen_setup() {
 void european_roulette::NewRoul_initial_conditions() {
   light(kTake, false);
   light(kBetOk, false);
-  if (NewRoul_total_bet == 0 && NewRoul_won_amount <= 0 && NewRoul_time_remaining >= 11) {
+  if (total_bet == 0 && won_amount <= 0 && round_time_remaining >= 11) {
     set_text("NewRoul_info_txt", "Your Minimum Bet is 1");
     add_betting_NewRoul_fn();
-  } else if (NewRoul_won_amount > 0) {
+  } else if (won_amount > 0) {
     light(kTake, true);
     set_text("NewRoul_info_txt", "Please Take The Winning Points And Your Minimum Bet is 1");
-  } else if (NewRoul_time_remaining <= 5) {
+  } else if (round_time_remaining <= 5) {
     access_win_value();
   }
 }
@@ -410,7 +410,7 @@ void european_roulette::place_chip(std::size_t index) {
   auto& p = NewRoul_positions_array[index];
   m().record.game_balance -= NewRoul_coin_value;
   p.value += NewRoul_coin_value;
-  NewRoul_total_bet += NewRoul_coin_value;
+  total_bet += NewRoul_coin_value;
   display_NewRoul_coins_fn(index, p.value);
   show_total();
   show_balance();
@@ -456,7 +456,7 @@ void european_roulette::Roul_add_right_click_coin_fn(const PointerEvent& e) {
   if (!index) return;
   auto& p = NewRoul_positions_array[*index];
   if (p.value > 0) {
-    NewRoul_total_bet -= p.value;
+    total_bet -= p.value;
     m().record.game_balance += p.value;
     show_total();
     show_balance();
@@ -464,7 +464,7 @@ void european_roulette::Roul_add_right_click_coin_fn(const PointerEvent& e) {
     p.coins_array.reset();
     p.value = 0;
   }
-  if (NewRoul_total_bet < 1) light(kBetOk, false);
+  if (total_bet < 1) light(kBetOk, false);
 }
 
 // ---- Hover ------------------------------------------------------------------------
@@ -506,12 +506,12 @@ void european_roulette::NewRoul_previous_bet_fn() {
 }
 
 void european_roulette::NewRoul_previous_fn() {
-  if (!(NewRoul_previous_total > 0 && NewRoul_previous_total <= m().record.game_balance && !NewRoul_bet_accepted &&
-        NewRoul_time_remaining >= 11 && !NewRoul_bet_send))
+  if (!(previous_total > 0 && previous_total <= m().record.game_balance && !bet_accepted &&
+        round_time_remaining >= 11 && !bet_send))
     return;
   light(kBetOk, true);
-  NewRoul_total_bet = NewRoul_previous_total;
-  m().record.game_balance -= NewRoul_previous_total;
+  total_bet = previous_total;
+  m().record.game_balance -= previous_total;
   show_total();
   show_balance();
   NewRoul_bet_array.assign(european_board::size, 0);
@@ -523,11 +523,11 @@ void european_roulette::NewRoul_previous_fn() {
 // ---- Spin ---------------------------------------------------------------------------
 
 void european_roulette::rotate_NewRoul_wheel_fn() {
-  if (NewRoul_pos_1 == -1) return;
-  NewRoul_finalposition = NewRoul_pos_1;
-  NewRoul_previous_total = NewRoul_total_bet;
+  if (held_result == -1) return;
+  final_position = held_result;
+  previous_total = total_bet;
   for (auto& p : NewRoul_positions_array) p.rebet_value = p.value;
-  NewRoul_ball_angle = european_wheel::NewRoul_bankstatus_array[static_cast<std::size_t>(NewRoul_finalposition)];
+  NewRoul_ball_angle = european_wheel::NewRoul_bankstatus_array[static_cast<std::size_t>(final_position)];
   NewRoul_ball_rotationno = european_wheel::kSpinSteps;
   NewRoul_ball_radius = european_wheel::NewRoul_ball_radius;
   set_text("NewRoul_info_txt", "");
@@ -541,7 +541,7 @@ void european_roulette::rotate_NewRoul_wheel_fn() {
 }
 
 void european_roulette::NewRoul_rotate_wheel_fn() {
-  set_text("NewRoul_info_txt", NewRoul_total_bet > 0 ? "REAL GAME!!!" : " FOR AMUSEMENT ONLY!");
+  set_text("NewRoul_info_txt", total_bet > 0 ? "REAL GAME!!!" : " FOR AMUSEMENT ONLY!");
   auto* wheel = obj("container/wheel");
   auto* ball = obj("container/wheel/ball");
   if (NewRoul_ball_rotationno > 0) {
@@ -562,7 +562,7 @@ void european_roulette::NewRoul_rotate_wheel_fn() {
   }
   // The wheel stops.
   if (wheel) wheel->set_rotation(m().bot_rotation_value);
-  place_ball_on(NewRoul_finalposition);
+  place_ball_on(final_position);
   m().platform().sounds.stop_all();
   if (auto* c = obj<Clip>("NewRoul_Center")) c->goto_and_stop(1);
   play(m().sounds.roul_wheel_end_snd);
@@ -570,22 +570,22 @@ void european_roulette::NewRoul_rotate_wheel_fn() {
   NewRoul_history_fn();
   if (won) {
     play(m().sounds.win_snd);
-    set_text("NewRoul_total_won_txt", number_text(NewRoul_won_amount));
+    set_text("NewRoul_total_won_txt", number_text(won_amount));
     light(kTake, true);
     set_text("NewRoul_info_txt", "Congratulation!!! you Win.");
   } else {
-    if (NewRoul_total_bet > 0) play(m().sounds.lose_snd);
-    if (NewRoul_bet_accepted) {
-      NewRoul_bet_accepted = false;
-      NewRoul_total_bet = 0;
+    if (total_bet > 0) play(m().sounds.lose_snd);
+    if (bet_accepted) {
+      bet_accepted = false;
+      total_bet = 0;
       show_total();
       NewRoul_reset_values_fn();
       set_text("NewRoul_info_txt", "Game Over Press Prev Bet Button Or Make bet.");
-      if (NewRoul_previous_total > 0 && NewRoul_previous_total <= m().record.game_balance &&
-          NewRoul_time_remaining >= 11)
+      if (previous_total > 0 && previous_total <= m().record.game_balance &&
+          round_time_remaining >= 11)
         offer_rebet(true);
     }
-    if (NewRoul_time_remaining >= 11) add_betting_NewRoul_fn();
+    if (round_time_remaining >= 11) add_betting_NewRoul_fn();
   }
   if (auto* root = spin_root_.get()) root->on_enter_frame.off(this, &european_roulette::NewRoul_rotate_wheel_fn);
   spin_root_.reset();
@@ -635,7 +635,7 @@ void european_roulette::set_text(const char* name, const std::string& text) {
 
 void european_roulette::show_balance() { set_text("NewRoulBalance_txt", two_decimals(m().record.game_balance)); }
 
-void european_roulette::show_total() { set_text("NewRoul_total_bet_txt", number_text(NewRoul_total_bet)); }
+void european_roulette::show_total() { set_text("NewRoul_total_bet_txt", number_text(total_bet)); }
 
 void european_roulette::play(const std::unique_ptr<Sound>& sound) {
   if (sound) sound->play();

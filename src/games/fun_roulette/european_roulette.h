@@ -92,27 +92,6 @@ class european_roulette : public round_engine {
   // The stakes on the board, by board index.
   std::array<net::money, european_board::size> stakes() const;
 
-  // ---- Round state under this game's names (the engine holds it) --------------
-  net::money& NewRoul_total_bet = roulette_total_bet;
-  bool& NewRoul_bet_accepted = roulette_bet_accepted;
-  bool& NewRoul_bet_send = roulette_bet_send;
-  net::money& NewRoul_won_amount = roulette_won_amount;
-  net::money& NewRoul_won_amount_store = roulette_won_amount_store;
-  double& NewRoul_finalposition = roulette_finalposition;
-  double& NewRoul_pos_1 = roulette_pos_1;
-  bool& NewRoul_win_recieved = roulette_win_recieved;
-  bool& NewRoul_game_rotation_wait = roulette_game_rotation_wait;
-  net::money& NewRoul_previous_total = roulette_previous_total;
-  double& NewRoul_time_left = roulette_time_left;
-  double& NewRoul_time_remaining = roulette_time_remaining;
-  std::unique_ptr<Timer>& NewRoul_timer = roulette_timer;
-  std::unique_ptr<Timer>& NewRoul_win_wait = roulette_win_wait;
-  double& NewRoul_gamePlay = Roul_gamePlay;
-  double& NewRoul_take_count = roulette_take_count;
-  double& Roulaccess_win_value_count = access_win_value_count;
-  std::unique_ptr<Timer>& Roultake_timer = take_timer;
-  net::money& Roulact_bal = act_bal;
-
   // ---- The game's own state --------------------------------------------------------
   double NewRoul_win_position = 0;
   std::vector<double> NewRoul_history;

@@ -59,7 +59,7 @@ round_rules fun_target::fun_target_rules() {
 }
 
 fun_target::fun_target(app::main_screen& main) : round_engine(main, fun_target_rules()) {
-  roulette_timer = std::make_unique<Timer>(m().platform().loop, 1, 1);
+  round_timer = std::make_unique<Timer>(m().platform().loop, 1, 1);
   landing_message_timer_ = std::make_unique<Timer>(m().platform().loop, kLandingMessageDelay, 1);
   landing_message_timer_->complete.on(this, [this] {
     if (on_screen()) show_message("Please Bet to Start Game . Minimum Bet = 1");
@@ -124,7 +124,7 @@ void fun_target::set_visible(const std::string& name, bool shown) {
 }
 
 void fun_target::show_balance() { set_text("fortuneBalance_txt", two_decimals(m().record.game_balance)); }
-void fun_target::show_total() { set_text("fortune_total_bet_txt", number_text(fortune_totalBet)); }
+void fun_target::show_total() { set_text("fortune_total_bet_txt", number_text(total_bet)); }
 void fun_target::show_message(const std::string& text) { set_text("fortune_info_txt", text); }
 
 void fun_target::rest_wheel_on(double number) {
@@ -205,9 +205,9 @@ void fun_target::fun_target_screen_setup() {
   fortuneHistory_fn();
   // 7.
   show_total();
-  set_text("fortune_total_won_txt", number_text(fortune_won_amount));
+  set_text("fortune_total_won_txt", number_text(won_amount));
   show_balance();
-  set_text("fortune_time_txt", "0 : " + number_text(fortune_time_remaining));
+  set_text("fortune_time_txt", "0 : " + number_text(round_time_remaining));
   // 8.
   fortune_reset_values_fn();
   value_setting_fortune_fn();
@@ -227,8 +227,8 @@ void fun_target::fun_target_screen_setup() {
   if (auto* c = obj("fortune_previous_btn")) c->on_click.on(this, &fun_target::fortune_previous_bet_fn);
   if (auto* c = obj("fortune_bet_ok_btn")) c->on_click.on(this, &fun_target::fortune_bet_ok_fn1);
   // 12.
-  access_fortune_win_value_count = 5;
-  fortune_take_count = 5;
+  access_win_value_count = 5;
+  take_count = 5;
   if (auto* c = obj("fortune_take_btn")) c->on_click.on(this, &fun_target::fortune_take_fn);
   to_frame("time_blink", 1);
   if (auto* c = obj("fortune_exit_btn")) c->on_click.on(this, &fun_target::fortune_exit_fn);
@@ -245,13 +245,13 @@ void fun_target::fortune_initial_conditions() {
   rest_wheel_on(fortune_win_position);
   show_joker(fortune_joker);
   // 3.
-  if (!(fortune_totalBet > 0) && !(fortune_won_amount > 0) && fortune_time_remaining >= 11) {
+  if (!(total_bet > 0) && !(won_amount > 0) && round_time_remaining >= 11) {
     show_message("Please Bet to Start Game . Minimum Bet = 1");
     add_betting_fortune_fn();
-  } else if (fortune_won_amount > 0) {
+  } else if (won_amount > 0) {
     play_clip("fortune_take_btn");
     show_message("Congratulation!!! you Win.");
-  } else if (fortune_time_remaining <= 5) {
+  } else if (round_time_remaining <= 5) {
     access_win_value();
   }
 }
@@ -259,15 +259,15 @@ void fun_target::fortune_initial_conditions() {
 // ---- round clock ----
 
 void fun_target::tick_display() {
-  if (!fortune_game_rotation_wait && fortune_time_remaining < 60) {
+  if (!rotation_wait && round_time_remaining < 60) {
     if (m().sounds.timer_snd) m().sounds.timer_snd->play();
-    set_text("fortune_time_txt", "0 : " + number_text(fortune_time_remaining));
-    if (fortune_time_remaining < 10) {
+    set_text("fortune_time_txt", "0 : " + number_text(round_time_remaining));
+    if (round_time_remaining < 10) {
       arm_chips(false);
       to_frame("diamond", 1);
     }
   }
-  if (fortune_time_remaining >= 11 && fortune_time_remaining <= 15) play_clip("time_blink");
+  if (round_time_remaining >= 11 && round_time_remaining <= 15) play_clip("time_blink");
 }
 
 void fun_target::betting_time_over() {
@@ -283,7 +283,7 @@ void fun_target::betting_time_over() {
 }
 
 void fun_target::after_automatic_bet(bool sent) {
-  if (!sent && !fortune_bet_accepted && !(fortune_won_amount > 0)) show_message("Bet Time Over");
+  if (!sent && !bet_accepted && !(won_amount > 0)) show_message("Bet Time Over");
 }
 
 // ---- bet ----
@@ -323,7 +323,7 @@ net::money fun_target::expected_win(const json::object& answer) {
 }
 
 void fun_target::store_result(const json::object& answer) {
-  fortune_pos_1 = net::number_at(answer, "winNumber");
+  held_result = net::number_at(answer, "winNumber");
   // The ring rests on the last joker it could show; the win check has read
   // the answer's own figure.
   if (const double j = net::number_at(answer, "fortune_joker"); is_joker(j)) fortune_joker = j;
@@ -340,7 +340,7 @@ void fun_target::take_pressed() {
 void fun_target::take_not_taken() {
   // What the count-up showed is put back, and TAKE works again.
   show_balance();
-  set_text("fortune_total_won_txt", number_text(fortune_won_amount));
+  set_text("fortune_total_won_txt", number_text(won_amount));
   play_clip("fortune_take_btn");
 }
 
@@ -348,7 +348,7 @@ void fun_target::take_accepted(const json::object& answer) {
   set_text("fortune_total_won_txt", "0");
   set_text("fortune_total_bet_txt", "0");
   fortune_reset_values_fn();
-  if (fortune_time_remaining >= 11) {
+  if (round_time_remaining >= 11) {
     set_visible("fortune_previous_btn", true);
     add_betting_fortune_fn();
   }
@@ -395,7 +395,7 @@ void fun_target::fortune_coin_display_fn() {
 
 void fun_target::add_betting_fortune_fn() {
   // Betting stays closed while a win waits to be taken, whatever opens it.
-  if (fortune_won_amount > 0) return;
+  if (won_amount > 0) return;
   for (auto& spot : fortune_positions_array)
     if (auto* c = spot.clip.get()) c->on_press.on(this, &fun_target::add_fortune_coin_fn);
 }
@@ -410,7 +410,7 @@ void fun_target::place_on(std::size_t n) {
   auto& spot = fortune_positions_array[n];
   m().record.game_balance -= fortune_coinValue;
   spot.value += fortune_coinValue;
-  fortune_totalBet += fortune_coinValue;
+  total_bet += fortune_coinValue;
   set_visible("fortune_previous_btn", false);
   display_fortune_coins_fn(n);
   show_total();
@@ -433,7 +433,7 @@ void fun_target::add_fortune_coin_fn(const PointerEvent& e) {
   // 3.
   auto& spot = fortune_positions_array[*n];
   if (spot.value + fortune_coinValue <= kStakeLimit) {
-    if (fortune_totalBet == 0)
+    if (total_bet == 0)
       for (auto& s : fortune_positions_array)
         if (auto* c = s.clip.get()) c->goto_and_stop(1);
     place_on(*n);
@@ -473,26 +473,26 @@ void fun_target::display_fortune_coins_fn(std::size_t n) {
 void fun_target::fortune_specific_bet_canceling() {
   if (!cancel_last_armed_ || !fortune_bet_point) return;
   auto& spot = fortune_positions_array[*fortune_bet_point];
-  if (fortune_bet_accepted || fortune_time_remaining < 11 || fortune_bet_send || !(spot.value > 0)) return;
+  if (bet_accepted || round_time_remaining < 11 || bet_send || !(spot.value > 0)) return;
   m().record.game_balance += spot.value;
   show_balance();
-  fortune_totalBet -= spot.value;
+  total_bet -= spot.value;
   show_total();
   spot.value = 0;
   set_text("bet_txt" + std::to_string(*fortune_bet_point), "");
   if (auto* c = spot.clip.get()) c->goto_and_stop(1);
-  if (fortune_totalBet < 1)
+  if (total_bet < 1)
     for (const char* name : {"fortune_bet_ok_btn", "fortune_cancel_bet", "fortune_cancel_spc"}) to_frame(name, 1);
   add_betting_fortune_fn();
 }
 
 void fun_target::fortune_bet_canceling_fn() {
-  if (fortune_bet_accepted || fortune_time_remaining < 11 || fortune_bet_send) return;
+  if (bet_accepted || round_time_remaining < 11 || bet_send) return;
   for (const char* name : {"fortune_bet_ok_btn", "fortune_cancel_bet", "fortune_cancel_spc"}) to_frame(name, 1);
   fortune_reset_values_fn();
-  m().record.game_balance += fortune_totalBet;
+  m().record.game_balance += total_bet;
   show_balance();
-  fortune_totalBet = 0;
+  total_bet = 0;
   show_total();
   add_betting_fortune_fn();
 }
@@ -506,11 +506,11 @@ void fun_target::fortune_previous_fn() {
   to_frame("fortune_cancel_bet", 1);
   play_clip("fortune_bet_ok_btn");
   // 2.
-  if (!(fortune_previous_total > 0 && fortune_previous_total <= m().record.game_balance) || fortune_bet_accepted ||
-      fortune_time_remaining < 11 || fortune_bet_send)
+  if (!(previous_total > 0 && previous_total <= m().record.game_balance) || bet_accepted ||
+      round_time_remaining < 11 || bet_send)
     return;
-  fortune_totalBet = fortune_previous_total;
-  m().record.game_balance -= fortune_previous_total;
+  total_bet = previous_total;
+  m().record.game_balance -= previous_total;
   fortune_bet_array.assign(previous_bet_value.begin(), previous_bet_value.end());
   show_total();
   show_balance();
@@ -548,21 +548,21 @@ void fun_target::fortuneHistory_fn() {
 // ---- spin ----
 
 void fun_target::rotate_fortune_wheel_fn() {
-  if (fortune_pos_1 == -1) return;
+  if (held_result == -1) return;
   // 1.
   cancel_last_armed_ = false;
   // 2. The result answer took only a number that names a spot.
-  fortune_finalposition = fortune_pos_1;
+  final_position = held_result;
   // 3.
-  fortune_previous_total = fortune_totalBet;
+  previous_total = total_bet;
   for (std::size_t n = 0; n < kNumbers; ++n) previous_bet_value[n] = fortune_positions_array[n].value;
   // 4.
-  fortune_wheel_rotationValue = fortune_wheelArray[static_cast<std::size_t>(fortune_finalposition)];
+  fortune_wheel_rotationValue = fortune_wheelArray[static_cast<std::size_t>(final_position)];
   numb = kSpinSpeed;
   // 5.
   show_message("");
   if (m().sounds.wheel_snd) m().sounds.wheel_snd->play();
-  if (!(fortune_won_amount > 0)) show_message("For Amusement Only. No Cash Value");
+  if (!(won_amount > 0)) show_message("For Amusement Only. No Cash Value");
   // 6.
   if (auto* d = obj<Clip>("diamond")) d->stop();
   // 7.
@@ -599,7 +599,7 @@ void fun_target::landing() {
   // 2.
   show_joker(fortune_joker);
   // 3.
-  rest_wheel_on(fortune_finalposition);
+  rest_wheel_on(final_position);
   // 4.
   stop_spin();
   // 5.
@@ -609,29 +609,29 @@ void fun_target::landing() {
   // 6.
   const bool won = land_round();
   // 7.
-  if (auto* c = fortune_positions_array[static_cast<std::size_t>(fortune_finalposition)].clip.get()) c->play();
+  if (auto* c = fortune_positions_array[static_cast<std::size_t>(final_position)].clip.get()) c->play();
   // 8.
   fortuneHistory_fn();
   if (won) {
     // 9.
     if (m().sounds.win_snd) m().sounds.win_snd->play();
-    set_text("fortune_total_won_txt", number_text(fortune_won_amount));
+    set_text("fortune_total_won_txt", number_text(won_amount));
     play_clip("fortune_take_btn");
     show_message("Congratulation!!! you Win.");
   } else {
     // 10.
     if (m().sounds.lose_snd) m().sounds.lose_snd->play();
-    if (fortune_bet_accepted) {
-      fortune_bet_accepted = false;
-      fortune_totalBet = 0;
+    if (bet_accepted) {
+      bet_accepted = false;
+      total_bet = 0;
       show_total();
       fortune_reset_values_fn();
       show_message("Game Over Press Prev Bet Button Or Make bet.");
-      if (fortune_previous_total > 0 && fortune_previous_total <= m().record.game_balance &&
-          fortune_time_remaining >= 11)
+      if (previous_total > 0 && previous_total <= m().record.game_balance &&
+          round_time_remaining >= 11)
         set_visible("fortune_previous_btn", true);
     }
-    if (fortune_time_remaining >= 11) add_betting_fortune_fn();
+    if (round_time_remaining >= 11) add_betting_fortune_fn();
   }
   // 11. (land_round() has consumed the held result.)
   // 12.

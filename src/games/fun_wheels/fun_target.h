@@ -88,27 +88,6 @@ class fun_target : public round_engine {
   bool spinning() const { return spinning_; }
   bool cancel_last_armed() const { return cancel_last_armed_; }
 
-  // ---- Round state under this game's names (the engine holds it) ----
-  net::money& fortune_totalBet = roulette_total_bet;
-  bool& fortune_bet_accepted = roulette_bet_accepted;
-  bool& fortune_bet_send = roulette_bet_send;
-  net::money& fortune_won_amount = roulette_won_amount;
-  net::money& fortune_won_amount_store = roulette_won_amount_store;
-  bool& fortune_win_recieved = roulette_win_recieved;
-  double& fortune_pos_1 = roulette_pos_1;
-  double& fortune_finalposition = roulette_finalposition;
-  bool& fortune_game_rotation_wait = roulette_game_rotation_wait;
-  double& Fortune_gamePlay = Roul_gamePlay;
-  net::money& fortune_previous_total = roulette_previous_total;
-  double& fortune_time_left = roulette_time_left;
-  double& fortune_time_remaining = roulette_time_remaining;
-  std::unique_ptr<Timer>& fortuneTimer = roulette_timer;
-  std::unique_ptr<Timer>& fortune_win_wait = roulette_win_wait;
-  double& access_fortune_win_value_count = access_win_value_count;
-  double& fortune_take_count = roulette_take_count;
-  std::unique_ptr<Timer>& for_take_timer = take_timer;
-  net::money& for_act_bal = act_bal;
-
   // ---- The game's own state ----
   net::money fortune_coinValue = 1;
   std::optional<std::size_t> fortune_bet_point;

@@ -147,7 +147,7 @@ round_rules triple_chance::triple_rules() {
 }
 
 triple_chance::triple_chance(app::main_screen& main) : round_engine(main, triple_rules()) {
-  roulette_timer = std::make_unique<Timer>(m().platform().loop, 1, 1);
+  round_timer = std::make_unique<Timer>(m().platform().loop, 1, 1);
 }
 
 triple_chance::~triple_chance() { unwire_stage(); }
@@ -250,9 +250,9 @@ void triple_chance::triple_chance_screen_setup() {
   tripple_fun_coin_display_fn();
   tripple_history_fn();
   show_total();
-  set_text("score_box/tripple_total_won_txt", number_text(tripple_won_amount > 0 ? tripple_won_amount : 0));
+  set_text("score_box/tripple_total_won_txt", number_text(won_amount > 0 ? won_amount : 0));
   show_balance();
-  set_text("time_blink/tripple_time_txt", clock_text(tripple_time_remaining));
+  set_text("time_blink/tripple_time_txt", clock_text(round_time_remaining));
   // 4.
   choose_tab(0, "000");
   if (auto* grid = obj(kGrid)) grid->set_visible(true);
@@ -292,18 +292,18 @@ void triple_chance::tripple_initial_conditions() {
   light(kTake, false);
   light(kBetOk, false);
   if (tripple_pos_1 >= 0) set_wheels(tripple_pos_1, tripple_pos_2, tripple_pos_3);
-  if (tripple_total_bet == 0 && !(tripple_won_amount > 0) && tripple_time_remaining >= 11) {
+  if (total_bet == 0 && !(won_amount > 0) && round_time_remaining >= 11) {
     show_message("Please Bet to Start Game . Minimum Bet = 5");
     add_betting_tripple_fn();
     return;
   }
   arm_chips(false);
-  if (tripple_won_amount > 0) {
+  if (won_amount > 0) {
     light(kTake, true);
     show_result_arrow();
     show_message("Congratulation!!! you Win.");
     DisplyWin_no();
-  } else if (tripple_time_remaining <= 5) {
+  } else if (round_time_remaining <= 5) {
     access_win_value();
   }
 }
@@ -311,11 +311,11 @@ void triple_chance::tripple_initial_conditions() {
 // ---- Round clock -----------------------------------------------------------------------
 
 void triple_chance::tick_display() {
-  if (!tripple_game_rotation_wait) {
-    set_text("time_blink/tripple_time_txt", clock_text(tripple_time_remaining));
+  if (!rotation_wait) {
+    set_text("time_blink/tripple_time_txt", clock_text(round_time_remaining));
     play(m().sounds.timer_snd);
   }
-  if (tripple_time_remaining >= 11 && tripple_time_remaining <= 15)
+  if (round_time_remaining >= 11 && round_time_remaining <= 15)
     if (auto* blink = obj<Clip>("time_blink")) blink->play();
 }
 
@@ -331,7 +331,7 @@ void triple_chance::after_automatic_bet(bool sent) {
   if (sent) {
     show_message("Bet Time Over");
     if (auto* arrow = obj("wheel_base/wheel_arrow")) arrow->set_visible(false);
-  } else if (!tripple_bet_accepted && !(tripple_won_amount > 0) && !tripple_bet_send && tripple_total_bet == 0) {
+  } else if (!bet_accepted && !(won_amount > 0) && !bet_send && total_bet == 0) {
     value_setting_tripple_fn();
   }
 }
@@ -346,24 +346,24 @@ void triple_chance::completed_timefix_fn(const std::string& answer) {
   seconds = std::floor(seconds);
   time_fix() = 0;
   const double server_left = kRoundSeconds - seconds;
-  if (tripple_time_remaining >= server_left) {
+  if (round_time_remaining >= server_left) {
     // A run needs one second at least: a server past its round's end gives
     // the client's round its last second.
     const double run = server_left >= 1 ? server_left : 1;
-    const double before = tripple_time_remaining;
-    tripple_time_left = run;
+    const double before = round_time_remaining;
+    round_time_left = run;
     start_round_clock(run);
     // The new run begins below a step the old one had still to reach: the
     // step runs now, as its tick would have.
     if (before > 10 && run <= 10) {
-      tripple_time_remaining = run;
+      round_time_remaining = run;
       ten_seconds_step();
     }
     if (before > 5 && run <= 5 && on_screen()) {
-      tripple_time_remaining = run;
+      round_time_remaining = run;
       five_seconds_step();
     }
-  } else if (30 - seconds - tripple_time_remaining >= 10) {
+  } else if (30 - seconds - round_time_remaining >= 10) {
     close_tripple_game_fn();
   }
 }
@@ -412,7 +412,7 @@ bet_verdict triple_chance::read_bet_answer(const std::optional<json::object>& an
 void triple_chance::bet_not_accepted() {
   // The server holds nothing of this round's bet.
   tripple_bet_refused = true;
-  if (!tripple_bet_accepted && tripple_total_bet > 0) show_message("Your Bet not Accepted");
+  if (!bet_accepted && total_bet > 0) show_message("Your Bet not Accepted");
 }
 
 // ---- Result --------------------------------------------------------------------------------
@@ -464,7 +464,7 @@ void triple_chance::take_pressed() {
 void triple_chance::take_not_taken() {
   // What the count-up showed is put back, and TAKE works again.
   show_balance();
-  set_text("score_box/tripple_total_won_txt", number_text(tripple_won_amount));
+  set_text("score_box/tripple_total_won_txt", number_text(won_amount));
   light(kTake, true);
 }
 
@@ -473,7 +473,7 @@ void triple_chance::take_accepted(const json::object& o) {
   show_total();
   tripple_stakes.zero();
   value_setting_tripple_fn();
-  if (tripple_time_remaining >= 11) {
+  if (round_time_remaining >= 11) {
     if (auto* b = obj(kPrevious)) b->set_visible(true);
     add_betting_tripple_fn();
     show_message("Game Over Press Prev Bet Button Or Make bet.");
@@ -768,7 +768,7 @@ void triple_chance::tripple_betting_fn(cell& c) {
   if (!(chip <= m().record.game_balance && c.value + chip <= c.betLimit)) return;
   c.value += chip;
   draw(c, c.value, c.string_no);
-  tripple_total_bet += chip;
+  total_bet += chip;
   m().record.game_balance -= chip;
   show_total();
   show_balance();
@@ -894,12 +894,12 @@ void triple_chance::stop_tripple_hundred_betting() {
 
 void triple_chance::tripple_cancelling_fn(cell& c) {
   m().record.game_balance += c.value;
-  tripple_total_bet -= c.value;
+  total_bet -= c.value;
   show_balance();
   show_total();
   c.value = 0;
   draw(c, 0, c.string_no);
-  if (tripple_total_bet < 1) light(kBetOk, false);
+  if (total_bet < 1) light(kBetOk, false);
   // The stake arrays may still hold this stake from a bet the server refused;
   // a redraw from them must not bring back what was just given back.
   std::vector<net::money>& list = c.in == window::single ? tripple_stakes.single
@@ -910,7 +910,7 @@ void triple_chance::tripple_cancelling_fn(cell& c) {
 
 namespace {
 bool may_cancel(const triple_chance& g) {
-  return !g.tripple_bet_accepted && g.tripple_time_remaining >= 11 && !g.tripple_bet_send && g.tripple_total_bet > 0;
+  return !g.bet_accepted && g.round_time_remaining >= 11 && !g.bet_send && g.total_bet > 0;
 }
 }  // namespace
 
@@ -978,13 +978,13 @@ void triple_chance::double_specific_bet_canceling() {
 // ---- Previous bet ------------------------------------------------------------------------------------------
 
 void triple_chance::tripple_previous_fn() {
-  if (!(tripple_previous_total > 0 && tripple_previous_total <= m().record.game_balance && !tripple_bet_accepted &&
-        tripple_time_remaining >= 11 && !tripple_bet_send))
+  if (!(previous_total > 0 && previous_total <= m().record.game_balance && !bet_accepted &&
+        round_time_remaining >= 11 && !bet_send))
     return;
   if (auto* b = obj(kPrevious)) b->set_visible(false);
   light(kBetOk, true);
-  tripple_total_bet = tripple_previous_total;
-  m().record.game_balance -= tripple_previous_total;
+  total_bet = previous_total;
+  m().record.game_balance -= previous_total;
   show_total();
   show_balance();
   if (auto* arrow = obj("wheel_base/wheel_arrow")) arrow->set_visible(false);
@@ -1021,12 +1021,12 @@ void triple_chance::rotate_tripple_fun_wheel_fn() {
   tripple_rotation_count2 = tripple_wheel_pos1[t];
   tripple_rotation_count3 = tripple_wheel_pos[u];
   // 2.
-  if (!(tripple_won_amount > 0)) show_message("FOR AMUSEMENT ONLY. NO CASH VALUE");
+  if (!(won_amount > 0)) show_message("FOR AMUSEMENT ONLY. NO CASH VALUE");
   // 3.
   play(m().sounds.wheel_snd);
   // 4.
   tripple_previous_stakes = tripple_stakes;
-  tripple_previous_total = tripple_total_bet;
+  previous_total = total_bet;
   // 5.
   if (DisplayObject* root = on_screen() ? m().screen() : nullptr) {
     spin_root_ = root->ref();
@@ -1094,23 +1094,23 @@ void triple_chance::tripple_rotate_wheel_fn() {
     const bool won = land_round();
     if (won) {
       // 8.
-      set_text("score_box/tripple_total_won_txt", number_text(tripple_won_amount));
+      set_text("score_box/tripple_total_won_txt", number_text(won_amount));
       light(kTake, true);
       show_message("Congratulation!!! you Win.");
     } else {
       // 9.
-      if (tripple_bet_accepted) {
-        tripple_bet_accepted = false;
+      if (bet_accepted) {
+        bet_accepted = false;
         tripple_stakes.zero();
-        tripple_total_bet = 0;
+        total_bet = 0;
         show_total();
         value_setting_tripple_fn();
         show_message("Game Over Press Prev Bet Button Or Make bet.");
-        if (tripple_previous_total > 0 && tripple_previous_total <= m().record.game_balance &&
-            tripple_time_remaining >= 11)
+        if (previous_total > 0 && previous_total <= m().record.game_balance &&
+            round_time_remaining >= 11)
           if (auto* b = obj(kPrevious)) b->set_visible(true);
       }
-      if (tripple_time_remaining >= 11) add_betting_tripple_fn();
+      if (round_time_remaining >= 11) add_betting_tripple_fn();
     }
     // 10.
     DisplyWin_no();
@@ -1214,7 +1214,7 @@ void triple_chance::set_text(std::string_view name, const std::string& text) {
 
 void triple_chance::show_balance() { set_text("winner_box/tripple_balance_txt", two_decimals(m().record.game_balance)); }
 
-void triple_chance::show_total() { set_text("tripple_total_bet_txt", number_text(tripple_total_bet)); }
+void triple_chance::show_total() { set_text("tripple_total_bet_txt", number_text(total_bet)); }
 
 void triple_chance::play(const std::unique_ptr<Sound>& sound) {
   if (sound) sound->play();

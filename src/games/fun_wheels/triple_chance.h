@@ -149,25 +149,6 @@ class triple_chance : public round_engine {
   // The client's return of the cells' stakes for a result 0 to 999.
   net::money tripple_win_calculation(int result) const;
 
-  // ---- Round state under this game's names (the engine holds it) ----------------
-  net::money& tripple_total_bet = roulette_total_bet;
-  bool& tripple_bet_accepted = roulette_bet_accepted;
-  bool& tripple_bet_send = roulette_bet_send;
-  net::money& tripple_previous_total = roulette_previous_total;
-  net::money& tripple_won_amount = roulette_won_amount;
-  net::money& tripple_won_amount_store = roulette_won_amount_store;
-  double& tripple_gamePlay = Roul_gamePlay;
-  double& tripple_time_left = roulette_time_left;
-  double& tripple_time_remaining = roulette_time_remaining;
-  std::unique_ptr<Timer>& tripple_chance_timer = roulette_timer;
-  bool& tripple_win_recieved = roulette_win_recieved;
-  bool& tripple_game_rotation_wait = roulette_game_rotation_wait;
-  double& access_tripple_win_value_count = access_win_value_count;
-  double& tripple_take_count = roulette_take_count;
-  std::unique_ptr<Timer>& tripple_win_wait = roulette_win_wait;
-  std::unique_ptr<Timer>& tripple_take_timer = take_timer;
-  net::money& tripple_act_bal = act_bal;
-
   // ---- The game's own state ------------------------------------------------------------
   double tripple_win_position = 0;
   // The digits of the last result (hundreds, tens, units); -1 while none is

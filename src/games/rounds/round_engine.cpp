@@ -15,7 +15,7 @@ namespace json = boost::json;
 
 round_engine::round_engine(app::main_screen& main, round_rules rules)
     : app::game_module(main), main_(&main), rules_(std::move(rules)) {
-  roulette_win_wait = std::make_unique<Timer>(main.platform().loop, 1000, 1);
+  win_wait = std::make_unique<Timer>(main.platform().loop, 1000, 1);
 }
 
 round_engine::~round_engine() = default;
@@ -70,27 +70,27 @@ void round_engine::complete_roulette_login(const std::string& answer) {
   const json::value* status = net::member(*obj, "status");
   if (net::strict_true(status)) {
     main_->record.game_balance = net::money_at(*obj, "credit");
-    roulette_total_bet = net::money_at(*obj, rules_.total_bet_key);
-    roulette_bet_accepted = roulette_total_bet > 0;
-    roulette_previous_total = roulette_total_bet;
-    Roul_gamePlay = net::number_at(*obj, "game_play");
-    roulette_won_amount = net::money_at(*obj, rules_.won_amount_key);
+    total_bet = net::money_at(*obj, rules_.total_bet_key);
+    bet_accepted = total_bet > 0;
+    previous_total = total_bet;
+    game_play = net::number_at(*obj, "game_play");
+    won_amount = net::money_at(*obj, rules_.won_amount_key);
     // The clock counts whole seconds and a run needs one at least: a part
     // second already begun counts as passed, a missing or broken figure as a
     // round just begun, one past the round's end as its last second.
     double passed = std::floor(net::number_at(*obj, rules_.time_key));
     if (!std::isfinite(passed) || passed < 0) passed = 0;
     if (passed > rules_.round_seconds - 1) passed = rules_.round_seconds - 1;
-    roulette_time_left = roulette_time_remaining = rules_.round_seconds - passed;
+    round_time_left = round_time_remaining = rules_.round_seconds - passed;
     restore_round(*obj);
     // A total that cannot be read would leave every later test of the stakes
     // false: the board's own sum stands in for it.
-    if (roulette_total_bet.is_nan()) {
-      roulette_total_bet = restored_total();
-      roulette_bet_accepted = roulette_total_bet > 0;
-      roulette_previous_total = roulette_total_bet;
+    if (total_bet.is_nan()) {
+      total_bet = restored_total();
+      bet_accepted = total_bet > 0;
+      previous_total = total_bet;
     }
-    start_round_clock(roulette_time_left);
+    start_round_clock(round_time_left);
     if (main_->current_screen() == 2) main_->show_screen(rules_.screen);
   } else if (net::strict_false(status)) {
     auto message = net::to_text(net::member(*obj, "message"));
@@ -108,8 +108,8 @@ void round_engine::complete_roulette_login(const std::string& answer) {
 // ---- round clock ----
 
 void round_engine::stop_round_clock() {
-  if (roulette_timer) roulette_timer->stop();
-  roulette_timer.reset();
+  if (round_timer) round_timer->stop();
+  round_timer.reset();
 }
 
 double round_engine::run_length(double seconds) const {
@@ -124,31 +124,31 @@ void round_engine::start_round_clock(double seconds) {
   stop_round_clock();
   // Bounded first, so the cast below is always in range.
   const int n = static_cast<int>(run_length(seconds));
-  roulette_timer = std::make_unique<Timer>(main_->platform().loop, 1000, n);
-  roulette_timer->tick.on(this, &round_engine::roulette_timer_fn);
-  roulette_timer->complete.on(this, &round_engine::roulette_timercomplete_fn);
-  roulette_timer->start();
+  round_timer = std::make_unique<Timer>(main_->platform().loop, 1000, n);
+  round_timer->tick.on(this, &round_engine::roulette_timer_fn);
+  round_timer->complete.on(this, &round_engine::roulette_timercomplete_fn);
+  round_timer->start();
 }
 
 void round_engine::roulette_timer_fn() {
-  roulette_time_remaining = roulette_time_left - roulette_timer->current_count();
+  round_time_remaining = round_time_left - round_timer->current_count();
   if (!on_screen()) return;
   tick_display();
-  if (roulette_time_remaining == 10) ten_seconds_step();
-  if (roulette_time_remaining == 5) five_seconds_step();
-  if (roulette_time_remaining == 30) roulette_timefix_fn();
+  if (round_time_remaining == 10) ten_seconds_step();
+  if (round_time_remaining == 5) five_seconds_step();
+  if (round_time_remaining == 30) roulette_timefix_fn();
 }
 
 void round_engine::ten_seconds_step() {
   betting_time_over();
   const bool automatic =
-      !roulette_bet_accepted && !(roulette_won_amount > 0) && !roulette_bet_send && roulette_total_bet > 0;
+      !bet_accepted && !(won_amount > 0) && !bet_send && total_bet > 0;
   if (automatic) roulette_bet_ok_fn();
   after_automatic_bet(automatic);
 }
 
 void round_engine::five_seconds_step() {
-  if (roulette_won_amount > 0) return;
+  if (won_amount > 0) return;
   access_win_value_count = 5;
   access_win_value();
 }
@@ -157,27 +157,27 @@ void round_engine::roulette_timercomplete_fn() {
   if (!on_screen()) {
     if (!rules_.round_end_off_screen) return;
     // Unseen rounds only keep count: a held result waits for the screen.
-    if (!roulette_win_recieved) roulette_game_rotation_wait = true;
-  } else if (roulette_win_recieved) {
+    if (!win_recieved) rotation_wait = true;
+  } else if (win_recieved) {
     start_spin();
   } else {
-    roulette_game_rotation_wait = true;
-    if (roulette_won_amount > 0 && !rules_.take_winning_points_text.empty())
+    rotation_wait = true;
+    if (won_amount > 0 && !rules_.take_winning_points_text.empty())
       show_message(rules_.take_winning_points_text);
   }
-  roulette_time_left = run_length(rules_.round_seconds + time_fix());
-  start_round_clock(roulette_time_left);
+  round_time_left = run_length(rules_.round_seconds + time_fix());
+  start_round_clock(round_time_left);
   time_fix() = 0;
 }
 
 // ---- bet ----
 
 bool round_engine::bet_allowed() const {
-  return !roulette_bet_accepted && roulette_total_bet > 0 && roulette_time_remaining >= 11 && !roulette_bet_send;
+  return !bet_accepted && total_bet > 0 && round_time_remaining >= 11 && !bet_send;
 }
 
 void round_engine::roulette_bet_ok_fn() {
-  roulette_bet_send = true;
+  bet_send = true;
   bet_request_screen();
   Params f;
   if (rules_.bet_names_player) f = player_fields();
@@ -185,8 +185,8 @@ void round_engine::roulette_bet_ok_fn() {
   f.push_back({"dev", main_->record.dev});
   add_bet_fields(f);
   f.push_back({"current_balance", net::form_number(main_->record.game_balance)});
-  f.push_back({"total_bet", net::form_number(roulette_total_bet)});
-  f.push_back({"game_play", net::form_number(Roul_gamePlay)});
+  f.push_back({"total_bet", net::form_number(total_bet)});
+  f.push_back({"game_play", net::form_number(game_play)});
   send("bet", std::move(f), [this](const std::string& a) { completed_betok(a); }, [this] { bet_failed(); });
 }
 
@@ -199,12 +199,12 @@ bet_verdict round_engine::read_bet_answer(const std::optional<json::object>& ans
 }
 
 void round_engine::completed_betok(const std::string& answer) {
-  roulette_bet_send = false;
+  bet_send = false;
   if (!on_screen()) return;
   switch (read_bet_answer(net::read_object(answer))) {
     case bet_verdict::accepted:
-      if (roulette_total_bet > 0) {
-        roulette_bet_accepted = true;
+      if (total_bet > 0) {
+        bet_accepted = true;
         show_message(rules_.bet_accepted_text);
         chips_enabled(false);
       } else if (!rules_.bet_below_minimum_text.empty()) {
@@ -233,7 +233,7 @@ void round_engine::completed_betok(const std::string& answer) {
 }
 
 void round_engine::bet_failed() {
-  roulette_bet_send = false;
+  bet_send = false;
   if (on_screen()) close_roulette_game_fn();
 }
 
@@ -265,10 +265,10 @@ void round_engine::completed_result(const std::string& answer, std::uint64_t lan
   if (obj && !history_readable(*obj, rules_.history_keys)) obj.reset();
   switch (read_result_answer(obj)) {
     case result_verdict::wait:
-      if (roulette_win_wait) roulette_win_wait->stop();
-      roulette_win_wait = std::make_unique<Timer>(main_->platform().loop, 1000, 1);
-      roulette_win_wait->complete.on(this, &round_engine::complete_win_wait);
-      roulette_win_wait->start();
+      if (win_wait) win_wait->stop();
+      win_wait = std::make_unique<Timer>(main_->platform().loop, 1000, 1);
+      win_wait->complete.on(this, &round_engine::complete_win_wait);
+      win_wait->start();
       break;
     case result_verdict::result: {
       // A missing winAmount is not a number and so never matches.
@@ -276,7 +276,7 @@ void round_engine::completed_result(const std::string& answer, std::uint64_t lan
       // Two result requests can be out at once: the second answer of a round
       // would hold its result again and spin it once more at the next round
       // end.
-      if (matches && (roulette_win_recieved || landings_at_send != landings_)) return;
+      if (matches && (win_recieved || landings_at_send != landings_)) return;
       if (rules_.win_check_first) {
         if (!matches) {
           close_roulette_game_fn();
@@ -298,11 +298,11 @@ void round_engine::completed_result(const std::string& answer, std::uint64_t lan
 }
 
 void round_engine::store_and_spin(const json::object& answer) {
-  roulette_win_recieved = true;
-  roulette_won_amount_store = net::money_at(answer, "winAmount");
+  win_recieved = true;
+  won_amount_store = net::money_at(answer, "winAmount");
   store_result(answer);
-  if (roulette_game_rotation_wait) {
-    roulette_game_rotation_wait = false;
+  if (rotation_wait) {
+    rotation_wait = false;
     start_spin();
   }
 }
@@ -322,9 +322,9 @@ void round_engine::complete_win_wait() {
 // ---- take ----
 
 void round_engine::roulette_take_fn() {
-  if (!(roulette_take_count == 5 && roulette_won_amount > 0)) return;
-  act_bal = main_->record.game_balance + roulette_won_amount;
-  temp_winAmt = tempWinAmt_1 = roulette_won_amount;
+  if (!(take_count == 5 && won_amount > 0)) return;
+  act_bal = main_->record.game_balance + won_amount;
+  temp_winAmt = tempWinAmt_1 = won_amount;
   balance_temp = main_->record.game_balance;
   if (on_screen()) show_take_balance(two_decimals(balance_temp));
   if (take_timer) take_timer->stop();
@@ -333,7 +333,7 @@ void round_engine::roulette_take_fn() {
   take_timer->complete.on(this, &round_engine::take_timer_cmplt);
   take_timer->start();
   take_pressed();
-  roulette_take_count = 5;
+  take_count = 5;
   roulette_take_call_fn();
 }
 
@@ -352,7 +352,7 @@ void round_engine::take_timer_cmplt() {
 }
 
 void round_engine::roulette_take_call_fn() {
-  roulette_take_count -= 1;
+  take_count -= 1;
   if (on_screen()) take_button_rest();
   Params f;
   if (rules_.take_sends_session) f.push_back({"phpsessid", net::form_text(main_->record.phpsessid)});
@@ -372,20 +372,20 @@ take_verdict round_engine::read_take_answer(const std::optional<json::object>& a
 }
 
 void round_engine::completed_roulette_take_fn(const std::string& answer) {
-  roulette_take_count = 5;
+  take_count = 5;
   if (!on_screen()) return;
   auto obj = net::read_object(answer);
   if (obj && !history_readable(*obj, rules_.history_keys)) obj.reset();
   switch (read_take_answer(obj)) {
     case take_verdict::taken:
       main_->record.game_balance = net::money_at(*obj, "balance");
-      Roul_gamePlay = net::number_at(*obj, "game_play");
-      roulette_won_amount = 0;
-      roulette_total_bet = 0;
-      roulette_bet_accepted = false;
-      roulette_game_rotation_wait = false;
+      game_play = net::number_at(*obj, "game_play");
+      won_amount = 0;
+      total_bet = 0;
+      bet_accepted = false;
+      rotation_wait = false;
       take_accepted(*obj);
-      if (on_screen() && roulette_time_remaining <= 5) {
+      if (on_screen() && round_time_remaining <= 5) {
         access_win_value_count = 5;
         access_win_value();
       }
@@ -404,8 +404,8 @@ void round_engine::completed_roulette_take_fn(const std::string& answer) {
 
 void round_engine::take_failed() {
   if (!on_screen()) return;
-  roulette_take_count -= 1;
-  if (roulette_take_count > 0) roulette_take_call_fn();
+  take_count -= 1;
+  if (take_count > 0) roulette_take_call_fn();
   else close_roulette_game_fn();
 }
 
@@ -425,7 +425,7 @@ void round_engine::completed_timefix_fn(const std::string& answer) {
   const double seconds = net::number_at(*obj, "seconds");
   // Without a figure there is nothing to correct; the round keeps its length.
   if (!std::isfinite(seconds)) return;
-  const double fix = roulette_time_remaining - seconds;
+  const double fix = round_time_remaining - seconds;
   // A correction out of bounds ends the game and is never kept: a kept one
   // would size a round of a later visit.
   if (fix > kLargestCorrection || fix < -kLargestCorrection) {
@@ -443,51 +443,51 @@ void round_engine::close_roulette_game_fn() {
   // A visit's waiting spin ends with it, and so does its correction unless the
   // game carries it: the next visit starts from its own start answer.
   if (rules_.correction_ends_with_visit) time_fix() = 0;
-  roulette_game_rotation_wait = false;
-  if (!roulette_bet_accepted && roulette_total_bet > 0 && !roulette_bet_send) {
-    main_->record.game_balance += roulette_total_bet;
-    roulette_total_bet = 0;
+  rotation_wait = false;
+  if (!bet_accepted && total_bet > 0 && !bet_send) {
+    main_->record.game_balance += total_bet;
+    total_bet = 0;
   }
   closing_screen();
-  roulette_bet_send = false;
+  bet_send = false;
   main_->show_screen(2);
 }
 
 void round_engine::enter_round_screen() {
-  roulette_win_recieved = false;
-  roulette_bet_send = false;
+  win_recieved = false;
+  bet_send = false;
   if (rules_.correction_ends_with_visit) time_fix() = 0;
-  roulette_game_rotation_wait = false;
-  if (roulette_win_wait) roulette_win_wait->stop();
-  roulette_win_wait = std::make_unique<Timer>(main_->platform().loop, 1000, 1);
+  rotation_wait = false;
+  if (win_wait) win_wait->stop();
+  win_wait = std::make_unique<Timer>(main_->platform().loop, 1000, 1);
   access_win_value_count = 5;
-  roulette_take_count = 5;
+  take_count = 5;
 }
 
 bool round_engine::land_round() {
-  roulette_won_amount = roulette_won_amount_store;
-  roulette_won_amount_store = 0;
-  Roul_gamePlay += 1;
-  roulette_win_recieved = false;
-  roulette_pos_1 = -1;
+  won_amount = won_amount_store;
+  won_amount_store = 0;
+  game_play += 1;
+  win_recieved = false;
+  held_result = -1;
   ++landings_;
-  return roulette_won_amount > 0;
+  return won_amount > 0;
 }
 
 void round_engine::startup_round_values() {
-  roulette_total_bet = 0;
-  roulette_won_amount = 0;
-  roulette_won_amount_store = 0;
-  roulette_previous_total = 0;
-  roulette_time_left = 0;
-  roulette_time_remaining = 0;
-  Roul_gamePlay = 0;
-  roulette_bet_accepted = false;
-  roulette_game_rotation_wait = false;
-  roulette_pos_1 = -1;
+  total_bet = 0;
+  won_amount = 0;
+  won_amount_store = 0;
+  previous_total = 0;
+  round_time_left = 0;
+  round_time_remaining = 0;
+  game_play = 0;
+  bet_accepted = false;
+  rotation_wait = false;
+  held_result = -1;
   // A clock that is never started, until the first start answer replaces it.
   stop_round_clock();
-  roulette_timer = std::make_unique<Timer>(main_->platform().loop, 1, 1);
+  round_timer = std::make_unique<Timer>(main_->platform().loop, 1, 1);
 }
 
 }  // namespace orv::games

@@ -13,9 +13,9 @@
 // everything it shows.
 //
 // The fields and handlers carry the names under which the protocol was first
-// written, the American game's (roulette_timer, roulette_time_left,
-// Roul_gamePlay, access_win_value_count, completed_betok, ...); the other games
-// name the same steps their own way (fortuneTimer, NewRoul_gamePlay, ...) and
+// written, the American game's (round_timer, round_time_left,
+// game_play, access_win_value_count, completed_betok, ...); the other games
+// name the same steps their own way (round_timer, game_play, ...) and
 // may alias them.
 //
 // Screens: every answer and error of the bet, win, take and time requests acts
@@ -136,24 +136,24 @@ class round_engine : public app::game_module {
 
   const round_rules& rules() const { return rules_; }
 
-  // ---- round state (fields of the controller in the game's Parts) ----
-  std::unique_ptr<Timer> roulette_timer;  // the round clock
-  double roulette_time_left = 0;          // length in seconds of the clock's current run
-  double roulette_time_remaining = 0;     // seconds left, recomputed at every tick
-  net::money roulette_total_bet = 0;
-  bool roulette_bet_accepted = false;
-  bool roulette_bet_send = false;  // a bet request is in flight
-  net::money roulette_won_amount = 0;  // the untaken win
-  net::money roulette_won_amount_store = 0;
-  bool roulette_win_recieved = false;
-  double roulette_pos_1 = -1;  // the held result; -1 for none
-  double roulette_finalposition = 0;
-  bool roulette_game_rotation_wait = false;
-  double Roul_gamePlay = 0;
-  net::money roulette_previous_total = 0;  // the rebet memory's total
+  // ---- round state, under the same names in every round game ----
+  std::unique_ptr<Timer> round_timer;  // the round clock
+  double round_time_left = 0;          // length in seconds of the clock's current run
+  double round_time_remaining = 0;     // seconds left, recomputed at every tick
+  net::money total_bet = 0;
+  bool bet_accepted = false;
+  bool bet_send = false;  // a bet request is in flight
+  net::money won_amount = 0;  // the untaken win
+  net::money won_amount_store = 0;
+  bool win_recieved = false;
+  double held_result = -1;  // the held result; -1 for none
+  double final_position = 0;
+  bool rotation_wait = false;
+  double game_play = 0;
+  net::money previous_total = 0;  // the rebet memory's total
   double access_win_value_count = 5;
-  double roulette_take_count = 5;
-  std::unique_ptr<Timer> roulette_win_wait;
+  double take_count = 5;
+  std::unique_ptr<Timer> win_wait;
   // The take count-up.
   std::unique_ptr<Timer> take_timer;
   net::money act_bal = 0, balance_temp = 0, temp_winAmt = 0, tempWinAmt_1 = 0;
@@ -197,7 +197,7 @@ class round_engine : public app::game_module {
 
   // ---- for the game ----
   bool on_screen() const;
-  double seconds_left() const { return roulette_time_remaining; }
+  double seconds_left() const { return round_time_remaining; }
   // The round steps of the screen's set-up: result and in-flight flags
   // cleared, an idle one-second wait, five sends for the result and the take.
   void enter_round_screen();
@@ -215,7 +215,7 @@ class round_engine : public app::game_module {
   void stop_round_clock();
   // The round state's values at every showing of screen 1.
   void startup_round_values();
-  void won_amount_stores() override { roulette_won_amount_store = 0; }
+  void won_amount_stores() override { won_amount_store = 0; }
 
  protected:
   // A game with a clock correction of its own (the European roulette).
@@ -249,7 +249,7 @@ class round_engine : public app::game_module {
   virtual take_verdict read_take_answer(const std::optional<boost::json::object>& answer);
   // The client's own return for the result of a true win answer (win check).
   virtual net::money expected_win(const boost::json::object& answer) = 0;
-  // The game's part of a matching result: the held result (roulette_pos_1),
+  // The game's part of a matching result: the held result (held_result),
   // the final position, the wheel angle, the history.
   virtual void store_result(const boost::json::object& answer) = 0;
   // The game's part of a true take answer, after the engine's (balance, play

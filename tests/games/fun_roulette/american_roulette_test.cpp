@@ -53,8 +53,8 @@ class American : public ::testing::Test {
 
   // Plays the clock forward until the round shows `left` seconds.
   void until_left(double left) {
-    for (int i = 0; i < 1400 && g().roulette_time_remaining != left; ++i) c.t.advance(50);
-    ASSERT_EQ(g().roulette_time_remaining, left);
+    for (int i = 0; i < 1400 && g().round_time_remaining != left; ++i) c.t.advance(50);
+    ASSERT_EQ(g().round_time_remaining, left);
   }
 
   // Places `chips` chips of the selected value on a position (the first press
@@ -81,7 +81,7 @@ class American : public ::testing::Test {
     place("pt17");
     c.click("roulette_bet_ok_btn");
     c.http.last("/api/bet").respond_json(json::object{{"status", true}, {"msg", "ok"}});
-    ASSERT_TRUE(g().roulette_bet_accepted);
+    ASSERT_TRUE(g().bet_accepted);
   }
 
   void answer_win(double number, json::value amount) {
@@ -161,14 +161,14 @@ TEST_F(American, ARoundFromLaunchToTake) {
   EXPECT_EQ(win.field("uid"), "42");
   EXPECT_EQ(win.field("dev"), "2");
   answer_win(17, 180);
-  EXPECT_TRUE(g().roulette_win_recieved);
+  EXPECT_TRUE(g().win_recieved);
 
   // Round end: the spin, then the landing.
   until_left(0);
   c.t.advance(1000);
   EXPECT_EQ(c.sounds.plays("roul_wheel_start"), 1);
   EXPECT_TRUE(g().spinning());
-  EXPECT_EQ(g().roulette_time_remaining, 59);
+  EXPECT_EQ(g().round_time_remaining, 59);
   c.t.advance(4000);
   EXPECT_FALSE(g().spinning());
   EXPECT_EQ(c.sounds.plays("win_sound"), 1);
@@ -178,7 +178,7 @@ TEST_F(American, ARoundFromLaunchToTake) {
   EXPECT_EQ(c.t.position("screen/roulette_table/tip"), c.t.position("screen/roulette_table/pt17"));
   EXPECT_EQ(c.t.position("screen/container/wheel/ball"), c.t.position("screen/container/wheel/mark17"));
   EXPECT_DOUBLE_EQ(c.t.get("screen/container/wheel")->rotation(), 100 - 881);
-  EXPECT_EQ(g().Roul_gamePlay, 8);
+  EXPECT_EQ(g().game_play, 8);
   EXPECT_EQ(c.text("hst_0"), "17");
   EXPECT_EQ(c.t.get_as<orv::TextField>("screen/hst_0")->color(), 0xFFFFFFu);
   EXPECT_EQ(c.text("hst_1"), "5");
@@ -208,8 +208,8 @@ TEST_F(American, ARoundFromLaunchToTake) {
   take.respond_json(json::object{{"status", true}, {"balance", 1175}, {"game_play", 9}, {"winNumber", 17},
                                  {"history", json::array{17, 5}}});
   EXPECT_EQ(c.m().record.game_balance, 1175);
-  EXPECT_EQ(g().roulette_won_amount, 0);
-  EXPECT_EQ(g().Roul_gamePlay, 9);
+  EXPECT_EQ(g().won_amount, 0);
+  EXPECT_EQ(g().game_play, 9);
   EXPECT_TRUE(c.visible("roulette_previous_btn"));
   EXPECT_TRUE(g().betting_open);
 
@@ -292,7 +292,7 @@ TEST_F(American, AResultAfterTheRoundEndStartsTheSpinAtOnce) {
   c.http.last("/api/win").respond(R"({"status":"wait"})");
   until_left(0);
   c.t.advance(1000);
-  EXPECT_TRUE(g().roulette_game_rotation_wait);
+  EXPECT_TRUE(g().rotation_wait);
   // While the spin waits, the tick is silent and the clock text stands.
   const int ticks = c.sounds.plays("tic_sound");
   const std::string shown = c.text("roulette_time_txt");
@@ -300,7 +300,7 @@ TEST_F(American, AResultAfterTheRoundEndStartsTheSpinAtOnce) {
   EXPECT_EQ(c.sounds.plays("tic_sound"), ticks);
   EXPECT_EQ(c.text("roulette_time_txt"), shown);
   answer_win(37, 0);
-  EXPECT_FALSE(g().roulette_game_rotation_wait);
+  EXPECT_FALSE(g().rotation_wait);
   EXPECT_TRUE(g().spinning());
   c.t.advance(4000);
   EXPECT_TRUE(c.visible("roulette_table/tip_0"));
@@ -331,14 +331,14 @@ TEST_F(American, TheWinCheckComparesTheServersWinWithTheBoard) {
     launch();
     accepted_bet_on_17();
     until_left(5);
-    g().roulette_won_amount_store = 0;
-    g().roulette_pos_1 = -1;
+    g().won_amount_store = 0;
+    g().held_result = -1;
     answer_win(17, k.amount);
     EXPECT_EQ(c.screen(), k.closes ? 2 : 15);
-    EXPECT_EQ(g().roulette_win_recieved, !k.closes);
-    EXPECT_EQ(g().roulette_won_amount_store, k.closes ? 0 : 180);
+    EXPECT_EQ(g().win_recieved, !k.closes);
+    EXPECT_EQ(g().won_amount_store, k.closes ? 0 : 180);
     if (k.closes) {
-      EXPECT_EQ(g().roulette_pos_1, -1);
+      EXPECT_EQ(g().held_result, -1);
     }
   }
 }
@@ -376,7 +376,7 @@ TEST_F(American, TheTakeGoesThreeTimesBeforeTheGameCloses) {
   EXPECT_EQ(c.text("roulette_info_txt"), "Congratulation!!! you Win.");
   c.click("roulette_take_btn");
   ASSERT_EQ(takes(), 1u);
-  EXPECT_EQ(g().roulette_take_count, 4);
+  EXPECT_EQ(g().take_count, 4);
   // A second press while the take is out does nothing.
   c.click("roulette_take_btn");
   EXPECT_EQ(takes(), 1u);
@@ -384,7 +384,7 @@ TEST_F(American, TheTakeGoesThreeTimesBeforeTheGameCloses) {
   EXPECT_EQ(takes(), 2u);
   c.http.last("/api/take").fail_security();
   EXPECT_EQ(takes(), 3u);
-  EXPECT_EQ(g().roulette_take_count, 0);
+  EXPECT_EQ(g().take_count, 0);
   c.http.last("/api/take").fail_io();
   EXPECT_EQ(takes(), 3u);
   EXPECT_EQ(c.screen(), 2);
@@ -411,8 +411,8 @@ TEST_F(American, TakeAnswers) {
     c.click("roulette_take_btn");
     c.http.last("/api/take").respond(k.answer);
     EXPECT_EQ(c.screen(), k.screen);
-    EXPECT_EQ(g().roulette_take_count, 5);
-    EXPECT_EQ(g().roulette_won_amount, k.won_after);
+    EXPECT_EQ(g().take_count, 5);
+    EXPECT_EQ(g().won_amount, k.won_after);
   }
 }
 
@@ -510,8 +510,8 @@ TEST_F(American, ARefusedOrFailedBetIsGivenBackOnClosing) {
     k.outcome(c.http.last("/api/bet"));
     EXPECT_EQ(c.screen(), 2);
     EXPECT_EQ(c.m().record.game_balance, 1000);
-    EXPECT_EQ(g().roulette_total_bet, 0);
-    EXPECT_FALSE(g().roulette_bet_send);
+    EXPECT_EQ(g().total_bet, 0);
+    EXPECT_FALSE(g().bet_send);
   }
 }
 
@@ -530,8 +530,8 @@ TEST_F(American, LeavingGivesBackOnlyWhatWasNeverSent) {
   EXPECT_EQ(c.m().record.game_balance, 996);
   // The bet answer, arriving on the lobby, only clears the in-flight flag.
   c.http.last("/api/bet").respond(R"({"status":true})");
-  EXPECT_FALSE(g().roulette_bet_send);
-  EXPECT_FALSE(g().roulette_bet_accepted);
+  EXPECT_FALSE(g().bet_send);
+  EXPECT_FALSE(g().bet_accepted);
   EXPECT_EQ(c.screen(), 2);
 }
 
@@ -541,7 +541,7 @@ TEST_F(American, AnswersAfterLeavingTheScreenAreDropped) {
   auto& win = c.http.last("/api/win");
   c.click("roulette_exit_btn");
   answer_win(3, 0);
-  EXPECT_FALSE(g().roulette_win_recieved);
+  EXPECT_FALSE(g().win_recieved);
   EXPECT_EQ(c.screen(), 2);
   EXPECT_TRUE(win.answered());
 
@@ -553,11 +553,11 @@ TEST_F(American, AnswersAfterLeavingTheScreenAreDropped) {
   start.respond_json(start_answer({{"credit", 321}, {"roulette_time", 57}}));
   EXPECT_EQ(c.screen(), 4);
   EXPECT_EQ(c.m().record.game_balance, 321);
-  ASSERT_TRUE(g().roulette_timer->running());
+  ASSERT_TRUE(g().round_timer->running());
   c.t.advance(3000);
-  EXPECT_EQ(g().roulette_time_remaining, 0);
+  EXPECT_EQ(g().round_time_remaining, 0);
   c.t.advance(5000);
-  EXPECT_FALSE(g().roulette_timer->running());
+  EXPECT_FALSE(g().round_timer->running());
   EXPECT_EQ(wins(), 1u);
 }
 
@@ -591,7 +591,7 @@ TEST_F(American, TheTimeAnswerCorrectsTheNextRound) {
     answer_win(3, 0);
     until_left(0);
     c.t.advance(1000);
-    EXPECT_EQ(g().roulette_time_left, k.next_round);
+    EXPECT_EQ(g().round_time_left, k.next_round);
     EXPECT_EQ(c.text("roulette_time_txt"), "0 : " + std::to_string(static_cast<int>(k.next_round) - 1));
     EXPECT_EQ(c.m().time_fix, 0);
   }
@@ -632,7 +632,7 @@ TEST_F(American, WhatTheEntryOffersByTheSecondsLeft) {
 TEST_F(American, ARestoredAcceptedBetWaitsForItsResult) {
   json::object over{{"roulette_total_bet", 30}, {"roulette_time", 30}, {"pt00_value", 10}, {"red_value", "20"}};
   launch(over);
-  EXPECT_TRUE(g().roulette_bet_accepted);
+  EXPECT_TRUE(g().bet_accepted);
   EXPECT_FALSE(g().betting_open);
   EXPECT_EQ(c.text("roulette_table/pt37/coinsss/txt"), "10");
   EXPECT_EQ(c.text("roulette_table/red/coinsss/txt"), "20");
@@ -716,9 +716,9 @@ TEST_F(American, ALostAcceptedBetClearsTheBoardAndOffersTheRebet) {
   c.t.advance(5000);
   EXPECT_EQ(c.text("roulette_info_txt"), "Game Over Press Prev Bet Button Or Make bet.");
   EXPECT_EQ(stake_on("pt17"), 0);
-  EXPECT_FALSE(g().roulette_bet_accepted);
+  EXPECT_FALSE(g().bet_accepted);
   EXPECT_TRUE(c.visible("roulette_previous_btn"));
-  EXPECT_EQ(g().roulette_previous_total, 5);
+  EXPECT_EQ(g().previous_total, 5);
 }
 
 // ---- the first run, the correction and the waiting spin ----
@@ -737,14 +737,14 @@ TEST_F(American, TheFirstRunCountsTheWholeSecondsLeft) {
     SCOPED_TRACE(k.what);
     c.m().show_screen(2);
     launch({{"roulette_time", k.passed}});
-    EXPECT_EQ(g().roulette_time_left, k.run);
-    EXPECT_EQ(g().roulette_time_remaining, k.run);
+    EXPECT_EQ(g().round_time_left, k.run);
+    EXPECT_EQ(g().round_time_remaining, k.run);
     EXPECT_EQ(c.text("roulette_time_txt"), "0 : " + net_text(k.run));
     // The run's last tick shows 0 and the next round follows at once.
     c.t.advance(static_cast<orv::Ms>(k.run) * 1000 - 1);
-    EXPECT_EQ(g().roulette_time_remaining, 1);
+    EXPECT_EQ(g().round_time_remaining, 1);
     c.t.advance(1);
-    EXPECT_EQ(g().roulette_time_left, 60);
+    EXPECT_EQ(g().round_time_left, 60);
     c.click("roulette_exit_btn");
   }
 }
@@ -772,13 +772,13 @@ TEST_F(American, TheCorrectionAndTheWaitingSpinEndWithTheVisit) {
   c.http.last("/api/win").respond(R"({"status":"wait"})");
   until_left(0);
   c.t.advance(1000);
-  ASSERT_TRUE(g().roulette_game_rotation_wait);
+  ASSERT_TRUE(g().rotation_wait);
   c.click("roulette_exit_btn");
-  EXPECT_FALSE(g().roulette_game_rotation_wait);
+  EXPECT_FALSE(g().rotation_wait);
   c.m().time_fix = 5;  // as another game may leave it
   launch({{"roulette_time", 20}});
   EXPECT_EQ(c.m().time_fix, 0);
-  EXPECT_FALSE(g().roulette_game_rotation_wait);
+  EXPECT_FALSE(g().rotation_wait);
   const int ticks = c.sounds.plays("tic_sound");
   c.t.advance(1000);
   EXPECT_EQ(c.sounds.plays("tic_sound"), ticks + 1);
@@ -788,7 +788,7 @@ TEST_F(American, TheCorrectionAndTheWaitingSpinEndWithTheVisit) {
   c.t.advance(1000);
   answer_win(3, 0);
   EXPECT_FALSE(g().spinning());
-  EXPECT_TRUE(g().roulette_win_recieved);
+  EXPECT_TRUE(g().win_recieved);
 }
 
 TEST_F(American, ThreeWaitsThenTheResultSpinsAtOnceAfterTheRoundEnd) {
@@ -802,10 +802,10 @@ TEST_F(American, ThreeWaitsThenTheResultSpinsAtOnceAfterTheRoundEnd) {
     c.t.advance(1);
   }
   ASSERT_EQ(wins(), 4u);
-  EXPECT_EQ(g().roulette_time_remaining, 2);
+  EXPECT_EQ(g().round_time_remaining, 2);
   until_left(0);
   c.t.advance(1000);
-  EXPECT_TRUE(g().roulette_game_rotation_wait);
+  EXPECT_TRUE(g().rotation_wait);
   EXPECT_FALSE(g().spinning());
   answer_win(8, 0);
   EXPECT_TRUE(g().spinning());
@@ -827,7 +827,7 @@ TEST_F(American, ASecondResultAnswerOfARoundIsDropped) {
   ASSERT_TRUE(later.answered());
   earlier.respond_json(json::object{{"status", true}, {"winNumber", 7}, {"winAmount", 0},
                                     {"roulette_bot_rotation", 10}, {"history", json::array{7}}});
-  EXPECT_EQ(g().roulette_pos_1, 3);
+  EXPECT_EQ(g().held_result, 3);
   EXPECT_EQ(g().roulette_history.front().to_number<double>(), 3);
 
   // After the landing, one more answer of that round holds nothing: the next
@@ -843,13 +843,13 @@ TEST_F(American, ASecondResultAnswerOfARoundIsDropped) {
   launch({{"roulette_time", 50}});
   until_left(5);
   answer_win(3, 0);  // this visit's own request
-  EXPECT_TRUE(g().roulette_win_recieved);
+  EXPECT_TRUE(g().win_recieved);
   until_left(0);
   c.t.advance(5000);
   EXPECT_EQ(c.sounds.plays("roul_wheel_start"), 2);
   third.respond_json(json::object{{"status", true}, {"winNumber", 3}, {"winAmount", 0}});
-  EXPECT_FALSE(g().roulette_win_recieved);
-  EXPECT_EQ(g().roulette_pos_1, -1);
+  EXPECT_FALSE(g().win_recieved);
+  EXPECT_EQ(g().held_result, -1);
   until_left(0);
   c.t.advance(5000);
   EXPECT_EQ(c.sounds.plays("roul_wheel_start"), 2);
@@ -902,7 +902,7 @@ TEST_F(American, AResultThatNamesNoPocketIsALostRound) {
     launch();
     accepted_bet_on_17();
     until_left(5);
-    const double play = g().Roul_gamePlay;
+    const double play = g().game_play;
     c.sounds.clear_log();
     const std::string with_number = number.empty() ? "" : R"(,"winNumber":)" + number;
     c.http.last("/api/win").respond(R"({"status":true,"winAmount":0,"roulette_bot_rotation":200,"history":[1,2,3])" +
@@ -916,8 +916,8 @@ TEST_F(American, AResultThatNamesNoPocketIsALostRound) {
     EXPECT_EQ(c.t.position("screen/container/wheel/ball"), c.t.position("screen/container/wheel/mark12"));
     EXPECT_EQ(c.text("hst_0"), "5");
     EXPECT_EQ(c.text("roulette_info_txt"), "Game Over Press Prev Bet Button Or Make bet.");
-    EXPECT_EQ(g().roulette_pos_1, -1);
-    EXPECT_EQ(g().Roul_gamePlay, play + 1);
+    EXPECT_EQ(g().held_result, -1);
+    EXPECT_EQ(g().game_play, play + 1);
     EXPECT_EQ(stake_on("pt17"), 0);
     EXPECT_TRUE(g().betting_open);
     EXPECT_TRUE(c.visible("roulette_previous_btn"));
@@ -949,8 +949,8 @@ TEST_F(American, ATotalThatCannotBeReadIsTheRestoredStakes) {
   c.press("fun_rlt_america_icon");
   c.http.last("/api/start").respond_json(start);
   ASSERT_EQ(c.screen(), 15);
-  EXPECT_EQ(g().roulette_total_bet, 7);
-  EXPECT_TRUE(g().roulette_bet_accepted);
+  EXPECT_EQ(g().total_bet, 7);
+  EXPECT_TRUE(g().bet_accepted);
   EXPECT_EQ(c.text("roulette_total_bet_txt"), "7");
   EXPECT_EQ(c.t.get("screen/container/wheel")->rotation(), 0) << "the wheel stays where it stood";
   until_left(5);
@@ -1058,7 +1058,7 @@ TEST_F(American, TheTypedStakeBox) {
     c.t.key(k.key);
     EXPECT_FALSE(c.visible("add_text_bet"));
     EXPECT_EQ(stake_on("pt10"), k.stake);
-    EXPECT_EQ(g().roulette_total_bet, k.stake);
+    EXPECT_EQ(g().total_bet, k.stake);
     EXPECT_EQ(c.m().record.game_balance, k.credit - k.stake);
     EXPECT_EQ(c.text("roulette_info_txt"), k.message);
     if (k.stake > 0) {
@@ -1097,7 +1097,7 @@ TEST_F(American, CancelAndRebetGuards) {
   c.click("roulette_cancel_bet");
   EXPECT_EQ(stake_on("pt17"), 5);
   EXPECT_EQ(c.m().record.game_balance, 995);
-  EXPECT_EQ(g().roulette_total_bet, 5);
+  EXPECT_EQ(g().total_bet, 5);
   c.click("roulette_exit_btn");
 
   // Below 11 seconds a cancel opens no betting.
@@ -1119,13 +1119,13 @@ TEST_F(American, CancelAndRebetGuards) {
 
   // Rebet over the balance restores nothing, yet hides itself and lights BET OK.
   launch({{"credit", 100}, {"pt1_value", 200}, {"roulette_total_bet", 0}});
-  g().roulette_previous_total = 200;
+  g().previous_total = 200;
   c.t.get("screen/roulette_previous_btn")->set_visible(true);
   c.click("roulette_previous_btn");
   EXPECT_FALSE(c.visible("roulette_previous_btn"));
   EXPECT_TRUE(c.t.get_as<Clip>("screen/roulette_bet_ok_btn")->playing());
   EXPECT_EQ(c.m().record.game_balance, 100);
-  EXPECT_EQ(g().roulette_total_bet, 0);
+  EXPECT_EQ(g().total_bet, 0);
 }
 
 // ---- the spin ----

@@ -48,7 +48,7 @@ TEST(AmericanScreenshots, NormalBigAndSpinningViews) {
   EXPECT_GT(fs::file_size(normal), 20'000u);
 
   // A result at 5 seconds left, and the spin at the round end.
-  for (int i = 0; i < 1000 && g.roulette_time_remaining != 5; ++i) c.t.advance(50);
+  for (int i = 0; i < 1000 && g.round_time_remaining != 5; ++i) c.t.advance(50);
   c.http.last("/api/bet").respond(R"({"status":true})");
   const auto stakes = g.stakes();
   const orv::net::money expected = orv::games::american_board::roulette_win_calculation(stakes, 20.0);

@@ -994,7 +994,7 @@ TEST_F(European, ACorrectionOutOfBoundsClosesAndSizesNoLaterRound) {
     answer_win(2, 0);
     seconds(5);  // the round end
     finish_spin();
-    EXPECT_EQ(g.NewRoul_time_left, 60);
+    EXPECT_EQ(g.round_time_left, 60);
     EXPECT_EQ(c.text("NewRoul_Timer/txt"), "56");
     place("pt2");
     c.click("NewRoul_bet_ok_btn");
@@ -1044,8 +1044,8 @@ TEST_F(European, ATotalOrAnAngleThatCannotBeRead) {
     launch();
     c.http.last("/api/start").respond_json(start);
     ASSERT_EQ(c.screen(), 17);
-    EXPECT_EQ(g.NewRoul_total_bet, k.total);
-    EXPECT_EQ(g.NewRoul_bet_accepted, k.total > 0);
+    EXPECT_EQ(g.total_bet, k.total);
+    EXPECT_EQ(g.bet_accepted, k.total > 0);
     EXPECT_EQ(c.text("NewRoul_total_bet_txt"), net::shortest_decimal(k.total));
     const orv::net::money before = balance();
     place("pt3");
@@ -1137,17 +1137,17 @@ TEST_F(European, RoundEndOffTheScreenRenewsTheClockButSpinsNothing) {
   enter();
   to_seconds_left(5);
   answer_win(3, 0, {3});
-  ASSERT_TRUE(g.NewRoul_win_recieved);
+  ASSERT_TRUE(g.win_recieved);
   c.m().show_screen(4);
   c.sounds.clear_log();
   seconds(5);
   EXPECT_TRUE(sound_actions(c).empty()) << "no wheel sound and no stop of the shown screen's sounds";
-  EXPECT_EQ(g.NewRoul_time_left, 60);
-  ASSERT_TRUE(g.NewRoul_timer);
-  EXPECT_TRUE(g.NewRoul_timer->running());
-  EXPECT_EQ(g.NewRoul_pos_1, 3) << "the result waits, unspun";
+  EXPECT_EQ(g.round_time_left, 60);
+  ASSERT_TRUE(g.round_timer);
+  EXPECT_TRUE(g.round_timer->running());
+  EXPECT_EQ(g.held_result, 3) << "the result waits, unspun";
   seconds(60);
-  EXPECT_TRUE(g.NewRoul_timer->running()) << "rounds go on unseen";
+  EXPECT_TRUE(g.round_timer->running()) << "rounds go on unseen";
   EXPECT_TRUE(sound_actions(c).empty());
 }
 
@@ -1157,17 +1157,17 @@ TEST_F(European, ClosingClearsTheWaitingAndTheResultFlags) {
   enter();
   to_seconds_left(5);
   seconds(5);
-  ASSERT_TRUE(g.NewRoul_game_rotation_wait);
+  ASSERT_TRUE(g.rotation_wait);
   c.click("NewRoul_exit_btn");
-  EXPECT_FALSE(g.NewRoul_game_rotation_wait);
+  EXPECT_FALSE(g.rotation_wait);
 
   // The result arrives before the round end, then the game closes.
   enter();
   to_seconds_left(5);
   answer_win(8, 0, {8});
-  ASSERT_TRUE(g.NewRoul_win_recieved);
+  ASSERT_TRUE(g.win_recieved);
   c.click("NewRoul_exit_btn");
-  EXPECT_FALSE(g.NewRoul_win_recieved);
+  EXPECT_FALSE(g.win_recieved);
 
   // A start answer that finds another screen shown runs its rounds unseen;
   // with no result held, their ends spin nothing.
@@ -1178,7 +1178,7 @@ TEST_F(European, ClosingClearsTheWaitingAndTheResultFlags) {
   c.sounds.clear_log();
   seconds(6);
   EXPECT_TRUE(sound_actions(c).empty());
-  EXPECT_TRUE(g.NewRoul_game_rotation_wait) << "the unseen round end waits for a result";
+  EXPECT_TRUE(g.rotation_wait) << "the unseen round end waits for a result";
 }
 
 TEST_F(European, ClosingStopsTheOneSecondWaitAndTheTakeCountUp) {
@@ -1186,9 +1186,9 @@ TEST_F(European, ClosingStopsTheOneSecondWaitAndTheTakeCountUp) {
   enter();
   to_seconds_left(5);
   c.http.last("/api/win").respond(R"({"status":"wait"})");
-  ASSERT_TRUE(g.NewRoul_win_wait->running());
+  ASSERT_TRUE(g.win_wait->running());
   c.click("NewRoul_exit_btn");
-  EXPECT_FALSE(g.NewRoul_win_wait->running());
+  EXPECT_FALSE(g.win_wait->running());
 
   enter();
   place("pt11", 2);
@@ -1200,12 +1200,12 @@ TEST_F(European, ClosingStopsTheOneSecondWaitAndTheTakeCountUp) {
   finish_spin();
   c.click("NewRoul_take_btn");
   c.t.advance(100);
-  ASSERT_TRUE(g.Roultake_timer && g.Roultake_timer->running());
+  ASSERT_TRUE(g.take_timer && g.take_timer->running());
   c.click("NewRoul_exit_btn");
-  EXPECT_FALSE(g.Roultake_timer->running());
-  EXPECT_EQ(g.Roultake_timer->current_count(), 2) << "the count-up ends where it was";
+  EXPECT_FALSE(g.take_timer->running());
+  EXPECT_EQ(g.take_timer->current_count(), 2) << "the count-up ends where it was";
   c.t.advance(1000);
-  EXPECT_EQ(g.Roultake_timer->current_count(), 2);
+  EXPECT_EQ(g.take_timer->current_count(), 2);
 }
 
 TEST_F(European, ScreenOneResetsTheRound) {

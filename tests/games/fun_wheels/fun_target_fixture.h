@@ -69,7 +69,7 @@ class FunTargetFixture : public ::testing::Test {
     place(spot, times);
     c.click("fortune_bet_ok_btn");
     c.http.last("/api/bet").respond(R"({"status":true})");
-    ASSERT_TRUE(g().fortune_bet_accepted);
+    ASSERT_TRUE(g().bet_accepted);
   }
   void answer_win(int number, boost::json::value amount, int joker = 8, boost::json::array history = {}) {
     c.http.last("/api/win").respond_json(boost::json::object{

@@ -94,7 +94,7 @@ TEST_F(FunTarget, ARoundFromLaunchToTake) {
   EXPECT_EQ(c.text("fortune_info_txt"), "Congratulation!!! you Win.");
   EXPECT_EQ(c.text("hst_0"), "4");
   EXPECT_EQ(c.text("bet_txt4"), "20") << "a win keeps the stakes until the take";
-  EXPECT_EQ(g().Fortune_gamePlay, 8);
+  EXPECT_EQ(g().game_play, 8);
   seconds(3);
   EXPECT_EQ(c.text("fortune_info_txt"), "Please Bet to Start Game . Minimum Bet = 1");
 
@@ -158,7 +158,7 @@ TEST_F(FunTarget, TheWinCheckCountsTheJoker) {
     c.http.last("/api/win").respond_json(a);
     EXPECT_EQ(c.screen(), k.closes ? 2 : 16);
     if (!k.closes) {
-      EXPECT_EQ(g().fortune_won_amount_store, net::to_number(k.amount));
+      EXPECT_EQ(g().won_amount_store, net::to_number(k.amount));
       c.click("fortune_exit_btn");
     }
   }
@@ -219,7 +219,7 @@ TEST_F(FunTarget, AJokerTheRingCannotShowStillGivesTheResult) {
     c.http.last("/api/win").respond_json(a);
     EXPECT_EQ(c.screen(), k.closes ? 2 : 16);
     if (k.closes) continue;
-    EXPECT_TRUE(g().fortune_win_recieved);
+    EXPECT_TRUE(g().win_recieved);
     seconds(5);
     finish_spin();
     EXPECT_EQ(wheel(), fun_target::fortune_lastpositionArray[4]) << "the wheel lands on the number";
@@ -236,11 +236,11 @@ TEST_F(FunTarget, AMismatchAfterTheRoundEndStopsTheSpinItStarted) {
   to_seconds_left(5);
   c.http.last("/api/win").respond(R"({"status":"wait"})");
   seconds(5);  // the round ends without a result
-  ASSERT_TRUE(g().fortune_game_rotation_wait);
+  ASSERT_TRUE(g().rotation_wait);
   answer_win(2, 50, 8, {2});  // nothing staked: 50 does not match
   EXPECT_EQ(c.screen(), 2);
   EXPECT_FALSE(g().spinning());
-  EXPECT_EQ(g().fortune_pos_1, 2) << "what was stored before the check stays";
+  EXPECT_EQ(g().held_result, 2) << "what was stored before the check stays";
   EXPECT_EQ(g().fortune_history, std::vector<double>{2});
 }
 
@@ -300,7 +300,7 @@ TEST_F(FunTarget, ExpiredShowsScreenOneWithTheLoginSocketOpen) {
   EXPECT_EQ(c.screen(), 1);
   EXPECT_TRUE(login_socket->connected());
   EXPECT_EQ(login_socket->client_closes, 0);
-  EXPECT_FALSE(g().fortuneTimer && g().fortuneTimer->running());
+  EXPECT_FALSE(g().round_timer && g().round_timer->running());
 }
 
 TEST_F(FunTarget, OtherBetFailuresCloseAndGiveTheStakeBack) {
@@ -342,7 +342,7 @@ TEST_F(FunTarget, TheTimeCorrectionAndItsBounds) {
     seconds(25);
     answer_win(2, 0);
     seconds(5);  // the round end
-    EXPECT_EQ(g().fortune_time_left, k.next_round);
+    EXPECT_EQ(g().round_time_left, k.next_round);
     EXPECT_EQ(c.m().time_fix, 0);
     c.click("fortune_exit_btn");
   }
@@ -355,7 +355,7 @@ TEST_F(FunTarget, ARunOf63SecondsShowsNoClockForItsFirstThreeTicks) {
   seconds(25);
   answer_win(2, 0);
   seconds(5);  // the round end: a run of 63 seconds
-  ASSERT_EQ(g().fortune_time_left, 63);
+  ASSERT_EQ(g().round_time_left, 63);
   const std::string shown = c.text("fortune_time_txt");
   const int ticks = c.sounds.plays("tic_sound");
   seconds(3);
@@ -371,19 +371,19 @@ TEST_F(FunTarget, RoundsGoOnOffTheScreenAndTheNextVisitStartsAfresh) {
   c.m().show_screen(4);  // left without the closing operation
   const auto wins = c.http.count("/api/win"), times = c.http.count("/api/time");
   seconds(10);  // the round end, off the screen
-  EXPECT_TRUE(g().fortune_game_rotation_wait);
-  ASSERT_TRUE(g().fortuneTimer);
-  EXPECT_TRUE(g().fortuneTimer->running());
-  EXPECT_EQ(g().fortune_time_left, 60);
+  EXPECT_TRUE(g().rotation_wait);
+  ASSERT_TRUE(g().round_timer);
+  EXPECT_TRUE(g().round_timer->running());
+  EXPECT_EQ(g().round_time_left, 60);
   seconds(65);
-  EXPECT_TRUE(g().fortuneTimer->running()) << "rounds go on unseen";
-  EXPECT_EQ(g().fortune_time_remaining, 55);
+  EXPECT_TRUE(g().round_timer->running()) << "rounds go on unseen";
+  EXPECT_EQ(g().round_time_remaining, 55);
   EXPECT_EQ(c.http.count("/api/win"), wins);
   EXPECT_EQ(c.http.count("/api/time"), times);
 
   // The next visit's start answer replaces the clock; the entry clears the wait.
   enter({{"fortune_time", 20}});
-  EXPECT_FALSE(g().fortune_game_rotation_wait);
+  EXPECT_FALSE(g().rotation_wait);
   EXPECT_EQ(c.text("fortune_time_txt"), "0 : 40");
   EXPECT_EQ(c.text("fortune_info_txt"), "Please Bet to Start Game . Minimum Bet = 1");
   const int ticks = c.sounds.plays("tic_sound");
@@ -420,8 +420,8 @@ TEST_F(FunTarget, WhatTheEntryOffers) {
   enter({{"fortune_total_bet", 7}, {"bet6_value", "7"}});
   EXPECT_EQ(c.text("bet_txt6"), "7");
   EXPECT_EQ(frame("fortune_bet6"), 5) << "restored stakes stand lit";
-  EXPECT_TRUE(g().fortune_bet_accepted);
-  EXPECT_EQ(g().fortune_previous_total, 7);
+  EXPECT_TRUE(g().bet_accepted);
+  EXPECT_EQ(g().previous_total, 7);
   EXPECT_EQ(g().previous_bet_value[6], 7);
 }
 
@@ -443,8 +443,8 @@ TEST_F(FunTarget, RestoredStakesThatAreNoStake) {
     EXPECT_EQ(g().fortune_bet_array[n], expected[n]) << n;
     EXPECT_EQ(c.text("bet_txt" + std::to_string(n)), expected[n] > 0 ? net::shortest_decimal(expected[n]) : "") << n;
   }
-  EXPECT_EQ(g().fortune_totalBet, 6015);
-  EXPECT_TRUE(g().fortune_bet_accepted);
+  EXPECT_EQ(g().total_bet, 6015);
+  EXPECT_TRUE(g().bet_accepted);
 }
 
 // ---- Placing ------------------------------------------------------------------------
@@ -581,7 +581,7 @@ TEST_F(FunTarget, NoCancelTouchesAnAcceptedBet) {
     SCOPED_TRACE(button);
     c.click(button);
     EXPECT_EQ(g().stakes()[3], 10);
-    EXPECT_EQ(g().fortune_totalBet, 10);
+    EXPECT_EQ(g().total_bet, 10);
     EXPECT_EQ(balance(), 990);
     EXPECT_EQ(c.text("bet_txt3"), "10");
   }
@@ -597,7 +597,7 @@ TEST_F(FunTarget, LeavingWithABetInFlightGivesNothingBack) {
   EXPECT_EQ(balance(), 985) << "the server may hold the stakes: its balance comes with the credit";
   c.http.last("/api/bet").respond(R"({"status":true})");
   EXPECT_EQ(balance(), 985);
-  EXPECT_FALSE(g().fortune_bet_send);
+  EXPECT_FALSE(g().bet_send);
 }
 
 TEST_F(FunTarget, ATakeWithFiveSecondsOrLessLeftAsksForTheResult) {
@@ -743,11 +743,11 @@ TEST_F(FunTarget, ScreenOneSetsTheStartUpValues) {
   enter({{"fortune_joker", 4}, {"fortune_won_amount", 40}, {"fortune_history", json::array{1, 2}}});
   c.m().show_screen(1);
   EXPECT_EQ(g().fortune_joker, 8);
-  EXPECT_EQ(g().fortune_won_amount, 0);
-  EXPECT_EQ(g().fortune_won_amount_store, 0);
+  EXPECT_EQ(g().won_amount, 0);
+  EXPECT_EQ(g().won_amount_store, 0);
   EXPECT_TRUE(g().fortune_history.empty());
-  EXPECT_EQ(g().Fortune_gamePlay, 0);
-  EXPECT_FALSE(g().fortune_bet_accepted);
+  EXPECT_EQ(g().game_play, 0);
+  EXPECT_FALSE(g().bet_accepted);
   c.log_in();
   answer_credit();
   seconds(70);

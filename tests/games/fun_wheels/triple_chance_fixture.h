@@ -61,7 +61,7 @@ class TripleChanceFixture : public ::testing::Test {
   int frame(const std::string& name) { return c.t.frame("screen/" + name); }
   bool lit(const std::string& name) { return clip(name)->playing(); }
   orv::net::money balance() { return c.m().record.game_balance; }
-  orv::net::money total() { return game().tripple_total_bet; }
+  orv::net::money total() { return game().total_bet; }
 
   static std::string single(int d) { return "single_base/single_" + std::to_string(d); }
   static std::string dbl(int i) { return "double_window/point_" + std::to_string(i); }

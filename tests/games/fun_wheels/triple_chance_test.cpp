@@ -157,7 +157,7 @@ TEST_F(Triple, WinCheckPaysSingleDoubleAndTriple) {
   to_seconds_left(5);
   c.http.last("/api/win").respond(R"({"status":true,"winNumber":"307","winAmount":"999"})");
   EXPECT_EQ(c.screen(), 10) << "a figure as text counts as its number";
-  EXPECT_TRUE(game().tripple_win_recieved);
+  EXPECT_TRUE(game().win_recieved);
 }
 
 TEST_F(Triple, WinThatDiffersFromTheCellsClosesEvenAfterTheSpinStarted) {
@@ -165,7 +165,7 @@ TEST_F(Triple, WinThatDiffersFromTheCellsClosesEvenAfterTheSpinStarted) {
   singles[7] = 1;
   enter({{"tripple_total_bet", 1}, {"single_bets", singles}});
   to_seconds_left(0);  // the round ends waiting
-  EXPECT_TRUE(game().tripple_game_rotation_wait);
+  EXPECT_TRUE(game().rotation_wait);
   EXPECT_EQ(c.http.count("/api/win"), 1);
   answer_win(307, 990);
   EXPECT_EQ(c.screen(), 2);
@@ -176,10 +176,10 @@ TEST_F(Triple, WinNumberOtherThanAWholeNumberTo999IsNotRead) {
   enter({{"tripple_win_position", 1000}});
   EXPECT_EQ(game().tripple_pos_1, -1) << "the start's position leaves the wheels";
   for (const char* number : {"1000", "-1", "7.5", "\"x\"", "[3]"}) {
-    to_seconds_left(5, game().tripple_time_remaining > 0 ? static_cast<int>(game().tripple_time_remaining) : 120);
+    to_seconds_left(5, game().round_time_remaining > 0 ? static_cast<int>(game().round_time_remaining) : 120);
     c.http.last("/api/win").respond(std::string(R"({"status":true,"winAmount":0,"winNumber":)") + number + "}");
     EXPECT_EQ(c.screen(), 10) << number;
-    EXPECT_FALSE(game().tripple_win_recieved) << number;
+    EXPECT_FALSE(game().win_recieved) << number;
     seconds(5);
   }
 }
@@ -419,7 +419,7 @@ TEST_F(Triple, PreviousBetAfterACancelDoesNotComeBackAtTenSeconds) {
   c.click("single_base/tripple_cancel_bet");
   EXPECT_EQ(total(), 0);
   EXPECT_EQ(balance(), 980);
-  to_seconds_left(10, static_cast<int>(game().tripple_time_remaining));
+  to_seconds_left(10, static_cast<int>(game().round_time_remaining));
   EXPECT_EQ(stake(single(3)), "") << "the cancelled stakes stay cancelled";
   EXPECT_EQ(total(), 0);
   EXPECT_EQ(c.http.count("/api/bet"), 1);
@@ -429,7 +429,7 @@ TEST_F(Triple, PreviousBetNeedsTheBalanceAndIgnoresTheLimits) {
   json::array singles(10, 0);
   singles[5] = 6000;  // over a single cell's limit, as a server may restore it
   enter({{"tripple_total_bet", 6000}, {"credit", 10000}, {"single_bets", singles}});
-  EXPECT_EQ(game().tripple_previous_total, 6000);
+  EXPECT_EQ(game().previous_total, 6000);
   to_seconds_left(5);
   answer_win(0, 0);
   seconds(5);
@@ -521,8 +521,8 @@ TEST_F(Triple, AnUnreadableBetAnswerOnlyClearsTheInFlightMark) {
   c.click("tripple_bet_ok_btn");
   c.http.last("/api/bet").respond("<html>");
   EXPECT_EQ(c.screen(), 10);
-  EXPECT_FALSE(game().tripple_bet_send);
-  EXPECT_FALSE(game().tripple_bet_accepted);
+  EXPECT_FALSE(game().bet_send);
+  EXPECT_FALSE(game().bet_accepted);
   EXPECT_EQ(stake(single(1)), "10");
   EXPECT_EQ(total(), 10);
   EXPECT_EQ(balance(), 990);
@@ -539,7 +539,7 @@ TEST_F(Triple, AnUnreadableBetAnswerOnlyClearsTheInFlightMark) {
   to_seconds_left(10);
   EXPECT_EQ(c.http.count("/api/bet"), 3);
   c.http.last("/api/bet").respond(R"({"status":true})");
-  EXPECT_TRUE(game().tripple_bet_accepted);
+  EXPECT_TRUE(game().bet_accepted);
 }
 
 TEST_F(Triple, AnAcceptedResendAfterAFailIsPaidItsWin) {
@@ -551,7 +551,7 @@ TEST_F(Triple, AnAcceptedResendAfterAFailIsPaidItsWin) {
   c.click("tripple_bet_ok_btn");
   ASSERT_EQ(c.http.count("/api/bet"), 2);
   c.http.last("/api/bet").respond(R"({"status":true})");
-  ASSERT_TRUE(game().tripple_bet_accepted);
+  ASSERT_TRUE(game().bet_accepted);
   to_seconds_left(5);
   answer_win(1, 90);  // 10 x 9: the server holds the re-sent stakes
   ASSERT_EQ(c.screen(), 10);
@@ -569,7 +569,7 @@ TEST_F(Triple, NoCancelTouchesAnAcceptedBet) {
   place(grid(40));
   c.click("tripple_bet_ok_btn");
   c.http.last("/api/bet").respond(R"({"status":true})");
-  ASSERT_TRUE(game().tripple_bet_accepted);
+  ASSERT_TRUE(game().bet_accepted);
   // The two windows' cancel buttons stay shown and wired all the visit.
   for (const char* button : {"double_window/tripple_cancel_bet", "tripple_base/tripple_cancel_bet",
                              "double_window/tripple_cancel_spc", "tripple_base/tripple_cancel_spc"}) {
@@ -593,7 +593,7 @@ TEST_F(Triple, LeavingWithABetInFlightGivesNothingBack) {
   EXPECT_EQ(balance(), 985) << "the server may hold the stakes: its balance comes with the credit";
   c.http.last("/api/bet").respond(R"({"status":true})");
   EXPECT_EQ(balance(), 985);
-  EXPECT_FALSE(game().tripple_bet_send);
+  EXPECT_FALSE(game().bet_send);
 }
 
 TEST_F(Triple, BetAnswersThatCloseTheGame) {
@@ -643,7 +643,7 @@ TEST_P(TripleTime, TheTimeAnswerRestartsTheClockWithoutSkippingASteps) {
   EXPECT_EQ(c.http.count("/api/bet"), k.bet_at_once ? 1 : 0);
   EXPECT_EQ(c.http.count("/api/win"), k.result_at_once ? 1 : 0);
   seconds(1);
-  EXPECT_EQ(game().tripple_time_remaining, k.left_after);
+  EXPECT_EQ(game().round_time_remaining, k.left_after);
   seconds(static_cast<int>(k.left_after));
   EXPECT_EQ(c.http.count("/api/bet"), 1) << "one bet in the round";
   EXPECT_EQ(c.http.count("/api/win"), 1) << "one result request in the round";
@@ -665,7 +665,7 @@ TEST_F(Triple, UnreadableTimeAnswerChangesNothing) {
   c.http.last("/api/time").respond("<html>");
   EXPECT_EQ(c.screen(), 10);
   seconds(1);
-  EXPECT_EQ(game().tripple_time_remaining, 29);
+  EXPECT_EQ(game().round_time_remaining, 29);
 }
 
 // ---- The wheels ----------------------------------------------------------------------------------------
@@ -740,7 +740,7 @@ TEST_F(Triple, TheWheelViewFollowsTheZoomAtEachEndOfTheSpin) {
   EXPECT_EQ(c.m().screen()->child_index(view), 1) << "second from the back";
 
   // With the zoom off the next spin stays small and the view stays in front.
-  to_seconds_left(5, static_cast<int>(game().tripple_time_remaining));
+  to_seconds_left(5, static_cast<int>(game().round_time_remaining));
   answer_win(43, 0);
   seconds(5);
   c.t.advance(7000);
@@ -749,7 +749,7 @@ TEST_F(Triple, TheWheelViewFollowsTheZoomAtEachEndOfTheSpin) {
   EXPECT_EQ(c.m().screen()->child_index(view), static_cast<int>(c.m().screen()->num_children()) - 1);
 
   // Switched on during a small spin: the end goes by the setting it finds.
-  to_seconds_left(5, static_cast<int>(game().tripple_time_remaining));
+  to_seconds_left(5, static_cast<int>(game().round_time_remaining));
   answer_win(44, 0);
   seconds(5);
   c.t.advance(1100);
@@ -897,7 +897,7 @@ TEST_F(Triple, BlockedOrUnreadableStartsCloseTheLoginSocketAndResetTheGame) {
     EXPECT_TRUE(g.tripple_stakes.empty());
     EXPECT_TRUE(g.tripple_history_singles.empty());
     EXPECT_EQ(g.tripple_fun_coin_value, 1);
-    EXPECT_EQ(g.tripple_total_bet, 0);
+    EXPECT_EQ(g.total_bet, 0);
     c.log_in();
   }
 }
