@@ -817,20 +817,28 @@ void triple_chance::place_hundred() {
   for (cell* g : triplePosArr) tripple_betting_fn(*g);
 }
 
-void triple_chance::tripple_row_bet_fn(const PointerEvent& e) {
+// A row and a column are the same press: ten cells of a line get a chip now
+// and at every repeat of the line's timer, until the press is released or left.
+void triple_chance::press_line(const PointerEvent& e, const line_press& line, const char* cancel,
+                               void (triple_chance::*place)(window, int), void (triple_chance::*stop)()) {
   if (!(m().record.game_balance - tripple_fun_coin_value > 0)) return;
   auto* b = dynamic_cast<Clip*>(e.current_target);
-  const int r = trailing_digit(b);
-  if (!b || r < 0) return;
+  const int n = trailing_digit(b);
+  if (!b || n < 0) return;
   b->goto_and_stop(2);
-  tripple_row_object = b->ref_as<Clip>();
-  tripple_row_number = r;
-  tripple_row_window = b->parent() && b->parent()->name() == "double_window" ? window::dbl : window::triple;
-  cancel_str = "row";
-  place_row(tripple_row_window, r);
-  b->on_release.on(this, &triple_chance::stop_tripple_row_betting);
-  b->on_out.on(this, &triple_chance::stop_tripple_row_betting);
-  restart(tripple_row_timer);
+  line.object = b->ref_as<Clip>();
+  line.number = n;
+  line.where = b->parent() && b->parent()->name() == "double_window" ? window::dbl : window::triple;
+  cancel_str = cancel;
+  (this->*place)(line.where, n);
+  b->on_release.on(this, stop);
+  b->on_out.on(this, stop);
+  restart(line.timer);
+}
+
+void triple_chance::tripple_row_bet_fn(const PointerEvent& e) {
+  press_line(e, {tripple_row_object, tripple_row_number, tripple_row_window, tripple_row_timer}, "row",
+             &triple_chance::place_row, &triple_chance::stop_tripple_row_betting);
 }
 
 void triple_chance::tripple_row_timer_fn() { place_row(tripple_row_window, tripple_row_number); }
@@ -844,19 +852,8 @@ void triple_chance::stop_tripple_row_betting() {
 }
 
 void triple_chance::tripple_column_bet_fn(const PointerEvent& e) {
-  if (!(m().record.game_balance - tripple_fun_coin_value > 0)) return;
-  auto* b = dynamic_cast<Clip*>(e.current_target);
-  const int col = trailing_digit(b);
-  if (!b || col < 0) return;
-  b->goto_and_stop(2);
-  tripple_column_object = b->ref_as<Clip>();
-  tripple_column_number = col;
-  tripple_column_window = b->parent() && b->parent()->name() == "double_window" ? window::dbl : window::triple;
-  cancel_str = "column";
-  place_column(tripple_column_window, col);
-  b->on_release.on(this, &triple_chance::stop_tripple_column_betting);
-  b->on_out.on(this, &triple_chance::stop_tripple_column_betting);
-  restart(tripple_column_timer);
+  press_line(e, {tripple_column_object, tripple_column_number, tripple_column_window, tripple_column_timer},
+             "column", &triple_chance::place_column, &triple_chance::stop_tripple_column_betting);
 }
 
 void triple_chance::tripple_column_timer_fn() { place_column(tripple_column_window, tripple_column_number); }

@@ -220,6 +220,15 @@ class triple_chance : public round_engine {
   void place_row(window w, int row);
   void place_column(window w, int column);
   void place_hundred();
+  // The state of a row's or a column's press.
+  struct line_press {
+    Ref<Clip>& object;
+    int& number;
+    window& where;
+    const std::unique_ptr<Timer>& timer;
+  };
+  void press_line(const PointerEvent& e, const line_press& line, const char* cancel,
+                  void (triple_chance::*place)(window, int), void (triple_chance::*stop)());
   void take_shown_hundred(cell& c);
   void choose_tab(int hundred, const std::string& label);
   void arm_chips(bool armed);
