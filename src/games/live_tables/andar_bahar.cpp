@@ -24,26 +24,8 @@ constexpr Point kShoe{122, 600};
 constexpr Point kLeftPile{308, 440};
 constexpr Point kRightPile{1058, 440};
 
-// A list of the table: exactly `size` entries (any size when 0), each a
-// number that `fits`; nullopt when it is missing or does not fit.
-template <class Fits>
-std::optional<std::vector<double>> read_list(const json::object& o, std::string_view key, std::size_t size,
-                                             Fits fits) {
-  const json::value* v = net::member(o, key);
-  if (!v || !v->is_array()) return std::nullopt;
-  const auto& a = v->get_array();
-  if (size != 0 && a.size() != size) return std::nullopt;
-  std::vector<double> out;
-  for (const auto& e : a) {
-    const double n = net::to_number(e);
-    if (!fits(n)) return std::nullopt;
-    out.push_back(n);
-  }
-  return out;
-}
-
 std::optional<std::vector<double>> read_history(const json::object& o, std::string_view key) {
-  return read_list(o, key, board::kHistory, board::is_card_or_back);
+  return table_kit::whole_list(net::member(o, key), board::kHistory, 1, board::kBack);
 }
 
 // A stake as the table restores it: whole points, never below 0.
@@ -546,7 +528,7 @@ void andar_bahar::on_win_values(const json::object& o) {
   // 1.
   const double card = net::number_at(o, "winning_card_no");
   auto history = read_history(o, "game_history");
-  auto cards = read_list(o, "distributing_cards", 0, board::is_card);
+  auto cards = table_kit::whole_list(net::member(o, "distributing_cards"), 0, 1, board::kCards);
   auto side = net::text_at(o, "winning_side");
   if (!board::is_card(card) || !history || !cards) return;
   winning_card_no = card;

@@ -6,6 +6,7 @@
 #include <boost/json.hpp>
 
 #include "app/main_screen.h"
+#include "games/live_tables/table_kit.h"
 #include "games/live_tables/ten_number_wheel_art.h"
 #include "lobby/lobby_screen.h"
 #include "net/api_request.h"
@@ -37,25 +38,6 @@ std::string chip_name(net::money value) { return "zbtproTimer_coin_" + net::shor
 std::string popup_name(int bonus) { return "youwin_base" + std::to_string(bonus); }
 std::string plain(double v) { return net::shortest_decimal(v); }
 std::string plain(net::money v) { return net::shortest_decimal(v); }
-
-// A whole number from `low` to `high`; nothing for any other value.
-std::optional<int> whole_in(const json::value* v, int low, int high) {
-  const double n = net::to_number(v);
-  if (!std::isfinite(n) || n != std::trunc(n) || n < low || n > high) return std::nullopt;
-  return static_cast<int>(n);
-}
-
-// Ten whole numbers from `low` to `high`; nothing unless the list is exactly that.
-std::optional<std::vector<double>> ten_in(const json::value* v, int low, int high) {
-  if (!v || !v->is_array() || v->as_array().size() != 10) return std::nullopt;
-  std::vector<double> out;
-  for (const auto& e : v->as_array()) {
-    auto n = whole_in(&e, low, high);
-    if (!n) return std::nullopt;
-    out.push_back(*n);
-  }
-  return out;
-}
 
 }  // namespace
 
@@ -304,8 +286,8 @@ void ten_number_wheel::zbtproTimer_data_fn(const std::string& text) {
 }
 
 void ten_number_wheel::take_history(const json::object& m, bool& ok) {
-  auto history = ten_in(net::member(m, "history"), 0, 9);
-  auto bonus = ten_in(net::member(m, "bonus"), 1, 5);
+  auto history = table_kit::whole_list(net::member(m, "history"), 10, 0, 9);
+  auto bonus = table_kit::whole_list(net::member(m, "bonus"), 10, 1, 5);
   ok = history && bonus;
   if (!ok) return;
   zbtproTimer_history_val = *history;
@@ -384,8 +366,8 @@ void ten_number_wheel::take_round(const json::object& m) {
 
 void ten_number_wheel::take_result(const json::object& m) {
   if (!zbtproTimer_gamestarted) return;
-  auto number = whole_in(net::member(m, "win_no"), 0, 9);
-  auto bonus = whole_in(net::member(m, "bonus"), 1, 5);
+  auto number = table_kit::whole_in(net::member(m, "win_no"), 0, 9);
+  auto bonus = table_kit::whole_in(net::member(m, "bonus"), 1, 5);
   const net::money win = net::money_at(m, "win_amount");
   if (!number || !bonus || win.is_nan()) {
     refuse_table();
@@ -845,16 +827,11 @@ void ten_number_wheel::zbtproTimer_displayCoin_fn(std::size_t number) {
   if (txt) txt->set_text(plain(p.value));
   remove_stack(p);
   if (!clip) return;
-  std::int64_t rest = p.value.units();
-  for (int d : kStackValues) {
-    const std::int64_t unit = static_cast<std::int64_t>(d) * net::money::kScale;
-    for (std::int64_t i = rest / unit; i > 0; --i) {
-      auto* chip = clip->add_child(ten_number_wheel_art::make_coin(d));
-      chip->set_scale(kStackScale);
-      chip->set_position(0, -(static_cast<double>(p.coins_array.size()) + 0.01));
-      p.coins_array.push_back(chip->ref());
-    }
-    rest %= unit;
+  for (double d : table_kit::chip_stack(p.value, kChipValues)) {
+    auto* chip = clip->add_child(ten_number_wheel_art::make_coin(d));
+    chip->set_scale(kStackScale);
+    chip->set_position(0, -(static_cast<double>(p.coins_array.size()) + 0.01));
+    p.coins_array.push_back(chip->ref());
   }
   // The stake's text stays readable above its chips.
   if (txt) txt->bring_to_front();
