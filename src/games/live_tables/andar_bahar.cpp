@@ -7,6 +7,7 @@
 
 #include "app/main_screen.h"
 #include "games/live_tables/andar_bahar_table_art.h"
+#include "games/live_tables/table_screen.h"
 #include "lobby/lobby_screen.h"
 #include "net/number_text.h"
 #include "net/wire_value.h"
@@ -131,15 +132,14 @@ bool andar_bahar::on_screen() const { return const_cast<andar_bahar*>(this)->mai
 
 template <class T>
 T* andar_bahar::obj(std::string_view name) const {
-  if (!on_screen()) return nullptr;
-  return const_cast<andar_bahar*>(this)->main().object<T>(name);
+  return table_kit::object_on<T>(const_cast<andar_bahar*>(this)->main(), kScreen, name);
 }
 // The betting's own file looks up these kinds too.
 template DisplayObject* andar_bahar::obj<DisplayObject>(std::string_view) const;
 template Clip* andar_bahar::obj<Clip>(std::string_view) const;
 
 void andar_bahar::set_text(std::string_view name, const std::string& text) {
-  if (auto* t = obj<TextField>(name)) t->set_text(text);
+  table_kit::set_text_on(main(), kScreen, name, text);
 }
 
 void andar_bahar::show_texts() {
@@ -147,9 +147,7 @@ void andar_bahar::show_texts() {
   set_text("andar_bahar_score_txt", two_decimals(main().record.game_balance));
 }
 
-void andar_bahar::play(const std::unique_ptr<Sound>& s) {
-  if (s) s->play();
-}
+void andar_bahar::play(const std::unique_ptr<Sound>& s) { table_kit::play(s); }
 
 void andar_bahar::loop_background() {
   if (ab_baground_sound) ab_baground_sound->play(0);

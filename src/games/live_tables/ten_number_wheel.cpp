@@ -7,6 +7,7 @@
 
 #include "app/main_screen.h"
 #include "games/live_tables/table_kit.h"
+#include "games/live_tables/table_screen.h"
 #include "games/live_tables/ten_number_wheel_art.h"
 #include "games/live_tables/ten_number_wheel_names.h"
 #include "lobby/lobby_screen.h"
@@ -40,8 +41,7 @@ bool ten_number_wheel::on_screen() const {
 
 template <class T>
 T* ten_number_wheel::obj(std::string_view name) const {
-  if (!on_screen()) return nullptr;
-  return const_cast<ten_number_wheel*>(this)->main().template object<T>(name);
+  return table_kit::object_on<T>(const_cast<ten_number_wheel*>(this)->main(), kScreen, name);
 }
 // The betting's own file looks up these kinds too.
 template DisplayObject* ten_number_wheel::obj<DisplayObject>(std::string_view) const;
@@ -49,7 +49,7 @@ template Clip* ten_number_wheel::obj<Clip>(std::string_view) const;
 template ScrollPane* ten_number_wheel::obj<ScrollPane>(std::string_view) const;
 
 void ten_number_wheel::set_text(std::string_view name, const std::string& text) {
-  if (auto* t = obj<TextField>(name)) t->set_text(text);
+  table_kit::set_text_on(main(), kScreen, name, text);
 }
 
 void ten_number_wheel::show_balance() {
@@ -58,9 +58,7 @@ void ten_number_wheel::show_balance() {
   set_text("zbtproTimerBalance0_txt", b);
 }
 
-void ten_number_wheel::play(const std::unique_ptr<Sound>& s) {
-  if (s) s->play();
-}
+void ten_number_wheel::play(const std::unique_ptr<Sound>& s) { table_kit::play(s); }
 
 void ten_number_wheel::make_sounds() {
   auto& bank = main().platform().sounds;
