@@ -12,6 +12,7 @@
 #include <string_view>
 #include <vector>
 
+#include "games/live_tables/table_kit.h"
 #include "net/money.h"
 
 namespace orv::games::andar_bahar_board {
@@ -130,29 +131,17 @@ inline std::array<std::size_t, 4> winning_positions(int card) {
           v < 7 ? kSmall : (v == 7 ? kSeven : kBig)};
 }
 
-// The chips, smallest first, and the denominations a stack is counted out in,
-// largest first.
+// The chips, smallest first.
 inline constexpr std::array<int, 8> kChipValues = {10, 25, 50, 100, 500, 1000, 5000, 10000};
-inline constexpr std::array<int, 8> kStackValues = {10000, 5000, 1000, 500, 100, 50, 25, 10};
 
 // The most chip images a stack shows: as many as stand inside the smallest
 // position's box; the stake text says what a taller stack would.
 inline constexpr std::size_t kMaxStackChips = 7;
 
-// The chips that draw a stake, greedily from the largest denomination down,
-// bottom chip first and no more than kMaxStackChips of them; a rest below the
-// smallest chip is drawn by none.
+// The chips that draw a stake, bottom chip first and no more than
+// kMaxStackChips of them.
 inline std::vector<double> stack_chips(net::money stake) {
-  std::vector<double> out;
-  if (!(stake > 0)) return out;
-  std::int64_t rest = stake.units();
-  for (int d : kStackValues) {
-    const std::int64_t unit = static_cast<std::int64_t>(d) * net::money::kScale;
-    for (std::int64_t k = rest / unit; k > 0 && out.size() < kMaxStackChips; --k) out.push_back(d);
-    if (out.size() == kMaxStackChips) break;
-    rest %= unit;
-  }
-  return out;
+  return table_kit::chip_stack(stake, kChipValues, kMaxStackChips);
 }
 
 }  // namespace orv::games::andar_bahar_board

@@ -55,8 +55,6 @@ class ten_number_wheel : public app::game_module {
   static constexpr double kMaskStartX = 965;
   static constexpr double kMaskStep = 5;
   static constexpr std::array<int, 6> kChipValues = {2, 5, 10, 50, 100, 500};
-  // The stack's chips, largest first.
-  static constexpr std::array<int, 6> kStackValues = {500, 100, 50, 10, 5, 2};
   static constexpr double kStackScale = 0.28;
 
   // One number of the board.
