@@ -365,6 +365,19 @@ void Renderer::recompose(SDL_Rect r) {
     return;
   }
   if (worth) r = area;
+  // Keeps what the quads below the first changed one made of r, to be copied
+  // back while they stay as they are.
+  auto keep = [&](Underlay& kept) {
+    kept.area = r;
+    kept.key = key.value();
+    kept.split = first_changed;
+    kept.used = stats_.frames;
+    kept.pixels.resize(static_cast<std::size_t>(r.w) * r.h);
+    SDL_RenderFlush(sdl_);
+    rows(r, [&](std::uint32_t* row, int y) {
+      std::memcpy(&kept.pixels[static_cast<std::size_t>(y - r.y) * r.w], row, static_cast<std::size_t>(r.w) * 4);
+    });
+  };
   // What the quads [0, end) make of the kept area alone: the same as when it
   // was kept, if it is still good.
   auto kept_key = [&](std::size_t end) {
@@ -407,15 +420,7 @@ void Renderer::recompose(SDL_Rect r) {
       SDL_RenderSetClipRect(sdl_, &r);
       draw_ops(split, first_changed, r);
     }
-    u->area = r;
-    u->key = key.value();
-    u->split = first_changed;
-    u->used = stats_.frames;
-    u->pixels.resize(static_cast<std::size_t>(r.w) * r.h);
-    SDL_RenderFlush(sdl_);
-    rows(r, [&](std::uint32_t* row, int y) {
-      std::memcpy(&u->pixels[static_cast<std::size_t>(y - r.y) * r.w], row, static_cast<std::size_t>(r.w) * 4);
-    });
+    keep(*u);
     SDL_RenderSetClipRect(sdl_, &r);
     draw_ops(first_changed, ops_.size(), r);
     return;
@@ -432,15 +437,7 @@ void Renderer::recompose(SDL_Rect r) {
       underlays_.emplace_back();
       u = &underlays_.back();
     }
-    u->area = r;
-    u->key = key.value();
-    u->split = first_changed;
-    u->used = stats_.frames;
-    u->pixels.resize(static_cast<std::size_t>(r.w) * r.h);
-    SDL_RenderFlush(sdl_);
-    rows(r, [&](std::uint32_t* row, int y) {
-      std::memcpy(&u->pixels[static_cast<std::size_t>(y - r.y) * r.w], row, static_cast<std::size_t>(r.w) * 4);
-    });
+    keep(*u);
   }
   draw_ops(i, ops_.size(), r);
 }
