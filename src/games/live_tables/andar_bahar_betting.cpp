@@ -133,6 +133,23 @@ void andar_bahar::andar_bahar_betting_removelisteners() {
   remove_dealt_cards();
 }
 
+void andar_bahar::stop_taking_stakes() {
+  for (auto& p : andar_bahar_positions) {
+    auto* c = p.clip.get();
+    if (!c) continue;
+    c->on_press.off(this, &andar_bahar::andar_bahar_betting_fn);
+    c->on_right_press.off(this, &andar_bahar::andar_bahar_clearbetting_fn);
+    if (auto* symbol = c->find_as<Clip>("symbol")) symbol->goto_and_stop(1);
+  }
+  for (const char* name : {"andar_bahar_clear_all", "andar_bahar_cancel_specific"}) {
+    if (auto* b = obj(name)) {
+      b->on_press.off(this, &andar_bahar::andar_bahar_clear_all_fn);
+      b->on_press.off(this, &andar_bahar::andar_bahar_cancel_specific_fn);
+      b->set_visible(false);
+    }
+  }
+}
+
 andar_bahar::bet_position* andar_bahar::position_of(const PointerEvent& e) {
   for (auto& p : andar_bahar_positions)
     if (p.clip.get() == e.current_target) return &p;
