@@ -6,6 +6,7 @@
 #include <boost/json.hpp>
 
 #include "app/main_screen.h"
+#include "games/live_tables/andar_bahar_names.h"
 #include "games/live_tables/andar_bahar_table_art.h"
 #include "games/live_tables/table_screen.h"
 #include "lobby/lobby_screen.h"
@@ -18,6 +19,8 @@ namespace orv::games {
 namespace json = boost::json;
 namespace board = andar_bahar_board;
 using net::two_decimals;
+
+using namespace andar_bahar_names;
 
 namespace {
 
@@ -106,8 +109,8 @@ void andar_bahar::set_text(std::string_view name, const std::string& text) {
 }
 
 void andar_bahar::show_texts() {
-  set_text("andar_bahar_total_bet_txt", net::shortest_decimal(andar_bahar_total_bet));
-  set_text("andar_bahar_score_txt", two_decimals(main().record.game_balance));
+  set_text(kTotalBetText, net::shortest_decimal(andar_bahar_total_bet));
+  set_text(kScoreText, two_decimals(main().record.game_balance));
 }
 
 void andar_bahar::play(const std::unique_ptr<Sound>& s) { table_kit::play(s); }
@@ -171,22 +174,22 @@ void andar_bahar::andar_bahar_screen_setup() {
   // 3.
   loop_background();
   // 4.
-  if (auto* t = clip("ab_timer")) t->goto_and_stop(45);
+  if (auto* t = clip(kTimer)) t->goto_and_stop(45);
   // 5.
-  set_text("andar_bahar_score_txt", two_decimals(main().record.game_balance));
-  set_text("andar_bahar_total_win_txt", two_decimals(andar_bahar_take_value));
-  set_text("andar_bahar_total_bet_txt", net::shortest_decimal(andar_bahar_total_bet));
+  set_text(kScoreText, two_decimals(main().record.game_balance));
+  set_text(kTotalWinText, two_decimals(andar_bahar_take_value));
+  set_text(kTotalBetText, net::shortest_decimal(andar_bahar_total_bet));
   // 6.
   andar_bahar_total_rebet = 0;
   ab_tim_fix = 0;
   ab_tim_fixer1 = 0;
   // 7.
-  if (auto* dealer = clip("andar_bahar_dealer")) dealer->set_visible(false);
-  if (auto* card = clip("winning_card")) {
+  if (auto* dealer = clip(kDealer)) dealer->set_visible(false);
+  if (auto* card = clip(kWinningCard)) {
     card->goto_and_stop(1);
     card->set_visible(false);
   }
-  if (auto* slot = clip("andar_bahar_slot_wheel_base")) {
+  if (auto* slot = clip(kSlot)) {
     slot->goto_and_stop(1);
     slot->set_visible(false);
   }
@@ -205,8 +208,8 @@ void andar_bahar::andar_bahar_screen_setup() {
   andar_bahar_coin_selection_addlisteners();
   andar_bahar_display_coin_selection();
   // 11.
-  if (auto* ok = clip("andar_bahar_bet_ok_btn")) ok->on_press.on(this, &andar_bahar::andar_bahar_betok_event_fn);
-  if (auto* take = clip("andar_bahar_take_btn")) take->on_press.on(this, &andar_bahar::andar_bahar_take_event_fn);
+  if (auto* ok = clip(kBetOk)) ok->on_press.on(this, &andar_bahar::andar_bahar_betok_event_fn);
+  if (auto* take = clip(kTake)) take->on_press.on(this, &andar_bahar::andar_bahar_take_event_fn);
   if (auto* close = obj("ab_close_btn")) close->on_click.on(this, &andar_bahar::close_ab_game_fn);
 }
 
@@ -236,7 +239,7 @@ void andar_bahar::initial_andar_bahar_fn() {
     show_message("");
     if (andar_bahar_take_value > 0) {
       display_coins_glow(andar_bahar_last_won);
-      if (auto* take = clip("andar_bahar_take_btn")) take->play();
+      if (auto* take = clip(kTake)) take->play();
       show_message("Please Take the winning Points.");
     }
   }
@@ -292,7 +295,7 @@ void andar_bahar::stop_table() {
   stop_round_clock();
   andar_bahar_take_timer->stop();
   // 8.
-  if (auto* slot = clip("andar_bahar_slot_wheel_base")) {
+  if (auto* slot = clip(kSlot)) {
     slot->goto_and_stop(1);
     slot->set_visible(false);
   }
@@ -302,7 +305,7 @@ void andar_bahar::stop_table() {
   // Nothing on the board answers under a notice.
   stop_taking_stakes();
   offer_rebet(false);
-  if (auto* take = clip("andar_bahar_take_btn")) take->on_press.off(this, &andar_bahar::andar_bahar_take_event_fn);
+  if (auto* take = clip(kTake)) take->on_press.off(this, &andar_bahar::andar_bahar_take_event_fn);
 }
 
 void andar_bahar::remove_dealt_cards() {

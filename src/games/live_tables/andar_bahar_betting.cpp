@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/main_screen.h"
+#include "games/live_tables/andar_bahar_names.h"
 #include "games/live_tables/andar_bahar_table_art.h"
 #include "net/number_text.h"
 
@@ -14,17 +15,19 @@ namespace orv::games {
 
 namespace board = andar_bahar_board;
 
+using namespace andar_bahar_names;
+
 // ---- Board ---------------------------------------------------------------------------------
 
 void andar_bahar::andar_bahar_coin_selection_addlisteners() {
   for (int v : board::kChipValues)
-    if (auto* chip = clip("andar_bahar_coin_" + net::shortest_decimal(v)))
+    if (auto* chip = clip(chip_name(v)))
       chip->on_press.on(this, &andar_bahar::andar_bahar_coin_selection_fn);
 }
 
 void andar_bahar::andar_bahar_coin_selection_fn(const PointerEvent& e) {
   for (int v : board::kChipValues) {
-    if (clip("andar_bahar_coin_" + net::shortest_decimal(v)) != e.current_target) continue;
+    if (clip(chip_name(v)) != e.current_target) continue;
     andar_bahar_coin_value = v;
     play(ab_chipsss_sound);
     andar_bahar_display_coin_selection();
@@ -34,7 +37,7 @@ void andar_bahar::andar_bahar_coin_selection_fn(const PointerEvent& e) {
 
 void andar_bahar::andar_bahar_display_coin_selection() {
   for (int v : board::kChipValues) {
-    auto* chip = clip("andar_bahar_coin_" + net::shortest_decimal(v));
+    auto* chip = clip(chip_name(v));
     if (!chip) continue;
     const bool chosen = v == andar_bahar_coin_value;
     chip->goto_and_stop(chosen ? 2 : 1);
@@ -49,7 +52,7 @@ void andar_bahar::andar_bahar_display_coin_selection() {
 
 void andar_bahar::coin_zoom_fn() {
   zoom_value += 0.1;
-  if (auto* chip = clip("andar_bahar_coin_" + net::shortest_decimal(andar_bahar_coin_value))) {
+  if (auto* chip = clip(chip_name(andar_bahar_coin_value))) {
     chip->set_scale_x(1.3 + std::sin(zoom_value) / 10);
     chip->set_scale_y(1 + std::sin(zoom_value) / 10);
   }
@@ -73,7 +76,7 @@ void andar_bahar::show_betting_buttons(bool shown) {
 }
 
 void andar_bahar::light_bet_ok(bool lit) {
-  if (auto* ok = clip("andar_bahar_bet_ok_btn")) {
+  if (auto* ok = clip(kBetOk)) {
     if (lit) ok->play();
     else ok->goto_and_stop(1);
   }
@@ -127,7 +130,7 @@ void andar_bahar::andar_bahar_betting_removelisteners() {
   stop_pulse();
   betting_open_ = false;
   // 5.
-  if (auto* card = clip("winning_card")) card->set_visible(false);
+  if (auto* card = clip(kWinningCard)) card->set_visible(false);
   winning_card_no = -1;
   // 6.
   remove_dealt_cards();
@@ -139,7 +142,7 @@ void andar_bahar::stop_taking_stakes() {
     if (!c) continue;
     c->on_press.off(this, &andar_bahar::andar_bahar_betting_fn);
     c->on_right_press.off(this, &andar_bahar::andar_bahar_clearbetting_fn);
-    if (auto* symbol = c->find_as<Clip>("symbol")) symbol->goto_and_stop(1);
+    if (auto* symbol = c->find_as<Clip>(kSymbol)) symbol->goto_and_stop(1);
   }
   for (const char* name : {"andar_bahar_clear_all", "andar_bahar_cancel_specific"}) {
     if (auto* b = obj(name)) {
@@ -172,7 +175,7 @@ void andar_bahar::andar_bahar_betting_fn(const PointerEvent& e) {
     specific_bet = p->index;
     light_bet_ok(true);
     DisplayObject* root = main().screen();
-    auto* from = obj("andar_bahar_coin_" + net::shortest_decimal(andar_bahar_coin_value));
+    auto* from = obj(chip_name(andar_bahar_coin_value));
     auto* to = p->clip.get();
     if (root && from && to) {
       auto* chip = andar_bahar_art::add_chip(*root, andar_bahar_coin_value.to_double());
@@ -210,7 +213,7 @@ void andar_bahar::display_coins_fn(bet_position& p) {
   auto* c = p.clip.get();
   if (!c) return;
   auto* base = c->find("base");
-  auto* symbol = c->find_as<Clip>("symbol");
+  auto* symbol = c->find_as<Clip>(kSymbol);
   // 2.
   if (!p.coin_array.empty()) {
     for (auto& chip : p.coin_array)
@@ -242,7 +245,7 @@ void andar_bahar::clear_coins_display_fn(bet_position& p) {
       if (auto* o = chip.get()) o->destroy();
     p.coin_array.clear();
     if (c)
-      if (auto* symbol = c->find_as<Clip>("symbol")) symbol->goto_and_stop(1);
+      if (auto* symbol = c->find_as<Clip>(kSymbol)) symbol->goto_and_stop(1);
   }
 }
 

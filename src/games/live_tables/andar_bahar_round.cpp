@@ -9,6 +9,7 @@
 #include <boost/json.hpp>
 
 #include "app/main_screen.h"
+#include "games/live_tables/andar_bahar_names.h"
 #include "games/live_tables/table_kit.h"
 #include "net/wire_value.h"
 #include "platform/system/trace.h"
@@ -17,6 +18,8 @@ namespace orv::games {
 
 namespace json = boost::json;
 namespace board = andar_bahar_board;
+
+using namespace andar_bahar_names;
 
 namespace {
 
@@ -120,7 +123,7 @@ void andar_bahar::onData_andar_bahar(const std::string& text) {
     if (!bet_in_flight_) return;
     bet_in_flight_ = false;
     andar_bahar_bet_accepted = true;
-    if (auto* dealer = clip("andar_bahar_dealer")) {
+    if (auto* dealer = clip(kDealer)) {
       dealer->set_visible(true);
       dealer->goto_and_stop(2);
     }
@@ -224,7 +227,7 @@ void andar_bahar::andar_bahar_timer_fn() {
   // 2.
   if (r < kRound) {
     play(ab_clock_sound);
-    if (auto* t = clip("ab_timer")) t->goto_and_stop(static_cast<int>(kRound - r));
+    if (auto* t = clip(kTimer)) t->goto_and_stop(static_cast<int>(kRound - r));
   }
   // 3.
   char buf[32];
@@ -237,7 +240,7 @@ void andar_bahar::andar_bahar_timer_fn() {
   // 5.
   if (andar_bahar_take_active) return;
   andar_bahar_betting_removelisteners();
-  if (auto* slot = clip("andar_bahar_slot_wheel_base")) {
+  if (auto* slot = clip(kSlot)) {
     slot->set_visible(true);
     slot->play();
   }

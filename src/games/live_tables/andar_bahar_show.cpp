@@ -6,6 +6,7 @@
 #include <string>
 
 #include "app/main_screen.h"
+#include "games/live_tables/andar_bahar_names.h"
 #include "games/live_tables/andar_bahar_table_art.h"
 #include "net/number_text.h"
 
@@ -13,6 +14,8 @@ namespace orv::games {
 
 namespace board = andar_bahar_board;
 using net::two_decimals;
+
+using namespace andar_bahar_names;
 
 namespace {
 
@@ -25,12 +28,12 @@ constexpr Point kRightPile{1058, 440};
 // ---- Deal ---------------------------------------------------------------------------------
 
 void andar_bahar::start_deal() {
-  if (auto* slot = clip("andar_bahar_slot_wheel_base")) {
+  if (auto* slot = clip(kSlot)) {
     slot->goto_and_stop(1);
     slot->set_visible(false);
   }
   show_winning_card(winning_card_no);
-  if (auto* dealer = clip("andar_bahar_dealer")) {
+  if (auto* dealer = clip(kDealer)) {
     dealer->goto_and_stop(1);
     dealer->set_visible(true);
   }
@@ -49,7 +52,7 @@ void andar_bahar::andar_bahar_card_distribution_fn() {
   andar_bahar_card_distribution_no += 1;
   const bool left = static_cast<long long>(andar_bahar_card_distribution_no) % 2 == 0;
   const Point pile = left ? kLeftPile : kRightPile;
-  if (auto* dealer = clip("andar_bahar_dealer")) dealer->goto_and_play(left ? 2 : 13);
+  if (auto* dealer = clip(kDealer)) dealer->goto_and_play(left ? 2 : 13);
   // 2.
   const int number = static_cast<int>(distributing_cards_array.front());
   distributing_cards_array.erase(distributing_cards_array.begin());
@@ -87,13 +90,13 @@ void andar_bahar::andar_bahar_winning_fn111() {
   auto& side = andar_bahar_positions[andar_bahar_winning_side == "andar" ? board::kAndar : board::kBahar];
   if (side.bet > 0)
     if (auto* c = side.clip.get())
-      if (auto* symbol = c->find_as<Clip>("symbol")) symbol->play();
+      if (auto* symbol = c->find_as<Clip>(kSymbol)) symbol->play();
   // 2.
   andar_bahar_total_bet = 0;
   if (andar_bahar_take_value > 0) {
     // 3.
-    set_text("andar_bahar_total_win_txt", two_decimals(andar_bahar_take_value));
-    if (auto* take = clip("andar_bahar_take_btn")) take->play();
+    set_text(kTotalWinText, two_decimals(andar_bahar_take_value));
+    if (auto* take = clip(kTake)) take->play();
     andar_bahar_take_active = true;
     show_message("Congratulations!!! You Win.");
     play(ab_win_sound);
@@ -101,9 +104,9 @@ void andar_bahar::andar_bahar_winning_fn111() {
     // 4.
     andar_bahar_bet_accepted = false;
     bet_in_flight_ = false;
-    if (auto* dealer = clip("andar_bahar_dealer")) dealer->set_visible(false);
+    if (auto* dealer = clip(kDealer)) dealer->set_visible(false);
     clear_board();
-    set_text("andar_bahar_total_bet_txt", "0");
+    set_text(kTotalBetText, "0");
     andar_bahar_betting_addlisteners();
     play(ab_lose_sound);
   }
@@ -114,7 +117,7 @@ void andar_bahar::andar_bahar_winning_fn111() {
 // ---- Show --------------------------------------------------------------------------------
 
 void andar_bahar::show_winning_card(double card) {
-  if (auto* c = clip("winning_card")) {
+  if (auto* c = clip(kWinningCard)) {
     c->goto_and_stop(board::is_card_or_back(card) ? static_cast<int>(card) : board::kBack);
     c->set_visible(true);
   }
@@ -128,7 +131,7 @@ void andar_bahar::display_coins_glow(double card) {
     auto& p = andar_bahar_positions[i];
     if (!(p.bet > 0)) continue;
     if (auto* clip = p.clip.get())
-      if (auto* symbol = clip->find_as<Clip>("symbol")) symbol->play();
+      if (auto* symbol = clip->find_as<Clip>(kSymbol)) symbol->play();
   }
 }
 

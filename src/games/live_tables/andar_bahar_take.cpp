@@ -6,11 +6,14 @@
 #include <cstdint>
 
 #include "app/main_screen.h"
+#include "games/live_tables/andar_bahar_names.h"
 #include "net/number_text.h"
 
 namespace orv::games {
 
 using net::two_decimals;
+
+using namespace andar_bahar_names;
 
 namespace {
 
@@ -34,14 +37,14 @@ void andar_bahar::andar_bahar_take_fn() {
   take_timer_completed = false;
   take_completed = false;
   // 1.
-  if (auto* take = clip("andar_bahar_take_btn")) {
+  if (auto* take = clip(kTake)) {
     take->goto_and_stop(1);
     take->on_press.off(this, &andar_bahar::andar_bahar_take_event_fn);
   }
   // 2.
   send({{"action", "take"}});
   // 3.
-  if (auto* dealer = clip("andar_bahar_dealer")) dealer->set_visible(false);
+  if (auto* dealer = clip(kDealer)) dealer->set_visible(false);
   clear_board();
   // 4.
   andar_bahar_tempwin_value = andar_bahar_take_value;
@@ -61,16 +64,16 @@ void andar_bahar::andar_bahar_take_timer_fn() {
   if (!on_screen() || andar_bahar_tempwin_value == 0) return;
   const int k = andar_bahar_take_timer->current_count();
   if (k >= 10) {
-    set_text("andar_bahar_score_txt", two_decimals(andar_bahar_temp_finalbalance));
-    set_text("andar_bahar_total_win_txt", "0.00");
+    set_text(kScoreText, two_decimals(andar_bahar_temp_finalbalance));
+    set_text(kTotalWinText, "0.00");
     take_timer_completed = true;
     if (take_completed) andar_bahar_take_main_fn();
     return;
   }
   net::money& w = andar_bahar_tempwin_value;
   w = count_down_step(w, k);
-  set_text("andar_bahar_score_txt", two_decimals(andar_bahar_temp_finalbalance - w));
-  set_text("andar_bahar_total_win_txt", two_decimals(w));
+  set_text(kScoreText, two_decimals(andar_bahar_temp_finalbalance - w));
+  set_text(kTotalWinText, two_decimals(w));
 }
 
 void andar_bahar::andar_bahar_take_main_fn() {
@@ -82,7 +85,7 @@ void andar_bahar::andar_bahar_take_main_fn() {
     if (!andar_bahar_history.empty()) show_winning_card(andar_bahar_history.back());
   }
   // 3.
-  if (auto* take = clip("andar_bahar_take_btn")) {
+  if (auto* take = clip(kTake)) {
     take->on_press.on(this, &andar_bahar::andar_bahar_take_event_fn);
     take->goto_and_stop(1);
   }
@@ -94,9 +97,9 @@ void andar_bahar::andar_bahar_take_main_fn() {
   bet_in_flight_ = false;
   // 5.
   display_andar_bahar_history();
-  set_text("andar_bahar_score_txt", two_decimals(main().record.game_balance));
-  set_text("andar_bahar_total_win_txt", "0.00");
-  set_text("andar_bahar_total_bet_txt", "0");
+  set_text(kScoreText, two_decimals(main().record.game_balance));
+  set_text(kTotalWinText, "0.00");
+  set_text(kTotalBetText, "0");
 }
 
 }  // namespace orv::games
