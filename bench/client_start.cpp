@@ -25,6 +25,7 @@
 #include <SDL.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/uio.h>
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
@@ -139,8 +140,9 @@ Window::Options window_options() {
   return o;
 }
 
-// Sleep-wake cycles of every thread of this process so far (a thread that has
-// ended takes its count with it; the threads are counted too).
+// Sleep-wake cycles of every thread of this process so far, those that have
+// ended included (a thread made and ended between two counts, such as an audio
+// device's opened and closed again, is counted too); the threads living now.
 struct Switches {
   long voluntary = 0;
   long all = 0;
@@ -148,19 +150,21 @@ struct Switches {
 };
 Switches all_thread_switches() {
   Switches out;
-  // ORV_PROBE_THREADS=1: each thread's name and count on stderr, to see who wakes.
+  rusage use{};
+  ::getrusage(RUSAGE_SELF, &use);
+  out.voluntary = use.ru_nvcsw;
+  out.all = use.ru_nvcsw + use.ru_nivcsw;
+  // ORV_PROBE_THREADS=1: each living thread's name and count on stderr, to see who wakes.
   const bool show = std::getenv("ORV_PROBE_THREADS") != nullptr;
   for (const auto& task : fs::directory_iterator("/proc/self/task")) {
-    const std::string status = (task.path() / "status").string();
-    const long v = status_field(status, "voluntary_ctxt_switches");
     if (show) {
+      const std::string status = (task.path() / "status").string();
       std::ifstream comm(task.path() / "comm");
       std::string name;
       std::getline(comm, name);
-      std::fprintf(stderr, "thread %s %s %ld\n", task.path().filename().c_str(), name.c_str(), v);
+      std::fprintf(stderr, "thread %s %s %ld\n", task.path().filename().c_str(), name.c_str(),
+                   status_field(status, "voluntary_ctxt_switches"));
     }
-    out.voluntary += v;
-    out.all += v + status_field(status, "nonvoluntary_ctxt_switches");
     ++out.threads;
   }
   return out;
