@@ -23,8 +23,10 @@
 #include <benchmark/benchmark.h>
 
 #include <SDL.h>
+#include <SDL_mixer.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/resource.h>
 #include <sys/uio.h>
 #include <xcb/xcb.h>
 #include <xcb/xcbext.h>
@@ -34,6 +36,8 @@
 #include <boost/json.hpp>
 
 #include <algorithm>
+#include <atomic>
+#include <functional>
 #include <chrono>
 #include <cstdio>
 #include <cstdlib>
@@ -139,8 +143,9 @@ Window::Options window_options() {
   return o;
 }
 
-// Sleep-wake cycles of every thread of this process so far (a thread that has
-// ended takes its count with it; the threads are counted too).
+// Sleep-wake cycles of every thread of this process so far, those that have
+// ended included (a thread made and ended between two counts, such as an audio
+// device's opened and closed again, is counted too); the threads living now.
 struct Switches {
   long voluntary = 0;
   long all = 0;
@@ -148,19 +153,21 @@ struct Switches {
 };
 Switches all_thread_switches() {
   Switches out;
-  // ORV_PROBE_THREADS=1: each thread's name and count on stderr, to see who wakes.
+  rusage use{};
+  ::getrusage(RUSAGE_SELF, &use);
+  out.voluntary = use.ru_nvcsw;
+  out.all = use.ru_nvcsw + use.ru_nivcsw;
+  // ORV_PROBE_THREADS=1: each living thread's name and count on stderr, to see who wakes.
   const bool show = std::getenv("ORV_PROBE_THREADS") != nullptr;
   for (const auto& task : fs::directory_iterator("/proc/self/task")) {
-    const std::string status = (task.path() / "status").string();
-    const long v = status_field(status, "voluntary_ctxt_switches");
     if (show) {
+      const std::string status = (task.path() / "status").string();
       std::ifstream comm(task.path() / "comm");
       std::string name;
       std::getline(comm, name);
-      std::fprintf(stderr, "thread %s %s %ld\n", task.path().filename().c_str(), name.c_str(), v);
+      std::fprintf(stderr, "thread %s %s %ld\n", task.path().filename().c_str(), name.c_str(),
+                   status_field(status, "voluntary_ctxt_switches"));
     }
-    out.voluntary += v;
-    out.all += v + status_field(status, "nonvoluntary_ctxt_switches");
     ++out.threads;
   }
   return out;
@@ -832,5 +839,82 @@ void peak_rss_after_a_round_of_each_game(benchmark::State& state) {
   }
 }
 BENCHMARK(peak_rss_after_a_round_of_each_game)->Iterations(1)->Unit(benchmark::kSecond);
+
+// The audio device as the loop's thread pays for it, on the driver SDL picks
+// (its dummy driver where none opens, as the label says): the first play (SDL's
+// audio started, the device opened, the sound decoded), a play once the
+// device's thread sleeps between sounds (the device's lock handed back), the
+// time from that play to the first buffer mixed with it, and the close (the
+// device and SDL's audio ended). A stall of a frame would be 33 ms.
+std::atomic<std::int64_t> first_sound_ns{0};
+std::atomic<bool> listening{false};
+void note_sound(void*, Uint8* stream, int len) {
+  if (!listening.load()) return;
+  if (std::any_of(stream, stream + len, [](Uint8 b) { return b != 0; })) {
+    first_sound_ns = std::chrono::steady_clock::now().time_since_epoch().count();
+    listening = false;
+  }
+}
+
+void sound_device(benchmark::State& state) {
+  using clock_t = std::chrono::steady_clock;
+  auto ms = [](clock_t::duration d) { return std::chrono::duration<double, std::milli>(d).count(); };
+  std::vector<double> open, again, start, close;
+  std::string driver;
+  for (auto _ : state) {
+    SteadyClock clock;
+    Loop loop(clock);
+    auto bank = std::make_unique<MixerSoundBank>(
+        loop, MixerSoundBank::Options{.dir = {}, .silent = false, .channels = 4, .close_after_ms = 3000});
+    auto tick = bank->make("tic_sound");
+    auto until = [&](const std::function<bool()>& done, Ms limit) {
+      Timer check(loop, 5, 0);
+      const Ms end = loop.now() + limit;
+      check.tick.on(&check, [&] {
+        if (done() || loop.now() > end) loop.quit();
+      });
+      check.start();
+      loop.run();
+      return done();
+    };
+    auto t = clock_t::now();
+    tick->play();
+    open.push_back(ms(clock_t::now() - t));
+    if (!bank->device_open() && !std::getenv("SDL_AUDIODRIVER")) {
+      // No sound card here: SDL's dummy driver, named in the label.
+      setenv("SDL_AUDIODRIVER", "dummy", 1);
+      bank = std::make_unique<MixerSoundBank>(
+          loop, MixerSoundBank::Options{.dir = {}, .silent = false, .channels = 4, .close_after_ms = 3000});
+      tick = bank->make("tic_sound");
+      t = clock_t::now();
+      tick->play();
+      open.back() = ms(clock_t::now() - t);
+    }
+    if (!bank->device_open()) return state.SkipWithError("no audio device opened");
+    if (const char* d = SDL_GetCurrentAudioDriver()) driver = d;
+    Mix_SetPostMix(note_sound, nullptr);
+    if (!until([&] { return bank->busy_channels() == 0; }, 2000))
+      return state.SkipWithError("the first tick did not end");
+    until([] { return false; }, 200);
+    listening = true;
+    t = clock_t::now();
+    tick->play();
+    again.push_back(ms(clock_t::now() - t));
+    if (!until([&] { return bank->busy_channels() == 0 && !listening.load(); }, 2000))
+      return state.SkipWithError("the second tick did not sound or end");
+    start.push_back(ms(clock_t::time_point(clock_t::duration(first_sound_ns.load())) - t));
+    Mix_SetPostMix(nullptr, nullptr);
+    t = clock_t::now();
+    bank.reset();
+    close.push_back(ms(clock_t::now() - t));
+  }
+  state.counters["open_and_first_play_ms"] = median(open);
+  state.counters["play_after_sleep_ms"] = median(again);
+  state.counters["play_to_first_mixed_buffer_ms"] = median(start);
+  state.counters["close_ms"] = median(close);
+  state.counters["open_max_ms"] = *std::max_element(open.begin(), open.end());
+  state.SetLabel(driver);
+}
+BENCHMARK(sound_device)->Iterations(5)->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -69,19 +69,23 @@ TextField* text(DisplayObject& root, const std::string& name, const std::string&
   return t;
 }
 
-DisplayObject* backdrop(DisplayObject& root, Color top, Color bottom) {
+DisplayObject* backdrop(DisplayObject& root, Color top, Color bottom, bool with_felt) {
   auto* bg = root.add<DisplayObject>("backdrop");
   bg->graphics()
       .begin_linear_gradient({0, 0}, {0, Stage::kHeight}, {{top, 1, 0}, {bottom, 1, 1}})
       .rect(0, 0, Stage::kWidth, Stage::kHeight)
       .end_fill();
-  // A soft felt pattern: faint diagonal lines.
-  bg->graphics().line_style(1, 0xffffff, 0.035);
-  for (double x = -Stage::kHeight; x < Stage::kWidth; x += 24) {
-    bg->graphics().move_to(x, Stage::kHeight).line_to(x + Stage::kHeight, 0);
-  }
+  if (with_felt) felt(*bg);
   bg->set_mouse_enabled(false);
   return bg;
+}
+
+void felt(DisplayObject& backdrop) {
+  // A soft felt pattern: faint diagonal lines.
+  backdrop.graphics().line_style(1, 0xffffff, 0.035);
+  for (double x = -Stage::kHeight; x < Stage::kWidth; x += 24) {
+    backdrop.graphics().move_to(x, Stage::kHeight).line_to(x + Stage::kHeight, 0);
+  }
 }
 
 TextField* title(DisplayObject& root, const std::string& value, double x, double y) {

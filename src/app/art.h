@@ -25,8 +25,12 @@ void chip_face(Graphics& g, double r, Color face);
 TextField* text(DisplayObject& root, const std::string& name, const std::string& value, double x, double y,
                 double w, double h, double size, Color color, TextAlign align = TextAlign::center,
                 bool bold = true);
-// A full-stage backdrop, a vertical gradient from `top` to `bottom`.
-DisplayObject* backdrop(DisplayObject& root, Color top, Color bottom);
+// A full-stage backdrop, a vertical gradient from `top` to `bottom` under a
+// soft felt of faint diagonal lines (without `felt`, the gradient alone: the
+// felt is then added by felt()).
+DisplayObject* backdrop(DisplayObject& root, Color top, Color bottom, bool felt = true);
+// Adds the felt to a backdrop drawn without it.
+void felt(DisplayObject& backdrop);
 // The game's title, centred on x.
 TextField* title(DisplayObject& root, const std::string& text, double x, double y);
 // "For Amusement Only. No Cash Value", centred on x.

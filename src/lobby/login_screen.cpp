@@ -5,8 +5,10 @@
 #include "lobby/login_link.h"
 #include "app/art.h"
 #include "net/wire_value.h"
+#include "platform/loop/loop.h"
 #include "platform/net/http_client.h"
 #include "platform/scene/clip.h"
+#include "platform/scene/stage.h"
 #include "platform/scene/text_field.h"
 #include "platform/system/trace.h"
 
@@ -21,7 +23,22 @@ login_screen::~login_screen() = default;
 TextField* login_screen::field(const char* name) { return main_.object<TextField>(name); }
 
 void login_screen::build(DisplayObject& root) {
-  art::backdrop(root, 0x0b3d2e, 0x041a13);
+  // The felt is the costliest drawing of the screen (a hundred faint lines
+  // across all of it): at the start of the application the first frame comes
+  // without it and it follows in the next, so the window shows the screen
+  // sooner and, a frame later, the very same screen as at any other showing.
+  auto* backdrop = art::backdrop(root, 0x0b3d2e, 0x041a13, !first_showing_);
+  if (first_showing_) {
+    first_showing_ = false;
+    Loop& loop = main_.platform().loop;
+    Stage& stage = main_.platform().stage;
+    // Deferred twice: the first deferred call runs before that turn's frame.
+    loop.defer([&loop, &stage, bg = backdrop->ref()] {
+      loop.defer([&stage, bg] {
+        if (auto* b = bg.get()) art::felt(*b), stage.mark_changed();
+      });
+    });
+  }
   art::title(root, "ORVANTA", 683, 78);
   art::amusement_line(root, 683, 150);
   // The panel is only drawn; every named object stands on the screen itself.

@@ -59,6 +59,8 @@ class login_screen {
 
   main_screen& main_;
   std::unique_ptr<KeyValueStore> store_;
+  // The application's first frame is this screen's first showing.
+  bool first_showing_ = true;
 };
 
 }  // namespace orv::app

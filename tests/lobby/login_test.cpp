@@ -6,11 +6,13 @@
 #include <fstream>
 #include <sstream>
 
+#include "app/art.h"
 #include "app/main_screen.h"
 #include "lobby/login_link.h"
 #include "lobby/login_screen.h"
 #include "platform/system/trace.h"
 #include "tests/support/client_fixture.h"
+#include "tests/support/test_stage.h"
 
 namespace {
 
@@ -19,6 +21,22 @@ namespace json = boost::json;
 
 std::optional<std::string> stored(ClientFixture& c, const char* key) {
   return c.m().login().remember_store()->get(key);
+}
+
+// The application's first frame leaves out the backdrop's felt, which follows
+// in the next turn: once the start has settled, the backdrop is the one every
+// other showing draws at once.
+TEST(LogIn, AtTheStartTheFeltFollowsAFrameLater) {
+  ClientFixture c;
+  auto* bg = c.t.stage.try_find("screen/backdrop");
+  ASSERT_NE(bg, nullptr);
+  orv::test::TestStage other;
+  auto* whole = orv::app::art::backdrop(other.stage, 0, 0);
+  ASSERT_TRUE(bg->graphics().bounds() && whole->graphics().bounds());
+  EXPECT_NE(*bg->graphics().bounds(), *whole->graphics().bounds()) << "the first frame's backdrop";
+  c.t.loop.turn();
+  c.t.loop.turn();
+  EXPECT_EQ(*bg->graphics().bounds(), *whole->graphics().bounds()) << "the backdrop a frame later";
 }
 
 TEST(LogIn, SubmitSendsTheTypedTextsAndWaits) {

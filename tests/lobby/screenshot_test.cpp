@@ -21,6 +21,8 @@ std::filesystem::path shot(const std::string& name) {
 }
 
 void save(ClientFixture& c, const std::string& name) {
+  // Settled, as a window shows it a frame after the start.
+  c.t.clock.advance(0);
   auto file = shot(name);
   ASSERT_TRUE(orv::render_stage_png(c.t.stage, 1366, 768, file.string()));
   EXPECT_GT(std::filesystem::file_size(file), 10000u);

@@ -79,8 +79,13 @@ class MixerSoundBank::Core : public std::enable_shared_from_this<MixerSoundBank:
   // Halts every channel, frees every decoded sound and closes the device
   // with SDL's audio subsystem, so that its threads end.
   void close_device();
-  // Starts the close countdown once no channel sounds.
+  // Once no channel sounds: puts the device's thread to sleep and starts the
+  // close countdown.
   void note_silence();
+  // The device's thread asleep (held out of its mixing by the device's lock,
+  // which this thread keeps) or let run again.
+  void hold_device();
+  void release_device();
   // The last instance of a sound went: its samples go too.
   void release(Decoded& d);
   int decoded_count() const;
@@ -97,6 +102,9 @@ class MixerSoundBank::Core : public std::enable_shared_from_this<MixerSoundBank:
   // Not silent: a device is open or will be opened at the next play.
   bool audible = false;
   bool device_open = false;
+  // The open device, and whether its thread is held asleep.
+  SDL_AudioDeviceID device_id = 0;
+  bool device_held = false;
   Ms close_after_ms = 0;
   Timer idle_close;
   std::map<std::string, Decoded> decoded;
@@ -143,7 +151,9 @@ class MixerSound : public Sound {
     ++stops_;
   }
 
-  bool playing() const override { return !channels_.empty() || !silent_.empty(); }
+  bool playing() const override {
+    return !channels_.empty() || std::any_of(silent_.begin(), silent_.end(), [this](auto& v) { return sounding(v); });
+  }
   const std::string& name() const override { return name_; }
   int length_ms() const override { return length_ms_; }
 
@@ -155,17 +165,38 @@ class MixerSound : public Sound {
 
  private:
   // A silent voice, and the completions it emits when it ends: its own play's
-  // (none for an endless one) and those of the voices it replaced.
+  // (none for an endless one) and those of the voices it replaced. Only a
+  // voice with a completion to emit to a handler keeps a timer; any other
+  // (an endless one, one played with nothing wired to `complete`, such as a
+  // clock's tick) is only the time it ends, so it never wakes the loop.
   struct SilentVoice {
     std::unique_ptr<Timer> timer;
     int completions = 0;
+    bool endless = false;
+    Ms ends = 0;  // for a voice without a timer
   };
 
+  bool sounding(const SilentVoice& v) const {
+    return v.timer ? v.timer->running() : v.endless || v.ends > core_->loop.now();
+  }
+  // Forgets the timerless voices that have ended.
+  void drop_ended() {
+    std::erase_if(silent_, [this](const SilentVoice& v) { return !v.timer && !sounding(v); });
+  }
+
   void play_silent(int loops) {
+    drop_ended();
     int completions = loops > 0 ? 1 : 0;
     if (silent_.size() >= static_cast<std::size_t>(MixerSoundBank::kMaxSilentVoices)) completions += replace_a_silent_voice(loops > 0);
-    auto timer = std::make_unique<Timer>(core_->loop, std::max(length_ms_, 1), loops);
-    Timer* t = timer.get();
+    SilentVoice voice{nullptr, completions, loops == 0, 0};
+    if (completions == 0 || complete.empty()) {
+      voice.completions = 0;
+      voice.ends = loops > 0 ? core_->loop.now() + Ms{length_ms_} * loops : Loop::kNever;
+      silent_.push_back(std::move(voice));
+      return;
+    }
+    voice.timer = std::make_unique<Timer>(core_->loop, std::max(length_ms_, 1), loops);
+    Timer* t = voice.timer.get();
     t->complete.on(t, [this, t] {
       auto it = std::find_if(silent_.begin(), silent_.end(), [t](auto& v) { return v.timer.get() == t; });
       if (it == silent_.end()) return;
@@ -182,7 +213,7 @@ class MixerSound : public Sound {
         if (alive.expired() || stops_ != stops) return;
       }
     });
-    silent_.push_back({std::move(timer), completions});
+    silent_.push_back(std::move(voice));
     t->start();
   }
 
@@ -193,7 +224,7 @@ class MixerSound : public Sound {
   int replace_a_silent_voice(bool new_voice_ends) {
     auto victim = silent_.begin();
     if (!new_voice_ends) {
-      auto endless = std::find_if(silent_.begin(), silent_.end(), [](auto& v) { return v.timer->repeat_count() == 0; });
+      auto endless = std::find_if(silent_.begin(), silent_.end(), [](auto& v) { return v.endless; });
       if (endless != silent_.end()) victim = endless;
     }
     const int owed = victim->completions;
@@ -201,12 +232,14 @@ class MixerSound : public Sound {
     silent_.erase(victim);
     if (new_voice_ends || owed == 0) return owed;
     for (auto it = silent_.rbegin(); it != silent_.rend(); ++it) {
-      if (it->timer->repeat_count() > 0) {
+      if (it->timer && !it->endless) {
         it->completions += owed;
         return 0;
       }
     }
-    return 0;  // not reached: every other voice would be endless, and one of them was dropped
+    // No other voice has a completion to emit (every other one is endless or
+    // was played with nothing listening): nobody is waiting for these.
+    return 0;
   }
 
   std::shared_ptr<MixerSoundBank::Core> core_;
@@ -287,6 +320,12 @@ bool MixerSoundBank::Core::open_device() {
     t.channels = static_cast<int>(slots.size());
   }
   Mix_ChannelFinished(on_channel_finished);
+  // The mixer keeps its device's id to itself; it is the one device this
+  // process has open.
+  device_id = 0;
+  for (SDL_AudioDeviceID id = 1; id <= 16 && !device_id; ++id) {
+    if (SDL_GetAudioDeviceStatus(id) != SDL_AUDIO_STOPPED) device_id = id;
+  }
   device_open = true;
   return true;
 }
@@ -294,6 +333,8 @@ bool MixerSoundBank::Core::open_device() {
 void MixerSoundBank::Core::close_device() {
   idle_close.stop();
   if (!device_open) return;
+  // Closing waits for the device's thread to end, so it must be let run.
+  release_device();
   {
     CallbackTarget& t = callback_target();
     std::lock_guard lock(t.mutex);
@@ -314,14 +355,33 @@ void MixerSoundBank::Core::close_device() {
   Mix_Quit();
   SDL_QuitSubSystem(SDL_INIT_AUDIO);
   device_open = false;
+  device_id = 0;
 }
 
 void MixerSoundBank::Core::note_silence() {
   if (!device_open) return;
   if (std::any_of(slots.begin(), slots.end(), [](auto& s) { return s.owner != nullptr; })) return;
+  // Nothing left to mix: the device's thread would otherwise wake for every
+  // buffer of silence (dozens a second) until the device closes. The last
+  // voice's last samples are mixed already: the thread hands them to the
+  // device before it next asks for the lock, so nothing is cut short.
+  hold_device();
   // A fresh countdown from the last voice's end.
   idle_close.reset();
   idle_close.start();
+}
+
+void MixerSoundBank::Core::hold_device() {
+  if (device_held || !device_id) return;
+  // Waits at most for the mixing of one buffer in progress.
+  SDL_LockAudioDevice(device_id);
+  device_held = true;
+}
+
+void MixerSoundBank::Core::release_device() {
+  if (!device_held) return;
+  device_held = false;
+  SDL_UnlockAudioDevice(device_id);
 }
 
 void MixerSoundBank::Core::release(Decoded& d) {
@@ -372,10 +432,14 @@ bool MixerSoundBank::Core::start_voice(MixerSound* owner, Mix_Chunk* chunk, int 
   std::uint64_t serial = ++next_serial;
   serials[c].store(serial);
   slots[c] = {owner, serial};
+  // The device's lock is this thread's own (it nests), so the voice is set up
+  // while the device's thread still sleeps, and the first buffer it mixes
+  // once let go carries the voice's start.
   if (Mix_PlayChannel(c, chunk, loops == 0 ? -1 : loops - 1) != c) {
     slots[c] = {};
     return false;
   }
+  release_device();
   *channel_out = c;
   return true;
 }

@@ -11,14 +11,21 @@
 // to say has no audio thread to wake it (a sound card's mixing thread runs
 // dozens of times a second, some drivers watch for devices ten times a
 // second). Closing frees every decoded sound; the next play opens the device
-// and decodes again. Voices play on a fixed set of mixer
+// and decodes again. Between the last voice's end and the close (a round's
+// clock ticking once a second) the device stays open with its thread asleep:
+// this thread holds the device's lock, so the thread waits on it instead of
+// mixing silence; the next voice is set up under the lock and the lock let go,
+// so that voice starts in the very next buffer. Voices play on a fixed set of mixer
 // channels; the mixer reports a finished channel on SDL's audio thread, and
 // that report is posted to the loop's io_context, so `complete` is always
 // emitted on the loop's thread and never for a sound that has gone.
 //
 // Silent mode: when no audio device can be opened (a server, CI) or when asked
 // to, every voice is a timer of the sound's length on the loop, so a game that
-// waits for a sound's end never hangs. A voice that finds every channel busy
+// waits for a sound's end never hangs. A voice with no completion to give (an
+// endless one, or one played while nothing is wired to `complete`: wire it
+// before the play) is only the time it ends, which `playing()` reads, and no
+// timer, so a clock's tick sound costs the loop no wake-up of its own. A voice that finds every channel busy
 // plays silently the same way rather than cut off a voice that a game may be
 // waiting for. One sound keeps at most kMaxSilentVoices silent voices, so a
 // peer that makes the client play a sound thousands of times a second makes no

@@ -30,6 +30,8 @@ class Sound {
   virtual int length_ms() const = 0;
 
   // A voice played all its loops to the end (never after stop or stop_all).
+  // Wire it before the play: a voice played while nothing listens need not
+  // report its end.
   Event<> complete;
 };
 

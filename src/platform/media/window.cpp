@@ -5,6 +5,8 @@
 #ifdef __GLIBC__
 #include <malloc.h>
 #endif
+#include <sys/mman.h>
+#include <unistd.h>
 #include <filesystem>
 #include <stdexcept>
 #include <thread>
@@ -158,6 +160,7 @@ Window::Window(Loop& loop, Stage& stage, Options o) : loop_(loop), stage_(stage)
   }
   renderer_ = std::make_unique<Renderer>(sdl_renderer_);
   renderer_->set_background(o.background);
+  fault_in_surface();
   SDL_StartTextInput();
 
   loop_.set_input_hook([this] { pump(); });
@@ -168,7 +171,29 @@ Window::Window(Loop& loop, Stage& stage, Options o) : loop_(loop), stage_(stage)
   loop_.request_render();
 }
 
+// The software renderer composes the first frame straight into the window's
+// surface, whose memory nothing has touched yet: a page fault for every 4 KiB
+// of it (some milliseconds for a whole window) in the middle of that frame.
+// A helper thread faults the pages in meanwhile, without writing a byte, while
+// the first frame's drawings are rasterised. Should the surface go first (a
+// resize), the kernel refuses a range no longer mapped, or populates what took
+// its place, leaving its bytes as they are.
+void Window::fault_in_surface() {
+#ifdef MADV_POPULATE_WRITE
+  SDL_RendererInfo info;
+  if (SDL_GetRendererInfo(sdl_renderer_, &info) != 0 || !(info.flags & SDL_RENDERER_SOFTWARE)) return;
+  // The software renderer draws on the window's surface, so this is that surface.
+  SDL_Surface* surface = SDL_GetWindowSurface(window_);
+  if (!surface || !surface->pixels) return;
+  const auto page = static_cast<std::uintptr_t>(::sysconf(_SC_PAGESIZE));
+  const auto from = reinterpret_cast<std::uintptr_t>(surface->pixels) / page * page;
+  const auto to = reinterpret_cast<std::uintptr_t>(surface->pixels) + static_cast<std::uintptr_t>(surface->pitch) * surface->h;
+  surface_ready_ = std::jthread([from, to] { ::madvise(reinterpret_cast<void*>(from), to - from, MADV_POPULATE_WRITE); });
+#endif
+}
+
 Window::~Window() {
+  if (surface_ready_.joinable()) surface_ready_.join();
   settle_.reset();
   loop_.set_input_hook(nullptr);
   loop_.set_render_hook(nullptr);

@@ -23,6 +23,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <thread>
 
 #include "platform/loop/event.h"
 #include "platform/media/input_wake.h"
@@ -101,6 +102,9 @@ class Window {
   std::unique_ptr<Timer> settle_;
   std::optional<SDL_FingerID> finger_;
   std::uint64_t presents_ = 0;
+  // Faults the window surface's pages in while the first frame is rasterised.
+  std::jthread surface_ready_;
+  void fault_in_surface();
 };
 
 // Whether a GL renderer string (GL_RENDERER) names a rasteriser that runs on

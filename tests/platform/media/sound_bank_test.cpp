@@ -9,7 +9,10 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <chrono>
 #include <fstream>
+#include <set>
+#include <string>
 #include <thread>
 #include <vector>
 
@@ -214,6 +217,33 @@ TEST_F(SilentBank, EndlessVoicesInAFloodLoseNoFiniteCompletion) {
   }
 }
 
+// A voice that nobody waits for (an endless one, one played while nothing is
+// wired to `complete`, as a clock's tick is) is only a time: nothing is left
+// for the loop to wake for, yet it plays for its length as any other.
+TEST_F(SilentBank, AVoiceNobodyWaitsForLeavesTheLoopNothingToWakeFor) {
+  struct Case { const char* what; int loops; bool listened; bool loop_has_a_deadline; };
+  for (Case c : {Case{"once, nothing wired", 1, false, false}, Case{"three times, nothing wired", 3, false, false},
+                 Case{"endless, listened", 0, true, false}, Case{"once, listened", 1, true, true}}) {
+    SCOPED_TRACE(c.what);
+    auto s = bank.make("tic_sound");
+    const Ms len = s->length_ms();
+    ASSERT_GT(len, 10);
+    int completions = 0;
+    if (c.listened) s->complete.on(this, [&] { ++completions; });
+    s->play(c.loops);
+    EXPECT_EQ(loop.next_deadline() != Loop::kNever, c.loop_has_a_deadline);
+    const Ms played = c.loops > 0 ? len * c.loops : 10 * len;
+    clock.advance(played - 1);
+    EXPECT_TRUE(s->playing());
+    clock.advance(1);
+    EXPECT_EQ(s->playing(), c.loops == 0);
+    EXPECT_EQ(completions, c.listened && c.loops > 0 ? 1 : 0);
+    s->stop();
+    EXPECT_FALSE(s->playing());
+    EXPECT_EQ(loop.next_deadline(), Loop::kNever);
+  }
+}
+
 TEST_F(SilentBank, UnknownNameIsASilentSoundOfNoLength) {
   auto s = bank.make("no_such_sound");
   ASSERT_NE(s, nullptr);
@@ -347,6 +377,72 @@ TEST_F(MixerBank, TheDeviceOpensAtTheFirstPlayAndClosesAfterSilence) {
     EXPECT_EQ(bank.decoded_count(), 0) << "closing frees the decoded sounds";
     EXPECT_EQ(thread_count(), threads) << "SDL's audio threads end with the device";
   }
+}
+
+// A thread's sleep-wake cycles so far, by its id.
+long voluntary_switches(const std::string& tid) {
+  std::ifstream in("/proc/self/task/" + tid + "/status");
+  for (std::string line; std::getline(in, line);) {
+    if (line.rfind("voluntary_ctxt_switches:", 0) == 0) return std::atol(line.c_str() + 24);
+  }
+  return -1;
+}
+std::set<std::string> thread_ids() {
+  std::set<std::string> out;
+  for (const auto& t : fs::directory_iterator("/proc/self/task")) out.insert(t.path().filename().string());
+  return out;
+}
+
+// A short sound every second (a round's clock): between two of them the device
+// stays open but its thread sleeps instead of mixing silence buffer after
+// buffer, and it still closes after the silence that follows the last. The
+// mixer's reports come in real time; the bank's own countdown runs on the
+// manual clock.
+TEST_F(MixerBank, BetweenShortSoundsTheDevicesThreadSleeps) {
+  ManualClock clock;
+  Loop loop(clock);
+  const auto before = thread_ids();
+  MixerSoundBank bank(loop, {.dir = {}, .silent = false, .channels = 4, .close_after_ms = 3000});
+  auto tick = bank.make("tic_sound");
+  auto waited = bank.make("bet_sound");
+  int completions = 0;
+  waited->complete.on(this, [&] { ++completions; });
+  auto until_quiet = [&] {
+    for (int i = 0; i < 1000 && bank.busy_channels() > 0; ++i) {
+      std::this_thread::sleep_for(std::chrono::milliseconds(5));
+      loop.turn();
+    }
+  };
+  Ms silent_from = 0;
+  for (int second = 0; second < 3; ++second) {
+    SCOPED_TRACE(second);
+    Sound& s = second == 1 ? *waited : *tick;
+    s.play();
+    ASSERT_TRUE(bank.device_open());
+    until_quiet();
+    ASSERT_EQ(bank.busy_channels(), 0);
+    std::set<std::string> audio;
+    for (const auto& t : thread_ids()) {
+      if (!before.count(t)) audio.insert(t);
+    }
+    ASSERT_FALSE(audio.empty()) << "the device's thread";
+    std::vector<long> at_rest;
+    for (const auto& t : audio) at_rest.push_back(voluntary_switches(t));
+    // Several buffers' time: a running device's thread wakes for each.
+    std::this_thread::sleep_for(std::chrono::milliseconds(250));
+    loop.turn();
+    std::size_t i = 0;
+    for (const auto& t : audio) EXPECT_LE(voluntary_switches(t) - at_rest[i++], 1) << "thread " << t;
+    EXPECT_TRUE(bank.device_open()) << "the device waits for the next sound";
+    silent_from = clock.now();
+    clock.advance(1000);
+  }
+  EXPECT_EQ(completions, 1) << "a waited-for sound still completes";
+  clock.advance(silent_from + 3000 - 1 - clock.now());
+  EXPECT_TRUE(bank.device_open());
+  clock.advance(1);
+  EXPECT_FALSE(bank.device_open()) << "closed after the silence";
+  EXPECT_EQ(thread_ids(), before);
 }
 
 TEST_F(MixerBank, ASoundingVoiceKeepsTheDeviceOpen) {
