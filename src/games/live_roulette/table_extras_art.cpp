@@ -2,7 +2,6 @@
 
 #include "app/art.h"
 #include "games/fun_roulette/board_layout.h"
-#include "games/fun_roulette/european_table_art.h"
 #include "games/live_roulette/live_table_art.h"
 #include "platform/scene/stage.h"
 
@@ -142,7 +141,7 @@ Clip* message_box(DisplayObject& parent, const std::string& name, double x, doub
 }
 
 void room(DisplayObject& root, const room_style& style) {
-  auto* room = european_art::room(root, style.top, style.bottom, style.bar);
+  auto* room = art_kit::room(root, style.top, style.bottom, style.bar, kGoldDeep);
   room->graphics()
       .line_style(2, kGoldDeep)
       .begin_fill(0x000000, 0.3)
@@ -153,10 +152,10 @@ void room(DisplayObject& root, const room_style& style) {
 }
 
 void top_bar(DisplayObject& root, const top_bar_names& names) {
-  european_art::stat_box(root, names.balance, "BALANCE", 540, 20, 190);
-  european_art::stat_box(root, names.total, "TOTAL BET", 744, 20, 150);
-  european_art::stat_box(root, names.won, "WON", 908, 20, 150);
-  european_art::stat_box(root, "hand_id", "HAND", 1072, 20, 150)->set_font_size(16);
+  art_kit::stat_box(root, names.balance, "BALANCE", 540, 20, 190, kFigureBox);
+  art_kit::stat_box(root, names.total, "TOTAL BET", 744, 20, 150, kFigureBox);
+  art_kit::stat_box(root, names.won, "WON", 908, 20, 150, kFigureBox);
+  art_kit::stat_box(root, "hand_id", "HAND", 1072, 20, 150, kFigureBox)->set_font_size(16);
   button(root, names.home, "LOBBY", 1238, 28, 108, 42, 0x2c6fb5);
   if (names.player.empty()) return;
   text(root, "", "PLAYER", 300, 16, 200, 16, 12, kGold, TextAlign::right, false);
