@@ -16,6 +16,23 @@
 
 namespace orv::games::art_kit {
 
+inline constexpr Color kWhite = 0xffffff;
+
+// The colours the single-zero roulette screens share, the European fun
+// roulette's and the live tables': the gold trim and the pockets' red, black
+// and green.
+namespace roulette_colours {
+inline constexpr Color kGold = 0xe2c275;
+inline constexpr Color kGoldDeep = 0xa8862e;
+inline constexpr Color kRed = 0xc0262d;
+inline constexpr Color kBlack = 0x15181a;
+inline constexpr Color kGreen = 0x138a3c;
+}  // namespace roulette_colours
+
+// The frames of a lit button (see lit_button): 1 at rest, the others the lit
+// look that plays round.
+inline constexpr int kLitButtonFrames = 24;
+
 // A new child of `parent` for drawing only: it takes no presses.
 DisplayObject* drawing(DisplayObject& parent, const std::string& name = "");
 
@@ -29,6 +46,11 @@ void ring(Graphics& g, double inner, double outer, Color fill);
 
 // A chip's label: its value, thousands as "K" ("1K", "2.5K").
 std::string chip_label(double value);
+// A chip of a screen's set: its value, its face and the ink of its label.
+struct chip_style {
+  double value;
+  Color face, ink;
+};
 
 // The room behind a roulette screen: felt from `top` to `bottom` under a fine
 // weave, and a top bar of `bar` over a rule of `rule`; click-through.
@@ -42,6 +64,8 @@ struct box_look {
 };
 TextField* stat_box(DisplayObject& root, const std::string& name, const std::string& caption, double x, double y,
                     double w, const box_look& look);
+// The figure boxes of the single-zero roulette screens.
+inline constexpr box_look kRouletteFigureBox = {roulette_colours::kGoldDeep, roulette_colours::kGold, 0.45};
 
 // The glossy face of a pill button w x h at the origin in `fill`, rimmed in
 // `rim`, over a drop shadow of `shadow` alpha.

@@ -25,12 +25,8 @@ using art_kit::ring_slice;
 
 // --- palette ---------------------------------------------------------------
 constexpr Color kFeltDark = 0x0b3d25;
-constexpr Color kGold = 0xe2c275;
-constexpr Color kGoldDeep = 0xa8862e;
-constexpr Color kRed = 0xc0262d;
-constexpr Color kBlack = 0x15181a;
-constexpr Color kGreen = 0x138a3c;
-constexpr Color kWhite = 0xffffff;
+using namespace art_kit::roulette_colours;
+using art_kit::kWhite;
 constexpr Color kWood = 0x6b3a1e;
 constexpr Color kWoodDark = 0x3a1d0d;
 
@@ -166,22 +162,14 @@ void build_centre(DisplayObject& root) {
 
 // --- chips -----------------------------------------------------------------
 
-struct chip_style {
-  int value;
-  Color face;
-  Color ink;
-};
-constexpr std::array<chip_style, 8> kChips = {{{1, 0xf2f2f2, 0x1a1a1a},
-                                               {5, 0xc62828, kWhite},
-                                               {10, 0x1e63c4, kWhite},
-                                               {25, 0x2e9e4f, kWhite},
-                                               {50, 0xef7d1a, kWhite},
-                                               {100, 0x222222, kWhite},
-                                               {500, 0x7b3fb5, kWhite},
-                                               {1000, 0xe5b73b, 0x1a1a1a}}};
-
-// The screen's figure boxes and its room share the live tables' look.
-constexpr art_kit::box_look kBoxLook = {kGoldDeep, kGold, 0.45};
+constexpr std::array<art_kit::chip_style, 8> kChips = {{{1, 0xf2f2f2, 0x1a1a1a},
+                                                        {5, 0xc62828, kWhite},
+                                                        {10, 0x1e63c4, kWhite},
+                                                        {25, 0x2e9e4f, kWhite},
+                                                        {50, 0xef7d1a, kWhite},
+                                                        {100, 0x222222, kWhite},
+                                                        {500, 0x7b3fb5, kWhite},
+                                                        {1000, 0xe5b73b, 0x1a1a1a}}};
 
 void build_chips(DisplayObject& root) {
   constexpr double y = 500, x0 = 660, dx = 82;
@@ -210,7 +198,7 @@ void action_button(DisplayObject& root, const std::string& name, const std::stri
                                          .label_h = 26,
                                          .label_size = 20,
                                          .veil = 0.42};
-  art_kit::pulse(art_kit::lit_button(root, name, label, x, y, w, h, fill, kButtonFrames, look), 0.55, 0.45);
+  art_kit::pulse(art_kit::lit_button(root, name, label, x, y, w, h, fill, art_kit::kLitButtonFrames, look), 0.55, 0.45);
 }
 
 void build_timer(DisplayObject& root) {
@@ -268,9 +256,9 @@ void build_screen(DisplayObject& root) {
   text(root, "", "Single Zero  ·  For Amusement Only. No Cash Value", 30, 58, 480, 22, 14, 0xd5e8dd,
        TextAlign::left);
 
-  art_kit::stat_box(root, "NewRoulBalance_txt", "BALANCE", 560, 20, 190, kBoxLook);
-  art_kit::stat_box(root, "NewRoul_total_bet_txt", "TOTAL BET", 768, 20, 150, kBoxLook);
-  art_kit::stat_box(root, "NewRoul_total_won_txt", "WIN", 936, 20, 150, kBoxLook);
+  art_kit::stat_box(root, "NewRoulBalance_txt", "BALANCE", 560, 20, 190, art_kit::kRouletteFigureBox);
+  art_kit::stat_box(root, "NewRoul_total_bet_txt", "TOTAL BET", 768, 20, 150, art_kit::kRouletteFigureBox);
+  art_kit::stat_box(root, "NewRoul_total_won_txt", "WIN", 936, 20, 150, art_kit::kRouletteFigureBox);
   build_timer(root);
 
   build_wheel(root);
@@ -308,9 +296,9 @@ Clip* add_stake_chip(DisplayObject& position) {
 }
 
 void paint_stake_chip(Clip& chip, net::money stake) {
-  const chip_style* style = &kChips.front();
+  const art_kit::chip_style* style = &kChips.front();
   for (const auto& s : kChips)
-    if (stake >= s.value) style = &s;
+    if (stake >= net::money::from_double(s.value)) style = &s;
   chip.graphics().clear();
   app::art::chip_face(chip.graphics(), 14, style->face);
   if (auto* t = dynamic_cast<TextField*>(chip.try_find("txt"))) {

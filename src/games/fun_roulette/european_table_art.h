@@ -12,9 +12,8 @@
 
 namespace orv::games::european_art {
 
-// Frames of the action buttons BET OK, TAKE and rebet: frame 1 at rest, the
-// other frames the lit look that plays round.
-inline constexpr int kButtonFrames = 24;
+// The action buttons BET OK, TAKE and rebet are the art kit's lit buttons:
+// frame 1 at rest, the other frames the lit look that plays round.
 // Frames of the countdown clip: one per second left.
 inline constexpr int kTimerFrames = 60;
 // Frames of the wheel-centre clip: one turn of the turret.

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "app/art.h"
+#include "games/art_kit.h"
 #include "games/fun_roulette/board_layout.h"
 
 namespace orv::games::single_zero_board_art {
@@ -14,12 +15,8 @@ using app::art::mix;
 using app::art::text;
 
 constexpr Color kFeltLight = 0x1b7a4a;
-constexpr Color kGold = 0xe2c275;
-constexpr Color kGoldDeep = 0xa8862e;
-constexpr Color kRed = 0xc0262d;
-constexpr Color kBlack = 0x15181a;
-constexpr Color kGreen = 0x138a3c;
-constexpr Color kWhite = 0xffffff;
+using namespace art_kit::roulette_colours;
+using art_kit::kWhite;
 
 // --- table geometry (stage units) ------------------------------------------
 // Numbers run left to right in twelve columns of three, 3 at the top and 1 at

@@ -7,6 +7,7 @@
 
 #include "app/art.h"
 #include "games/art_kit.h"
+#include "net/number_text.h"
 #include "platform/scene/stage.h"
 #include "platform/scene/text_field.h"
 
@@ -255,20 +256,14 @@ void build_spots(DisplayObject& root) {
 
 // --- chips ---------------------------------------------------------------------
 
-struct chip_style {
-  int value;
-  Color face;
-  Color ink;
-  const char* label;
-};
-constexpr std::array<chip_style, 8> kChips = {{{1, 0xf5f5f5, 0x1a1a1a, "1"},
-                                               {5, 0xd32f2f, kWhite, "5"},
-                                               {10, 0x1976d2, kWhite, "10"},
-                                               {50, 0xf57c00, kWhite, "50"},
-                                               {100, 0x212121, kWhite, "100"},
-                                               {500, 0x7b1fa2, kWhite, "500"},
-                                               {1000, 0xe0b12e, 0x1a1a1a, "1K"},
-                                               {5000, 0x00897b, kWhite, "5K"}}};
+constexpr std::array<art_kit::chip_style, 8> kChips = {{{1, 0xf5f5f5, 0x1a1a1a},
+                                                        {5, 0xd32f2f, kWhite},
+                                                        {10, 0x1976d2, kWhite},
+                                                        {50, 0xf57c00, kWhite},
+                                                        {100, 0x212121, kWhite},
+                                                        {500, 0x7b1fa2, kWhite},
+                                                        {1000, 0xe0b12e, 0x1a1a1a},
+                                                        {5000, 0x00897b, kWhite}}};
 
 void draw_chip(Graphics& g, double r, Color face) {
   g.no_line().begin_fill(0x000000, 0.45).circle(2, 3, r).end_fill();
@@ -286,11 +281,11 @@ void build_chips(DisplayObject& root) {
   constexpr double y = 476, x0 = 656, dx = 88;
   for (std::size_t i = 0; i < kChips.size(); ++i) {
     const auto& s = kChips[i];
-    auto* face = art_kit::chip_button(root, "fortune_coin_" + std::to_string(s.value), x0 + static_cast<double>(i) * dx,
+    auto* face = art_kit::chip_button(root, "fortune_coin_" + net::shortest_decimal(s.value), x0 + static_cast<double>(i) * dx,
                                       y, {39, 4, kCream, kGold}, 6)
                      .face;
     draw_chip(face->graphics(), 33, s.face);
-    text(*face, "label", s.label, -26, -12, 52, 24, 18, s.ink);
+    text(*face, "label", art_kit::chip_label(s.value), -26, -12, 52, 24, 18, s.ink);
   }
 }
 
@@ -300,7 +295,9 @@ enum class button_kind { pulsing, pressable, plain };
 
 Clip* action_button(DisplayObject& root, const std::string& name, const std::string& label, double x, double y,
                     double w, double h, Color fill, button_kind kind) {
-  const int frames = kind == button_kind::pulsing ? kButtonFrames : kind == button_kind::pressable ? kCancelFrames : 1;
+  const int frames = kind == button_kind::pulsing     ? art_kit::kLitButtonFrames
+                     : kind == button_kind::pressable ? kCancelFrames
+                                                      : 1;
   const art_kit::button_look look = {.rim = kGold,
                                      .shadow = 0.45,
                                      .glow = kCream,

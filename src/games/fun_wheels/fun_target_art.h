@@ -16,10 +16,9 @@ namespace orv::games::fun_target_art {
 inline constexpr int kSpotFrames = 12;
 // Frames of the joker ring: frame n shows joker n.
 inline constexpr int kJokerFrames = 10;
-// Frames of the pointer's sparkle, of the BET OK and TAKE pulse, of the
-// blinking clock; cancel all shows frame 6 while pressed.
+// Frames of the pointer's sparkle and of the blinking clock; cancel all shows
+// frame 6 while pressed. BET OK and TAKE are the art kit's lit buttons.
 inline constexpr int kDiamondFrames = 16;
-inline constexpr int kButtonFrames = 24;
 inline constexpr int kBlinkFrames = 10;
 inline constexpr int kCancelFrames = 6;
 

@@ -482,8 +482,8 @@ void build_screen(DisplayObject& root) {
 
   chips(root);
   action_button(root, "tripple_previous_btn", "PREV BET", 540, 680, 124, 48, 0x2c6fb5, 1);
-  action_button(root, "tripple_bet_ok_btn", "BET OK", 678, 680, 124, 48, 0x2e9e4f, kButtonFrames);
-  action_button(root, "tripple_take_btn", "TAKE", 816, 680, 124, 48, 0xc0392b, kButtonFrames);
+  action_button(root, "tripple_bet_ok_btn", "BET OK", 678, 680, 124, 48, 0x2e9e4f, art_kit::kLitButtonFrames);
+  action_button(root, "tripple_take_btn", "TAKE", 816, 680, 124, 48, 0xc0392b, art_kit::kLitButtonFrames);
   figure_box(root, "winner_box", "tripple_balance_txt", "BALANCE", 958, 672, 150);
   figure_box(root, "", "tripple_total_bet_txt", "TOTAL BET", 1116, 672, 116);
   figure_box(root, "score_box", "tripple_total_won_txt", "WIN", 1240, 672, 116);

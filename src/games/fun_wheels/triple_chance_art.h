@@ -15,9 +15,8 @@
 
 namespace orv::games::triple_chance_art {
 
-// Frames of the action buttons BET OK and TAKE: frame 1 at rest, the others
-// the lit look that plays round.
-inline constexpr int kButtonFrames = 24;
+// The action buttons BET OK and TAKE are the art kit's lit buttons: frame 1
+// at rest, the others the lit look that plays round.
 // Frames of the clock clip: frame 1 at rest, the others its blink.
 inline constexpr int kBlinkFrames = 16;
 // Frames of the centre clip of the wheels; it rests on the last.

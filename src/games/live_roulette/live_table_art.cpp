@@ -19,30 +19,19 @@ namespace {
 using app::art::text;
 using app::art::mix;
 using app::art::polar;
+using namespace art_kit::roulette_colours;
+using art_kit::kWhite;
 
-constexpr Color kGold = 0xe2c275;
-constexpr Color kGoldDeep = 0xa8862e;
-constexpr Color kWhite = 0xffffff;
-constexpr Color kRed = 0xc0262d;
-constexpr Color kBlack = 0x15181a;
-constexpr Color kGreen = 0x138a3c;
+constexpr std::array<art_kit::chip_style, 8> kChips = {{{2, 0xf2f2f2, 0x1a1a1a},
+                                                        {5, 0xc62828, kWhite},
+                                                        {10, 0x1e63c4, kWhite},
+                                                        {50, 0xef7d1a, kWhite},
+                                                        {100, 0x222222, kWhite},
+                                                        {500, 0x7b3fb5, kWhite},
+                                                        {1000, 0xe5b73b, 0x1a1a1a},
+                                                        {3000, 0x0e9f8e, kWhite}}};
 
-struct chip_style {
-  double value;
-  Color face;
-  Color ink;
-  const char* label;
-};
-constexpr std::array<chip_style, 8> kChips = {{{2, 0xf2f2f2, 0x1a1a1a, "2"},
-                                               {5, 0xc62828, kWhite, "5"},
-                                               {10, 0x1e63c4, kWhite, "10"},
-                                               {50, 0xef7d1a, kWhite, "50"},
-                                               {100, 0x222222, kWhite, "100"},
-                                               {500, 0x7b3fb5, kWhite, "500"},
-                                               {1000, 0xe5b73b, 0x1a1a1a, "1K"},
-                                               {3000, 0x0e9f8e, kWhite, "3K"}}};
-
-const chip_style& style_of(double value) {
+const art_kit::chip_style& style_of(double value) {
   for (const auto& s : kChips)
     if (s.value == value) return s;
   return kChips.front();
@@ -82,7 +71,7 @@ DisplayObject* make_chip(DisplayObject& parent, double value, std::size_t k) {
   g.no_line().begin_fill(mix(s.face, 0x000000, 0.5)).ellipse(-r, -r + 3, 2 * r, 2 * r).end_fill();
   g.begin_fill(mix(s.face, 0xffffff, 0.25)).rect(-r, -0.5, 2 * r, 1.2).end_fill();
   app::art::chip_face(g, r, s.face);
-  text(*face, "", s.label, -r, -6, 2 * r, 12, value >= 100 ? 8 : 9.5, s.ink);
+  text(*face, "", art_kit::chip_label(s.value), -r, -6, 2 * r, 12, value >= 100 ? 8 : 9.5, s.ink);
   chip->set_mouse_children(false);
   return chip;
 }
@@ -97,7 +86,7 @@ void chip_buttons(DisplayObject& root, const std::string& prefix, double x, doub
     auto* chip = root.add<DisplayObject>(prefix + live_board::chip_buttons[i]);
     chip->set_position(x + static_cast<double>(i) * dx, y);
     app::art::chip_face(chip->graphics(), 31, s.face);
-    text(*chip, "", s.label, -25, -11, 50, 22, 17, s.ink);
+    text(*chip, "", art_kit::chip_label(s.value), -25, -11, 50, 22, 17, s.ink);
     chip->set_mouse_children(false);
   }
 }

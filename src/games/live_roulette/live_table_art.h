@@ -8,14 +8,10 @@
 
 #include <string>
 
-#include "games/art_kit.h"
 #include "platform/scene/clip.h"
 #include "platform/scene/text_field.h"
 
 namespace orv::games::live_art {
-
-// The look of the tables' figure boxes (balance, stakes, win, hand).
-inline constexpr art_kit::box_look kFigureBox = {0xa8862e, 0xe2c275, 0.45};
 
 // The radius of the wheel's pocket marks (the ball's run ends at 100.4).
 inline constexpr double kMarkRadius = 78;
