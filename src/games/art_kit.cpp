@@ -58,7 +58,12 @@ DisplayObject* room(DisplayObject& root, Color top, Color bottom, Color bar, Col
 
 TextField* stat_box(DisplayObject& root, const std::string& name, const std::string& caption, double x, double y,
                     double w, const box_look& look) {
-  drawing(root)->graphics().line_style(2, look.edge).begin_fill(0x000000, look.fill_alpha).round_rect(x, y, w, 56, 10).end_fill();
+  drawing(root)
+      ->graphics()
+      .line_style(2, look.edge)
+      .begin_fill(0x000000, look.fill_alpha)
+      .round_rect(x, y, w, 56, 10)
+      .end_fill();
   text(root, "", caption, x, y + 4, w, 18, 13, look.caption);
   return text(root, name, "0", x, y + 22, w, 30, 22, 0xffffff);
 }

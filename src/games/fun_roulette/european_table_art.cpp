@@ -198,7 +198,8 @@ void action_button(DisplayObject& root, const std::string& name, const std::stri
                                          .label_h = 26,
                                          .label_size = 20,
                                          .veil = 0.42};
-  art_kit::pulse(art_kit::lit_button(root, name, label, x, y, w, h, fill, art_kit::kLitButtonFrames, look), 0.55, 0.45);
+  const auto button = art_kit::lit_button(root, name, label, x, y, w, h, fill, art_kit::kLitButtonFrames, look);
+  art_kit::pulse(button, 0.55, 0.45);
 }
 
 void build_timer(DisplayObject& root) {

@@ -281,9 +281,9 @@ void build_chips(DisplayObject& root) {
   constexpr double y = 476, x0 = 656, dx = 88;
   for (std::size_t i = 0; i < kChips.size(); ++i) {
     const auto& s = kChips[i];
-    auto* face = art_kit::chip_button(root, "fortune_coin_" + net::shortest_decimal(s.value), x0 + static_cast<double>(i) * dx,
-                                      y, {39, 4, kCream, kGold}, 6)
-                     .face;
+    const double x = x0 + static_cast<double>(i) * dx;
+    auto* face =
+        art_kit::chip_button(root, "fortune_coin_" + net::shortest_decimal(s.value), x, y, {39, 4, kCream, kGold}, 6).face;
     draw_chip(face->graphics(), 33, s.face);
     text(*face, "label", art_kit::chip_label(s.value), -26, -12, 52, 24, 18, s.ink);
   }

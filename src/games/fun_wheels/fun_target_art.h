@@ -2,10 +2,7 @@
 // The artwork of fun target's screen: a wheel of ten numbers with the joker
 // ring at its heart and a diamond pointer above it, the ten bet spots, the
 // chips 1 to 5000, the buttons, the texts and the history, all as named
-// objects of the screen.
-//
-// What the game expects of them (names, frames, children) is fixed here; how
-// they look is this file's business alone.
+// objects of the screen, drawn with the art kit.
 
 #include "platform/scene/clip.h"
 
