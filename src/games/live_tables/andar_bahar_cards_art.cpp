@@ -3,6 +3,7 @@
 #include <initializer_list>
 
 #include "app/art.h"
+#include "games/art_kit.h"
 #include "games/live_tables/andar_bahar_board.h"
 #include "games/live_tables/andar_bahar_table_art.h"
 
@@ -13,10 +14,10 @@ namespace {
 using app::art::mix;
 using app::art::text;
 namespace board = andar_bahar_board;
+using art_kit::kWhite;
 
 constexpr Color kCardRed = 0xc8102e;
 constexpr Color kCardBlack = 0x171717;
-constexpr Color kWhite = 0xffffff;
 
 std::string suit_glyph(board::suit s) {
   switch (s) {

@@ -19,12 +19,12 @@ using app::art::mix;
 using app::art::polar;
 using app::art::text;
 namespace board = andar_bahar_board;
+using art_kit::kWhite;
 
 // --- palette ---------------------------------------------------------------
 constexpr Color kFeltTop = 0x6a1b2d;
 constexpr Color kFeltBottom = 0x2a0812;
 constexpr Color kGoldBright = 0xfff0b8;
-constexpr Color kWhite = 0xffffff;
 constexpr Color kBoxFill = 0x3b0c19;
 
 // --- chips -------------------------------------------------------------------
