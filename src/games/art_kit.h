@@ -72,8 +72,9 @@ inline constexpr box_look kRouletteFigureBox = {roulette_colours::kGoldDeep, rou
 void pill_face(Graphics& g, double w, double h, Color fill, Color rim, double shadow);
 
 // A clip button `name` at (x, y) of `frames` frames, its children in order: a
-// `glow` halo (hidden by the frame look at rest), a `face` (the pill), the
-// `label`, and, when `veil` is above 0, a `veil` that dims the face.
+// `glow` halo, a `face` (the pill), the `label`, and, when `veil` is above 0,
+// a `veil` that dims the face. All show until a frame look (see pulse) or the
+// caller hides them.
 struct button_look {
   Color rim;
   double shadow;

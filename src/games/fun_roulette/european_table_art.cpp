@@ -189,15 +189,9 @@ void build_chips(DisplayObject& root) {
 // between pulses; while lit it plays a glow round its frames.
 void action_button(DisplayObject& root, const std::string& name, const std::string& label, double x, double y,
                    double w, double h, Color fill) {
-  constexpr art_kit::button_look look = {.rim = kGold,
-                                         .shadow = 0.4,
-                                         .glow = 0xfff2b0,
-                                         .glow_alpha = 0.55,
-                                         .glow_pad = 7,
-                                         .glow_round = 5,
-                                         .label_h = 26,
-                                         .label_size = 20,
-                                         .veil = 0.42};
+  constexpr art_kit::button_look look = {
+      .rim = kGold, .shadow = 0.4, .glow = 0xfff2b0, .glow_alpha = 0.55, .glow_pad = 7, .glow_round = 5,
+      .label_h = 26, .label_size = 20, .veil = 0.42};
   const auto button = art_kit::lit_button(root, name, label, x, y, w, h, fill, art_kit::kLitButtonFrames, look);
   art_kit::pulse(button, 0.55, 0.45);
 }

@@ -282,8 +282,8 @@ void build_chips(DisplayObject& root) {
   for (std::size_t i = 0; i < kChips.size(); ++i) {
     const auto& s = kChips[i];
     const double x = x0 + static_cast<double>(i) * dx;
-    auto* face =
-        art_kit::chip_button(root, "fortune_coin_" + net::shortest_decimal(s.value), x, y, {39, 4, kCream, kGold}, 6).face;
+    const std::string name = "fortune_coin_" + net::shortest_decimal(s.value);
+    auto* face = art_kit::chip_button(root, name, x, y, {39, 4, kCream, kGold}, 6).face;
     draw_chip(face->graphics(), 33, s.face);
     text(*face, "label", art_kit::chip_label(s.value), -26, -12, 52, 24, 18, s.ink);
   }
@@ -298,15 +298,9 @@ Clip* action_button(DisplayObject& root, const std::string& name, const std::str
   const int frames = kind == button_kind::pulsing     ? art_kit::kLitButtonFrames
                      : kind == button_kind::pressable ? kCancelFrames
                                                       : 1;
-  const art_kit::button_look look = {.rim = kGold,
-                                     .shadow = 0.45,
-                                     .glow = kCream,
-                                     .glow_alpha = 0.6,
-                                     .glow_pad = 7,
-                                     .glow_round = 6,
-                                     .label_h = 24,
-                                     .label_size = label.size() > 8 ? 16.0 : 19.0,
-                                     .veil = 0.4};
+  const art_kit::button_look look = {
+      .rim = kGold, .shadow = 0.45, .glow = kCream, .glow_alpha = 0.6, .glow_pad = 7, .glow_round = 6,
+      .label_h = 24, .label_size = label.size() > 8 ? 16.0 : 19.0, .veil = 0.4};
   const auto parts = art_kit::lit_button(root, name, label, x, y, w, h, fill, frames, look);
   auto* b = parts.clip;
   auto *glow = parts.glow, *face = parts.face, *veil = parts.veil;

@@ -350,15 +350,9 @@ void chips(DisplayObject& root) {
 // An action button: frame 1 at rest, dimmed; while lit it plays a glow round its frames.
 void action_button(DisplayObject& root, const std::string& name, const std::string& label, double x, double y,
                    double w, double h, Color fill, int frames) {
-  const art_kit::button_look look = {.rim = kGold,
-                                     .shadow = 0.4,
-                                     .glow = 0xfff2b0,
-                                     .glow_alpha = 0.55,
-                                     .glow_pad = 6,
-                                     .glow_round = 4,
-                                     .label_h = 24,
-                                     .label_size = 18,
-                                     .veil = frames > 1 ? 0.42 : 0};
+  const art_kit::button_look look = {
+      .rim = kGold, .shadow = 0.4, .glow = 0xfff2b0, .glow_alpha = 0.55, .glow_pad = 6, .glow_round = 4,
+      .label_h = 24, .label_size = 18, .veil = frames > 1 ? 0.42 : 0};
   const auto b = art_kit::lit_button(root, name, label, x, y, w, h, fill, frames, look);
   if (frames > 1) {
     art_kit::pulse(b, 0.55, 0.45);

@@ -10,11 +10,11 @@
 
 namespace orv::games::ten_number_wheel_art {
 
+namespace {
+
 using app::art::mix;
 using app::art::text;
 using art_kit::drawing;
-
-namespace {
 
 constexpr Color kWhite = 0xffffff;
 constexpr Color kInk = 0x140c2e;
