@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/art.h"
+#include "games/art_kit.h"
 #include "games/fun_roulette/american_board.h"
 #include "net/number_text.h"
 
@@ -13,6 +14,7 @@ namespace orv::games::american_art {
 namespace {
 
 using app::art::text;
+using art_kit::drawing;
 
 constexpr Color kFelt = 0x0d6b3a, kFeltDark = 0x07401f, kGold = 0xd4af37, kGoldLight = 0xf7d774;
 constexpr Color kRed = 0xc0152f, kBlack = 0x151515, kGreen = 0x0a8f43, kWhite = 0xffffff;
@@ -37,8 +39,7 @@ std::string number_text(int n) { return n == double_zero ? "00" : std::to_string
 // ---- the table ----
 
 void draw_felt(DisplayObject& table) {
-  auto* felt = table.add<DisplayObject>("felt");
-  felt->set_mouse_enabled(false);
+  auto* felt = drawing(table, "felt");
   auto& g = felt->graphics();
   // Rail: a dark wooden edge with gold trim round the felt.
   g.begin_fill(0x3b2212).round_rect(kHeadLeft - 22, kTop - 22, kColumnRight - kHeadLeft + 44, kBottom - kTop + 44, 26)
@@ -248,8 +249,7 @@ void build_chips(DisplayObject& root) {
     chip->show_on(glow, 2);
     auto* face = chip->add<DisplayObject>("face");
     draw_chip(*face, 24, 24, 23, c.face, c.edge);
-    std::string label = c.value >= 1000 ? std::to_string(c.value / 1000) + "K" : std::to_string(c.value);
-    text(*chip, "label", label, 0, 15, 48, 18, 14, c.ink);
+    text(*chip, "label", art_kit::chip_label(c.value), 0, 15, 48, 18, 14, c.ink);
     chip->goto_and_stop(1);
   }
 }
@@ -299,9 +299,8 @@ void build_buttons(DisplayObject& root) {
 
 void value_box(DisplayObject& root, const std::string& label, const std::string& name, double x, double y,
                double w) {
-  auto* box = root.add<DisplayObject>("");
+  auto* box = drawing(root);
   box->set_position(x, y);
-  box->set_mouse_enabled(false);
   box->graphics().line_style(2, kGold).begin_fill(0x000000, 0.45).round_rect(0, 0, w, 56, 10).end_fill();
   text(*box, "", label, 10, 4, w - 20, 18, 13, kGoldLight, TextAlign::left, true);
   text(root, name, "0", x + 10, y + 22, w - 20, 30, 22, kWhite, TextAlign::right, true);
@@ -326,9 +325,8 @@ void build_texts(DisplayObject& root) {
   text(root, "roulette_time_txt", "0 : 0", 1040, 62, 170, 36, 28, kWhite);
 
   // The history strip of the last five results.
-  auto* strip = root.add<DisplayObject>("history");
+  auto* strip = drawing(root, "history");
   strip->set_position(1010, 128);
-  strip->set_mouse_enabled(false);
   strip->graphics().line_style(2, kGold).begin_fill(0x000000, 0.5).round_rect(0, 0, 230, 74, 12).end_fill();
   text(*strip, "", "LAST RESULTS", 0, 4, 230, 16, 12, kGoldLight);
   for (int i = 0; i < 5; ++i) {

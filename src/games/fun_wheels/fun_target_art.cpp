@@ -6,6 +6,8 @@
 #include <string>
 
 #include "app/art.h"
+#include "games/art_kit.h"
+#include "net/number_text.h"
 #include "platform/scene/stage.h"
 #include "platform/scene/text_field.h"
 
@@ -16,6 +18,7 @@ namespace {
 using app::art::mix;
 using app::art::polar;
 using app::art::text;
+using art_kit::drawing;
 
 // --- palette ---------------------------------------------------------------
 constexpr Color kNight = 0x0b0820;
@@ -43,12 +46,6 @@ void slice(Graphics& g, double inner, double outer, double from_deg, double to_d
 
 // A pulse from 0 to 1 and back over frames 2 .. total.
 double pulse(int frame, int total) { return std::sin(std::numbers::pi * (frame - 1) / (total - 1)); }
-
-DisplayObject* drawing(DisplayObject& parent, const std::string& name = "") {
-  auto* d = parent.add<DisplayObject>(name);
-  d->set_mouse_enabled(false);
-  return d;
-}
 
 // --- the room ----------------------------------------------------------------
 
@@ -259,20 +256,14 @@ void build_spots(DisplayObject& root) {
 
 // --- chips ---------------------------------------------------------------------
 
-struct chip_style {
-  int value;
-  Color face;
-  Color ink;
-  const char* label;
-};
-constexpr std::array<chip_style, 8> kChips = {{{1, 0xf5f5f5, 0x1a1a1a, "1"},
-                                               {5, 0xd32f2f, kWhite, "5"},
-                                               {10, 0x1976d2, kWhite, "10"},
-                                               {50, 0xf57c00, kWhite, "50"},
-                                               {100, 0x212121, kWhite, "100"},
-                                               {500, 0x7b1fa2, kWhite, "500"},
-                                               {1000, 0xe0b12e, 0x1a1a1a, "1K"},
-                                               {5000, 0x00897b, kWhite, "5K"}}};
+constexpr std::array<art_kit::chip_style, 8> kChips = {{{1, 0xf5f5f5, 0x1a1a1a},
+                                                        {5, 0xd32f2f, kWhite},
+                                                        {10, 0x1976d2, kWhite},
+                                                        {50, 0xf57c00, kWhite},
+                                                        {100, 0x212121, kWhite},
+                                                        {500, 0x7b1fa2, kWhite},
+                                                        {1000, 0xe0b12e, 0x1a1a1a},
+                                                        {5000, 0x00897b, kWhite}}};
 
 void draw_chip(Graphics& g, double r, Color face) {
   g.no_line().begin_fill(0x000000, 0.45).circle(2, 3, r).end_fill();
@@ -290,16 +281,11 @@ void build_chips(DisplayObject& root) {
   constexpr double y = 476, x0 = 656, dx = 88;
   for (std::size_t i = 0; i < kChips.size(); ++i) {
     const auto& s = kChips[i];
-    auto* chip = root.add<Clip>("fortune_coin_" + std::to_string(s.value), 2);
-    chip->set_position(x0 + static_cast<double>(i) * dx, y);
-    auto* ringed = drawing(*chip, "selected");
-    ringed->graphics().line_style(4, kCream).begin_fill(kGold, 0.35).circle(0, 0, 39).end_fill();
-    chip->show_on(ringed, 2);
-    auto* face = chip->add<DisplayObject>("face");
+    const double x = x0 + static_cast<double>(i) * dx;
+    const std::string name = "fortune_coin_" + net::shortest_decimal(s.value);
+    auto* face = art_kit::chip_button(root, name, x, y, {39, 4, kCream, kGold}, 6).face;
     draw_chip(face->graphics(), 33, s.face);
-    face->set_mouse_children(false);
-    text(*face, "label", s.label, -26, -12, 52, 24, 18, s.ink);
-    chip->set_frame_look([face](Clip& c) { face->set_y(c.current_frame() == 2 ? -6 : 0); });
+    text(*face, "label", art_kit::chip_label(s.value), -26, -12, 52, 24, 18, s.ink);
   }
 }
 
@@ -309,34 +295,20 @@ enum class button_kind { pulsing, pressable, plain };
 
 Clip* action_button(DisplayObject& root, const std::string& name, const std::string& label, double x, double y,
                     double w, double h, Color fill, button_kind kind) {
-  const int frames = kind == button_kind::pulsing ? kButtonFrames : kind == button_kind::pressable ? kCancelFrames : 1;
-  auto* b = root.add<Clip>(name, frames);
-  b->set_position(x, y);
-  auto* glow = drawing(*b, "glow");
-  glow->graphics().begin_fill(kCream, 0.6).round_rect(-7, -7, w + 14, h + 14, h / 2 + 6).end_fill();
+  const int frames = kind == button_kind::pulsing     ? art_kit::kLitButtonFrames
+                     : kind == button_kind::pressable ? kCancelFrames
+                                                      : 1;
+  const art_kit::button_look look = {
+      .rim = kGold, .shadow = 0.45, .glow = kCream, .glow_alpha = 0.6, .glow_pad = 7, .glow_round = 6,
+      .label_h = 24, .label_size = label.size() > 8 ? 16.0 : 19.0, .veil = 0.4};
+  const auto parts = art_kit::lit_button(root, name, label, x, y, w, h, fill, frames, look);
+  auto* b = parts.clip;
+  auto *glow = parts.glow, *face = parts.face, *veil = parts.veil;
   glow->set_visible(false);
-  auto* face = b->add<DisplayObject>("face");
-  face->graphics()
-      .begin_fill(0x000000, 0.45)
-      .round_rect(3, 5, w, h, h / 2)
-      .end_fill()
-      .line_style(2.5, kGold)
-      .begin_linear_gradient({0, 0}, {0, h},
-                             {{mix(fill, kWhite, 0.3), 1, 0}, {fill, 1, 0.55}, {mix(fill, 0x000000, 0.35), 1, 1}})
-      .round_rect(0, 0, w, h, h / 2)
-      .end_fill();
-  text(*b, "label", label, 0, h / 2 - 12, w, 24, label.size() > 8 ? 16 : 19, kWhite);
-  auto* veil = drawing(*b, "veil");
-  veil->graphics().begin_fill(0x000000, 0.4).round_rect(0, 0, w, h, h / 2).end_fill();
   veil->set_visible(false);
   if (kind == button_kind::pulsing) {
     // At rest the button is dimmed, so an offered one stands out between pulses.
-    b->set_frame_look([glow, veil](Clip& c) {
-      const int f = c.current_frame();
-      glow->set_visible(f > 1);
-      veil->set_visible(f == 1);
-      glow->set_alpha(0.35 + 0.65 * pulse(f, kButtonFrames));
-    });
+    art_kit::pulse(parts, 0.35, 0.65);
   } else if (kind == button_kind::pressable) {
     b->set_frame_look([veil, face](Clip& c) {
       const bool pressed = c.current_frame() == kCancelFrames;
@@ -350,10 +322,7 @@ Clip* action_button(DisplayObject& root, const std::string& name, const std::str
 
 TextField* stat_box(DisplayObject& root, const std::string& name, const std::string& caption, double x, double y,
                     double w) {
-  auto* box = drawing(root);
-  box->graphics().line_style(2, kGoldDeep).begin_fill(0x000000, 0.5).round_rect(x, y, w, 56, 10).end_fill();
-  text(root, "", caption, x, y + 4, w, 18, 13, kGold);
-  return text(root, name, "0", x, y + 22, w, 30, 22, kWhite);
+  return art_kit::stat_box(root, name, caption, x, y, w, {kGoldDeep, kGold, 0.5});
 }
 
 void build_clock(DisplayObject& root) {

@@ -2,10 +2,7 @@
 // The artwork of fun target's screen: a wheel of ten numbers with the joker
 // ring at its heart and a diamond pointer above it, the ten bet spots, the
 // chips 1 to 5000, the buttons, the texts and the history, all as named
-// objects of the screen.
-//
-// What the game expects of them (names, frames, children) is fixed here; how
-// they look is this file's business alone.
+// objects of the screen, drawn with the art kit.
 
 #include "platform/scene/clip.h"
 
@@ -16,10 +13,9 @@ namespace orv::games::fun_target_art {
 inline constexpr int kSpotFrames = 12;
 // Frames of the joker ring: frame n shows joker n.
 inline constexpr int kJokerFrames = 10;
-// Frames of the pointer's sparkle, of the BET OK and TAKE pulse, of the
-// blinking clock; cancel all shows frame 6 while pressed.
+// Frames of the pointer's sparkle and of the blinking clock; cancel all shows
+// frame 6 while pressed. BET OK and TAKE are the art kit's lit buttons.
 inline constexpr int kDiamondFrames = 16;
-inline constexpr int kButtonFrames = 24;
 inline constexpr int kBlinkFrames = 10;
 inline constexpr int kCancelFrames = 6;
 

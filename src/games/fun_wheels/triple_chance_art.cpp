@@ -5,6 +5,7 @@
 #include <string>
 
 #include "app/art.h"
+#include "games/art_kit.h"
 #include "net/number_text.h"
 #include "platform/scene/stage.h"
 
@@ -28,17 +29,6 @@ constexpr Color kStake = 0xf6cf55;
 constexpr Color kWinner = 0xe8352e;
 constexpr Color kPink = 0xff5fa8;
 constexpr Color kBlue = 0x4fb0ff;
-
-Point polar(double radius, double degrees_from_top) {
-  const double a = (degrees_from_top - 90) * std::numbers::pi / 180;
-  return {radius * std::cos(a), radius * std::sin(a)};
-}
-
-DisplayObject* shape(DisplayObject& parent, const std::string& name = "") {
-  auto* s = parent.add<DisplayObject>(name);
-  s->set_mouse_enabled(false);
-  return s;
-}
 
 // --- cells -------------------------------------------------------------------
 
@@ -75,7 +65,7 @@ Clip* cell(DisplayObject& parent, const std::string& name, const std::string& la
   text(*winner, "no_txt", label, 0, h / 2 - size * 0.7, w, size * 1.4, size, kWhite);
   winner->set_visible(false);
 
-  auto* ring = shape(*c, "winner_ring");
+  auto* ring = art_kit::drawing(*c, "winner_ring");
   ring->graphics().line_style(2.5, kGold).round_rect(-2, -2, w + 4, h + 4, 5);
   c->show_on(ring, 3);
   return c;
@@ -101,7 +91,7 @@ Clip* mark_button(DisplayObject& parent, const std::string& name, const std::str
   auto* b = parent.add<Clip>(name, 2);
   b->set_position(x, y);
   b->graphics().line_style(1, mix(fill, kWhite, 0.5)).begin_fill(fill).round_rect(0, 0, w, h, 4).end_fill();
-  auto* marked = shape(*b, "marked");
+  auto* marked = art_kit::drawing(*b, "marked");
   marked->graphics().line_style(1.5, kWhite).begin_fill(kGold).round_rect(0, 0, w, h, 4).end_fill();
   b->show_on(marked, 2);
   text(*b, "no_txt", label, 0, h / 2 - 7, w, 14, 9.5, kWhite);
@@ -199,7 +189,7 @@ void triple_window(DisplayObject& root) {
   grid->set_position(0, 15);
   constexpr double gx = -137, gy = -98;
   auto marker = [&](const char* name, Color c) {
-    auto* line = shape(*grid, name);
+    auto* line = art_kit::drawing(*grid, name);
     line->graphics().line_style(3, c).round_rect(gx - 33, gy - 26, 10 * 30 + 36, 10 * 24 + 29, 6);
     return line;
   };
@@ -243,7 +233,7 @@ void digit_wheel(DisplayObject& base, int n, Color a, Color b) {
     const double from = 36 * d - 18, to = 36 * d + 18;
     g.line_style(1, 0xfff0b8, 0.8).begin_fill(d % 2 ? a : b).move_to(0, 0);
     for (int k = 0; k <= 6; ++k) {
-      const Point p = polar(kWheelR, from + (to - from) * k / 6);
+      const Point p = art_kit::polar_from_top(kWheelR, from + (to - from) * k / 6);
       g.line_to(p.x, p.y);
     }
     g.line_to(0, 0).end_fill();
@@ -263,7 +253,7 @@ void wheel_view(DisplayObject& root) {
   base->set_scale(kWheelRestScale);
   base->set_mouse_enabled(false);
 
-  auto* bg = shape(*base, "wheel_bg");
+  auto* bg = art_kit::drawing(*base, "wheel_bg");
   bg->graphics()
       .line_style(2, kGold, 0.9)
       .begin_linear_gradient({0, -80}, {0, 96}, {{0x2d1a6e, 0.94, 0}, {0x0d0926, 0.94, 1}})
@@ -271,7 +261,7 @@ void wheel_view(DisplayObject& root) {
       .end_fill();
   bg->set_visible(false);
 
-  auto* plate = shape(*base, "plate");
+  auto* plate = art_kit::drawing(*base, "plate");
   plate->graphics()
       .no_line()
       .begin_fill(0x000000, 0.4)
@@ -290,7 +280,7 @@ void wheel_view(DisplayObject& root) {
 
   // A pointer over the top of each wheel.
   for (double cx : kWheelCentres) {
-    auto* p = shape(*base, "");
+    auto* p = art_kit::drawing(*base, "");
     p->graphics()
         .line_style(1, 0x5a3c00)
         .begin_fill(kGold)
@@ -305,10 +295,10 @@ void wheel_view(DisplayObject& root) {
   auto* centre = base->add<Clip>("triple_center", kCentreFrames);
   centre->set_mouse_enabled(false);
   centre->graphics().line_style(2, kGold).begin_fill(0x241552).circle(0, 0, 15).end_fill();
-  auto* spark = shape(*centre, "spark");
+  auto* spark = art_kit::drawing(*centre, "spark");
   spark->graphics().no_line().begin_fill(0xfff2b0).circle(0, -10, 3.5).end_fill();
   spark->graphics().begin_fill(0xfff2b0, 0.5).circle(0, 10, 2.5).end_fill();
-  auto* star = shape(*centre, "star");
+  auto* star = art_kit::drawing(*centre, "star");
   star->graphics().no_line().begin_fill(kGold).circle(0, 0, 5).end_fill();
   centre->set_frame_look([spark, star](Clip& c) {
     const int f = c.current_frame();
@@ -323,11 +313,11 @@ void wheel_view(DisplayObject& root) {
   arrow->set_mouse_enabled(false);
   for (int i = 0; i < 3; ++i) {
     const double cx = kWheelCentres[i];
-    auto* lens = shape(*arrow, "");
+    auto* lens = art_kit::drawing(*arrow, "");
     lens->graphics().line_style(2, kWhite).begin_fill(kWinner, 0.92).circle(cx, -kWheelR + 12, 11).end_fill();
     text(*arrow, "wheel_" + std::to_string(i + 1) + "_txt", "", cx - 11, -kWheelR + 3, 22, 18, 14, kWhite);
   }
-  auto* ribbon = shape(*arrow, "");
+  auto* ribbon = art_kit::drawing(*arrow, "");
   ribbon->graphics()
       .line_style(1.5, kWhite)
       .begin_linear_gradient({0, 62}, {0, 86}, {{0xff6a4d, 1, 0}, {0xb3161c, 1, 1}})
@@ -347,60 +337,30 @@ constexpr chip_style kChipStyles[8] = {{0xc62828, kWhite}, {0x1e63c4, kWhite}, {
                                        {0xef7d1a, kWhite}, {0x222222, kWhite}, {0x7b3fb5, kWhite},
                                        {0xe5b73b, kInk},   {0x0f8c8c, kWhite}};
 
-
-std::string chip_label(double v) {
-  return v >= 1000 ? net::shortest_decimal(v / 1000) + "K" : net::shortest_decimal(v);
-}
-
 void chips(DisplayObject& root) {
   constexpr double y = 706, x0 = 48, dx = 62;
   for (std::size_t i = 0; i < kChipValues.size(); ++i) {
-    auto* chip = root.add<Clip>("tripple_fun_coin_" + net::shortest_decimal(kChipValues[i]), 2);
-    chip->set_position(x0 + static_cast<double>(i) * dx, y);
-    auto* ringed = shape(*chip, "selected");
-    ringed->graphics().line_style(3.5, 0xfff2b0).begin_fill(kGold, 0.35).circle(0, 0, 31).end_fill();
-    chip->show_on(ringed, 2);
-    auto* face = chip->add<DisplayObject>("face");
+    auto [chip, face] = art_kit::chip_button(root, "tripple_fun_coin_" + net::shortest_decimal(kChipValues[i]),
+                                             x0 + static_cast<double>(i) * dx, y, {31, 3.5, 0xfff2b0, kGold}, 5);
     app::art::chip_face(face->graphics(), 26, kChipStyles[i].face);
-    face->set_mouse_children(false);
-    text(*chip, "label", chip_label(kChipValues[i]), -21, -10, 42, 20, 15, kChipStyles[i].ink);
-    chip->set_frame_look([face](Clip& c) { face->set_y(c.current_frame() == 2 ? -5 : 0); });
+    text(*chip, "label", art_kit::chip_label(kChipValues[i]), -21, -10, 42, 20, 15, kChipStyles[i].ink);
   }
 }
 
 // An action button: frame 1 at rest, dimmed; while lit it plays a glow round its frames.
-Clip* action_button(DisplayObject& root, const std::string& name, const std::string& label, double x, double y,
-                    double w, double h, Color fill, int frames) {
-  auto* b = root.add<Clip>(name, frames);
-  b->set_position(x, y);
-  auto* glow = shape(*b, "glow");
-  glow->graphics().no_line().begin_fill(0xfff2b0, 0.55).round_rect(-6, -6, w + 12, h + 12, h / 2 + 4).end_fill();
-  auto* face = b->add<DisplayObject>("face");
-  face->graphics()
-      .begin_fill(0x000000, 0.4)
-      .round_rect(3, 5, w, h, h / 2)
-      .end_fill()
-      .line_style(2.5, kGold)
-      .begin_linear_gradient({0, 0}, {0, h},
-                             {{mix(fill, kWhite, 0.3), 1, 0}, {fill, 1, 0.55}, {mix(fill, 0x000000, 0.35), 1, 1}})
-      .round_rect(0, 0, w, h, h / 2)
-      .end_fill();
-  text(*b, "label", label, 0, h / 2 - 12, w, 24, 18, kWhite);
+void action_button(DisplayObject& root, const std::string& name, const std::string& label, double x, double y,
+                   double w, double h, Color fill, int frames) {
+  const art_kit::button_look look = {
+      .rim = kGold, .shadow = 0.4, .glow = 0xfff2b0, .glow_alpha = 0.55, .glow_pad = 6, .glow_round = 4,
+      .label_h = 24, .label_size = 18, .veil = frames > 1 ? 0.42 : 0};
+  const auto b = art_kit::lit_button(root, name, label, x, y, w, h, fill, frames, look);
   if (frames > 1) {
-    auto* veil = shape(*b, "veil");
-    veil->graphics().no_line().begin_fill(0x000000, 0.42).round_rect(0, 0, w, h, h / 2).end_fill();
-    b->set_frame_look([glow, veil, frames](Clip& c) {
-      const int f = c.current_frame();
-      glow->set_visible(f > 1);
-      veil->set_visible(f == 1);
-      glow->set_alpha(0.55 + 0.45 * std::sin(std::numbers::pi * (f - 1) / (frames - 1)));
-    });
-    b->goto_and_stop(2);
-    b->goto_and_stop(1);
+    art_kit::pulse(b, 0.55, 0.45);
+    b.clip->goto_and_stop(2);
+    b.clip->goto_and_stop(1);
   } else {
-    glow->set_visible(false);
+    b.glow->set_visible(false);
   }
-  return b;
 }
 
 // A boxed figure with a caption; the box is a container of `holder` when named.
@@ -413,7 +373,7 @@ void figure_box(DisplayObject& root, const std::string& holder, const std::strin
     box->set_position(x, y);
     bx = by = 0;
   }
-  auto* face = shape(*box, "");
+  auto* face = art_kit::drawing(*box, "");
   face->graphics().line_style(2, kGoldDeep).begin_fill(0x000000, 0.45).round_rect(bx, by, w, 56, 10).end_fill();
   text(*box, "", caption, bx, by + 4, w, 16, 12, kGold);
   text(*box, name, "0", bx, by + 21, w, 30, 21, kWhite);
@@ -423,9 +383,9 @@ void clock(DisplayObject& root) {
   auto* blink = root.add<Clip>("time_blink", kBlinkFrames);
   blink->set_position(690, 140);
   blink->set_mouse_enabled(false);
-  auto* face = shape(*blink, "face");
+  auto* face = art_kit::drawing(*blink, "face");
   face->graphics().line_style(2.5, kGold).begin_fill(0x000000, 0.55).round_rect(-62, -26, 124, 52, 14).end_fill();
-  auto* alarm = shape(*blink, "alarm");
+  auto* alarm = art_kit::drawing(*blink, "alarm");
   alarm->graphics().line_style(3, 0xff5a4a).begin_fill(0xc0261d, 0.55).round_rect(-62, -26, 124, 52, 14).end_fill();
   text(*blink, "tripple_time_txt", "", -60, -17, 120, 34, 28, kWhite);
   blink->set_frame_look([alarm](Clip& c) {
@@ -438,7 +398,7 @@ void clock(DisplayObject& root) {
 }
 
 void history(DisplayObject& root) {
-  auto* panel = shape(root, "");
+  auto* panel = art_kit::drawing(root, "");
   panel->graphics()
       .line_style(1.5, kGoldDeep)
       .begin_fill(0x000000, 0.4)
@@ -453,7 +413,7 @@ void history(DisplayObject& root) {
     text(root, "", captions[r], 970, y + 10, 64, 16, 11, fills[r], TextAlign::left);
     for (int i = 0; i < 5; ++i) {
       const double x = 1036 + i * 48;
-      auto* chip = shape(root, "");
+      auto* chip = art_kit::drawing(root, "");
       chip->graphics()
           .line_style(1.2, mix(fills[r], kWhite, 0.4))
           .begin_fill(mix(fills[r], 0x000000, i == 0 ? 0.35 : 0.6))
@@ -470,7 +430,7 @@ void history(DisplayObject& root) {
 void build_screen(DisplayObject& root) {
   app::art::backdrop(root, kNightTop, kNightBottom);
   // The room's light: a soft glow behind the wheels, the bars top and bottom.
-  auto* room = shape(root, "room");
+  auto* room = art_kit::drawing(root, "room");
   room->graphics()
       .no_line()
       .begin_fill(0x6a4ad0, 0.10)
@@ -491,7 +451,7 @@ void build_screen(DisplayObject& root) {
        TextAlign::left, false);
 
   clock(root);
-  auto* info_bg = shape(root, "");
+  auto* info_bg = art_kit::drawing(root, "");
   info_bg->graphics().line_style(1.2, kGoldDeep).begin_fill(0x000000, 0.4).round_rect(415, 180, 540, 32, 10).end_fill();
   text(root, "tripple_info_txt", "", 415, 185, 540, 24, 15.5, 0xfff2b0);
   history(root);
@@ -500,7 +460,7 @@ void build_screen(DisplayObject& root) {
   pill(root, "wheelZoom_OFFbtn", "ZOOM OFF", 896, 266, 74, 24, 0x3a2a7a)->set_total_frames(2);
   for (const char* name : {"wheelZoom_ONbtn", "wheelZoom_OFFbtn"}) {
     auto* b = dynamic_cast<Clip*>(root.try_find(name));
-    auto* lit = shape(*b, "lit");
+    auto* lit = art_kit::drawing(*b, "lit");
     lit->graphics().line_style(2, kWhite).begin_fill(kGold).round_rect(0, 0, 74, 24, 12).end_fill();
     b->show_on(lit, 2);
     if (auto* label = b->try_find("label")) label->bring_to_front();
@@ -516,8 +476,8 @@ void build_screen(DisplayObject& root) {
 
   chips(root);
   action_button(root, "tripple_previous_btn", "PREV BET", 540, 680, 124, 48, 0x2c6fb5, 1);
-  action_button(root, "tripple_bet_ok_btn", "BET OK", 678, 680, 124, 48, 0x2e9e4f, kButtonFrames);
-  action_button(root, "tripple_take_btn", "TAKE", 816, 680, 124, 48, 0xc0392b, kButtonFrames);
+  action_button(root, "tripple_bet_ok_btn", "BET OK", 678, 680, 124, 48, 0x2e9e4f, art_kit::kLitButtonFrames);
+  action_button(root, "tripple_take_btn", "TAKE", 816, 680, 124, 48, 0xc0392b, art_kit::kLitButtonFrames);
   figure_box(root, "winner_box", "tripple_balance_txt", "BALANCE", 958, 672, 150);
   figure_box(root, "", "tripple_total_bet_txt", "TOTAL BET", 1116, 672, 116);
   figure_box(root, "score_box", "tripple_total_won_txt", "WIN", 1240, 672, 116);

@@ -2,11 +2,8 @@
 // The artwork of triple chance's screen: the single, double and triple
 // windows with their cells, the hundred tabs, the three digit wheels, the
 // chips, the buttons, the texts and the history, all as named objects of the
-// screen.
-//
-// What the game expects of them (names, frames, children) is fixed here; how
-// they look is this file's business alone. Each window is drawn about its
-// own origin, the reference point the zoom layouts move and scale.
+// screen. Each window is drawn about its own origin, the reference point the
+// zoom layouts move and scale.
 
 #include <array>
 
@@ -15,9 +12,9 @@
 
 namespace orv::games::triple_chance_art {
 
-// Frames of the action buttons BET OK and TAKE: frame 1 at rest, the others
-// the lit look that plays round.
-inline constexpr int kButtonFrames = 24;
+// The action buttons BET OK and TAKE are the art kit's lit buttons: frame 1
+// at rest, the others the lit look that plays round.
+
 // Frames of the clock clip: frame 1 at rest, the others its blink.
 inline constexpr int kBlinkFrames = 16;
 // Frames of the centre clip of the wheels; it rests on the last.

@@ -1,7 +1,7 @@
 #include "games/live_roulette/blue_table_art.h"
 
 #include "app/art.h"
-#include "games/fun_roulette/european_table_art.h"
+#include "games/fun_roulette/single_zero_board_art.h"
 #include "games/live_roulette/blue_table_racetrack_art.h"
 #include "games/live_roulette/live_table_art.h"
 #include "games/live_roulette/table_extras_art.h"
@@ -28,7 +28,7 @@ void build_screen(DisplayObject& root) {
   live_art::history_column(root, "history", "rltBlue_40_hst_", 362, 226, 80);
   racetrack(root, 40, 552, 444, 144);
 
-  european_art::build_board(root);
+  single_zero_board_art::build_board(root);
   live_art::board_marker(root, "rltBlue_40_tip");
 
   live_art::chip_buttons(root, "", 592, 548, 84);

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "app/art.h"
+#include "games/art_kit.h"
 #include "games/fun_roulette/board_layout.h"
 #include "games/live_roulette/racetrack.h"
 #include "platform/scene/clip.h"
@@ -93,11 +94,10 @@ Clip* track_clip(DisplayObject& root, std::size_t index, const std::vector<Point
   g.line_style(1.5, kLine).begin_fill(fill);
   polygon(g, shape);
   g.end_fill();
-  auto* glow = clip->add<DisplayObject>("glow");
+  auto* glow = art_kit::drawing(*clip, "glow");
   glow->graphics().line_style(2.5, kGlow).begin_fill(kGlow, 0.5);
   polygon(glow->graphics(), shape);
   glow->graphics().end_fill();
-  glow->set_mouse_enabled(false);
   clip->show_on(glow, 2);
   clip->goto_and_stop(1);
   return clip;

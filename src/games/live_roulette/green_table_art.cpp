@@ -1,7 +1,8 @@
 #include "games/live_roulette/green_table_art.h"
 
 #include "app/art.h"
-#include "games/fun_roulette/european_table_art.h"
+#include "games/art_kit.h"
+#include "games/fun_roulette/single_zero_board_art.h"
 #include "games/live_roulette/live_table_art.h"
 #include "games/live_roulette/table_extras_art.h"
 #include "platform/scene/stage.h"
@@ -11,13 +12,11 @@ namespace orv::games::green_art {
 namespace {
 
 using app::art::text;
-
-constexpr Color kGold = 0xe2c275;
-constexpr Color kGoldDeep = 0xa8862e;
-constexpr Color kWhite = 0xffffff;
+using namespace art_kit::roulette_colours;
+using art_kit::kWhite;
 
 void room(DisplayObject& root) {
-  auto* room = european_art::room(root, 0x188a4c, 0x0a3b22, 0x08210f);
+  auto* room = art_kit::room(root, 0x188a4c, 0x0a3b22, 0x08210f, kGoldDeep);
   // The left column's table: the clock and the result on a dark inlay.
   room->graphics()
       .line_style(2, kGoldDeep)
@@ -45,11 +44,11 @@ void build_screen(DisplayObject& root) {
   text(root, "", "GREEN 60", 28, 14, 300, 42, 34, kGold, TextAlign::left);
   text(root, "", "Live Roulette  ·  Single Zero  ·  60-second rounds", 30, 58, 480, 22, 14, 0xd5e8dd,
        TextAlign::left);
-  european_art::stat_box(root, "balance_txt", "BALANCE", 530, 20, 176);
-  european_art::stat_box(root, "total_bets_text", "TOTAL BET", 718, 20, 138);
-  european_art::stat_box(root, "Total_won_txt", "WON", 868, 20, 138);
+  art_kit::stat_box(root, "balance_txt", "BALANCE", 530, 20, 176, art_kit::kRouletteFigureBox);
+  art_kit::stat_box(root, "total_bets_text", "TOTAL BET", 718, 20, 138, art_kit::kRouletteFigureBox);
+  art_kit::stat_box(root, "Total_won_txt", "WON", 868, 20, 138, art_kit::kRouletteFigureBox);
   // A hand id grows with the player's and the play's ids.
-  european_art::stat_box(root, "hand_id", "HAND", 1018, 20, 208)->set_font_size(17);
+  art_kit::stat_box(root, "hand_id", "HAND", 1018, 20, 208, art_kit::kRouletteFigureBox)->set_font_size(17);
   live_art::button(root, "home_btn", "LOBBY", 1238, 28, 108, 42, 0x2c6fb5);
 
   // The clock and the result.
@@ -63,7 +62,7 @@ void build_screen(DisplayObject& root) {
   text(root, "", "LAST 10", 44, 380, 420, 20, 14, kGold);
   live_art::history_strip(root, "hst_", 60, 426, 44);
 
-  european_art::build_board(root);
+  single_zero_board_art::build_board(root);
   live_art::board_marker(root, "tip");
 
   live_art::chip_buttons(root, "", 592, 548, 84);

@@ -6,8 +6,8 @@
 #include <numbers>
 
 #include "app/art.h"
+#include "games/art_kit.h"
 #include "games/fun_roulette/board_layout.h"
-#include "games/fun_roulette/european_table_art.h"
 #include "games/live_roulette/live_board.h"
 #include "net/number_text.h"
 #include "platform/scene/stage.h"
@@ -19,30 +19,19 @@ namespace {
 using app::art::text;
 using app::art::mix;
 using app::art::polar;
+using namespace art_kit::roulette_colours;
+using art_kit::kWhite;
 
-constexpr Color kGold = 0xe2c275;
-constexpr Color kGoldDeep = 0xa8862e;
-constexpr Color kWhite = 0xffffff;
-constexpr Color kRed = 0xc0262d;
-constexpr Color kBlack = 0x15181a;
-constexpr Color kGreen = 0x138a3c;
+constexpr std::array<art_kit::chip_style, 8> kChips = {{{2, 0xf2f2f2, 0x1a1a1a},
+                                                        {5, 0xc62828, kWhite},
+                                                        {10, 0x1e63c4, kWhite},
+                                                        {50, 0xef7d1a, kWhite},
+                                                        {100, 0x222222, kWhite},
+                                                        {500, 0x7b3fb5, kWhite},
+                                                        {1000, 0xe5b73b, 0x1a1a1a},
+                                                        {3000, 0x0e9f8e, kWhite}}};
 
-struct chip_style {
-  double value;
-  Color face;
-  Color ink;
-  const char* label;
-};
-constexpr std::array<chip_style, 8> kChips = {{{2, 0xf2f2f2, 0x1a1a1a, "2"},
-                                               {5, 0xc62828, kWhite, "5"},
-                                               {10, 0x1e63c4, kWhite, "10"},
-                                               {50, 0xef7d1a, kWhite, "50"},
-                                               {100, 0x222222, kWhite, "100"},
-                                               {500, 0x7b3fb5, kWhite, "500"},
-                                               {1000, 0xe5b73b, 0x1a1a1a, "1K"},
-                                               {3000, 0x0e9f8e, kWhite, "3K"}}};
-
-const chip_style& style_of(double value) {
+const art_kit::chip_style& style_of(double value) {
   for (const auto& s : kChips)
     if (s.value == value) return s;
   return kChips.front();
@@ -81,8 +70,8 @@ DisplayObject* make_chip(DisplayObject& parent, double value, std::size_t k) {
   if (k == 0) g.no_line().begin_fill(0x000000, 0.35).ellipse(-r + 1.5, -r + 4.5, 2 * r, 2 * r).end_fill();
   g.no_line().begin_fill(mix(s.face, 0x000000, 0.5)).ellipse(-r, -r + 3, 2 * r, 2 * r).end_fill();
   g.begin_fill(mix(s.face, 0xffffff, 0.25)).rect(-r, -0.5, 2 * r, 1.2).end_fill();
-  european_art::draw_chip(g, r, s.face);
-  text(*face, "", s.label, -r, -6, 2 * r, 12, value >= 100 ? 8 : 9.5, s.ink);
+  app::art::chip_face(g, r, s.face);
+  text(*face, "", art_kit::chip_label(s.value), -r, -6, 2 * r, 12, value >= 100 ? 8 : 9.5, s.ink);
   chip->set_mouse_children(false);
   return chip;
 }
@@ -96,15 +85,15 @@ void chip_buttons(DisplayObject& root, const std::string& prefix, double x, doub
     const auto& s = kChips[i];
     auto* chip = root.add<DisplayObject>(prefix + live_board::chip_buttons[i]);
     chip->set_position(x + static_cast<double>(i) * dx, y);
-    european_art::draw_chip(chip->graphics(), 31, s.face);
-    text(*chip, "", s.label, -25, -11, 50, 22, 17, s.ink);
+    app::art::chip_face(chip->graphics(), 31, s.face);
+    text(*chip, "", art_kit::chip_label(s.value), -25, -11, 50, 22, 17, s.ink);
     chip->set_mouse_children(false);
   }
 }
 
 DisplayObject* wheel(DisplayObject& parent, double x, double y, double scale) {
-  using european_art::ring;
-  using european_art::ring_slice;
+  using art_kit::ring;
+  using art_kit::ring_slice;
   auto* container = parent.add<DisplayObject>("container");
   container->set_position(x, y);
   container->set_scale(scale);
@@ -280,15 +269,7 @@ Clip* button(DisplayObject& root, const std::string& name, const std::string& la
              double h, Color fill) {
   auto* b = root.add<Clip>(name, 1);
   b->set_position(x, y);
-  b->graphics()
-      .begin_fill(0x000000, 0.4)
-      .round_rect(3, 5, w, h, h / 2)
-      .end_fill()
-      .line_style(2.5, kGold)
-      .begin_linear_gradient({0, 0}, {0, h},
-                             {{mix(fill, kWhite, 0.3), 1, 0}, {fill, 1, 0.55}, {mix(fill, 0x000000, 0.35), 1, 1}})
-      .round_rect(0, 0, w, h, h / 2)
-      .end_fill();
+  art_kit::pill_face(b->graphics(), w, h, fill, kGold, 0.4);
   text(*b, "label", label, 0, h / 2 - 12, w, 24, 18, kWhite);
   b->set_mouse_children(false);
   return b;

@@ -1,7 +1,7 @@
 #include "games/live_roulette/mini_timer_art.h"
 
 #include "app/art.h"
-#include "games/fun_roulette/european_table_art.h"
+#include "games/fun_roulette/single_zero_board_art.h"
 #include "games/live_roulette/live_table_art.h"
 #include "games/live_roulette/table_extras_art.h"
 #include "platform/scene/stage.h"
@@ -29,7 +29,7 @@ void build_screen(DisplayObject& root) {
   live_art::button(root, "Mivra40_gamerules", "RULES", 40, 640, 150, 46, 0x6b4a8c);
   live_art::button(root, "Mivra40_gameHistory", "RESULTS", 206, 640, 150, 46, 0x8c6a2a);
 
-  european_art::build_board(root);
+  single_zero_board_art::build_board(root);
   live_art::board_marker(root, "Mivra40_tip");
 
   live_art::chip_buttons(root, "Mivra_40_", 592, 548, 84);

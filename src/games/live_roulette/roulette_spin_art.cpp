@@ -1,7 +1,7 @@
 #include "games/live_roulette/roulette_spin_art.h"
 
 #include "app/art.h"
-#include "games/fun_roulette/european_table_art.h"
+#include "games/fun_roulette/single_zero_board_art.h"
 #include "games/live_roulette/live_table_art.h"
 #include "games/live_roulette/table_extras_art.h"
 #include "platform/scene/stage.h"
@@ -26,7 +26,7 @@ void build_screen(DisplayObject& root) {
   live_art::history_column(root, "history", "hst_", 370, 226, 80);
   live_art::button(root, "gamerules", "RULES", 40, 640, 150, 46, 0x6b4a8c);
 
-  european_art::build_board(root);
+  single_zero_board_art::build_board(root);
   live_art::board_marker(root, "tip");
 
   live_art::chip_buttons(root, "", 592, 548, 84);

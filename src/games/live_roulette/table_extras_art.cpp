@@ -1,8 +1,8 @@
 #include "games/live_roulette/table_extras_art.h"
 
 #include "app/art.h"
+#include "games/art_kit.h"
 #include "games/fun_roulette/board_layout.h"
-#include "games/fun_roulette/european_table_art.h"
 #include "games/live_roulette/live_table_art.h"
 #include "platform/scene/stage.h"
 
@@ -11,9 +11,7 @@ namespace orv::games::live_art {
 namespace {
 
 using app::art::text;
-
-constexpr Color kGold = 0xe2c275;
-constexpr Color kGoldDeep = 0xa8862e;
+using namespace art_kit::roulette_colours;
 constexpr Color kInk = 0xf4ecd6;
 constexpr Color kSheetTop = 0x1c2a4a;
 constexpr Color kSheetBottom = 0x0d1528;
@@ -142,7 +140,7 @@ Clip* message_box(DisplayObject& parent, const std::string& name, double x, doub
 }
 
 void room(DisplayObject& root, const room_style& style) {
-  auto* room = european_art::room(root, style.top, style.bottom, style.bar);
+  auto* room = art_kit::room(root, style.top, style.bottom, style.bar, kGoldDeep);
   room->graphics()
       .line_style(2, kGoldDeep)
       .begin_fill(0x000000, 0.3)
@@ -153,10 +151,10 @@ void room(DisplayObject& root, const room_style& style) {
 }
 
 void top_bar(DisplayObject& root, const top_bar_names& names) {
-  european_art::stat_box(root, names.balance, "BALANCE", 540, 20, 190);
-  european_art::stat_box(root, names.total, "TOTAL BET", 744, 20, 150);
-  european_art::stat_box(root, names.won, "WON", 908, 20, 150);
-  european_art::stat_box(root, "hand_id", "HAND", 1072, 20, 150)->set_font_size(16);
+  art_kit::stat_box(root, names.balance, "BALANCE", 540, 20, 190, art_kit::kRouletteFigureBox);
+  art_kit::stat_box(root, names.total, "TOTAL BET", 744, 20, 150, art_kit::kRouletteFigureBox);
+  art_kit::stat_box(root, names.won, "WON", 908, 20, 150, art_kit::kRouletteFigureBox);
+  art_kit::stat_box(root, "hand_id", "HAND", 1072, 20, 150, art_kit::kRouletteFigureBox)->set_font_size(16);
   button(root, names.home, "LOBBY", 1238, 28, 108, 42, 0x2c6fb5);
   if (names.player.empty()) return;
   text(root, "", "PLAYER", 300, 16, 200, 16, 12, kGold, TextAlign::right, false);

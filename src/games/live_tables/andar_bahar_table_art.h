@@ -10,6 +10,10 @@
 
 namespace orv::games::andar_bahar_art {
 
+// The golds of the table's trim, which its cards share.
+inline constexpr Color kGold = 0xe2c275;
+inline constexpr Color kGoldDeep = 0x9c7a2c;
+
 // The chip buttons rest stretched across by this much: the pulse swings about it.
 inline constexpr double kChipRestScaleX = 1.3;
 
