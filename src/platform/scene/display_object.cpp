@@ -342,7 +342,7 @@ void DisplayObject::run_tweens(Ms now) {
     }
   }
   if (!finished.empty()) frame_work_changed();
-  std::weak_ptr<char> alive = life_;
+  std::weak_ptr<char> alive = life();
   std::uint64_t epoch = tween_epoch_;
   for (auto& t : finished) {
     if (alive.expired() || tween_epoch_ != epoch) return;

@@ -106,9 +106,9 @@ class DisplayObject {
   DisplayObject* parent() const { return parent_; }
   // The stage this object is shown on, or null while it is off the display.
   Stage* stage() const;
-  Ref<DisplayObject> ref() { return {this, life_}; }
+  Ref<DisplayObject> ref() { return {this, life()}; }
   template <class T>
-  Ref<T> ref_as() { return {dynamic_cast<T*>(this), life_}; }
+  Ref<T> ref_as() { return {dynamic_cast<T*>(this), life()}; }
 
   // Adds a free object on top of the children and returns it.
   template <class T>
@@ -300,7 +300,13 @@ class DisplayObject {
   // hundreds of objects, nearly all still.
   bool frame_work_ = false;
   std::size_t frame_work_below_ = 0;
-  std::shared_ptr<char> life_ = std::make_shared<char>();
+  // What the Refs to this object watch; made at the first ref(), as most
+  // objects of a screen are never referred to and a screen holds hundreds.
+  const std::shared_ptr<char>& life() {
+    if (!life_) life_ = std::make_shared<char>();
+    return life_;
+  }
+  std::shared_ptr<char> life_;
 };
 
 // Moves `object` under `new_parent` (on top, or at `index`) so that it looks
