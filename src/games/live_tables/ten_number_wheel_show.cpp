@@ -139,17 +139,14 @@ void ten_number_wheel::zbtproTimer_displayhistory_fn() {
     auto* number = box->find_as<TextField>("number_txt");
     auto* bonus = box->find_as<TextField>("bonusnumber_txt");
     auto* mark = box->find_as<Clip>("bns");
-    // 1.
+    // 1. and 2.: a boosted result shows its number beside its mark instead
+    // of alone; each field is set once, to what it ends with (a flood of
+    // start messages sets the strip at every one).
+    const bool boosted = b > 1;
     box->goto_and_stop(static_cast<int>(n) + 1);
-    if (number) number->set_text(plain(n));
-    if (bonus) bonus->set_text("");
-    if (mark) mark->goto_and_stop(1);
-    // 2.
-    if (b > 1) {
-      if (number) number->set_text("");
-      if (bonus) bonus->set_text(plain(n));
-      if (mark) mark->goto_and_stop(static_cast<int>(b));
-    }
+    if (number) number->set_text(boosted ? std::string() : plain(n));
+    if (bonus) bonus->set_text(boosted ? plain(n) : std::string());
+    if (mark) mark->goto_and_stop(boosted ? static_cast<int>(b) : 1);
   }
 }
 

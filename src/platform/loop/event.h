@@ -114,6 +114,13 @@ class Event {
   // comes. The event itself may be destroyed by a handler.
   void emit(Args... args) {
     if (slots_.empty()) return;
+    if (slots_.size() == 1) {
+      // Most events have one handler: holding it is snapshot enough, and
+      // spares copying the list at every emit.
+      auto only = slots_.front();
+      only->fn(args...);
+      return;
+    }
     auto snapshot = slots_;
     for (auto& s : snapshot) {
       if (s->alive) s->fn(args...);

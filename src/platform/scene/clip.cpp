@@ -9,16 +9,17 @@ Clip::Clip(std::string name, int total_frames)
 
 void Clip::set_total_frames(int n) {
   total_ = std::max(n, 1);
+  frame_work_changed();
   if (frame_ > total_) enter(total_);
 }
 
 void Clip::goto_and_stop(int frame) {
-  playing_ = false;
+  set_playing(false);
   enter(frame);
 }
 
 void Clip::goto_and_play(int frame) {
-  playing_ = true;
+  set_playing(true);
   enter(frame);
 }
 

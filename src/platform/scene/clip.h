@@ -30,8 +30,8 @@ class Clip : public DisplayObject {
   void set_total_frames(int n);
   bool playing() const { return playing_; }
 
-  void play() { playing_ = true; }
-  void stop() { playing_ = false; }
+  void play() { set_playing(true); }
+  void stop() { set_playing(false); }
   // Frames outside 1..N are clamped into it.
   void goto_and_stop(int frame);
   void goto_and_play(int frame);
@@ -52,6 +52,10 @@ class Clip : public DisplayObject {
  private:
   void enter(int frame);
   void apply_spans();
+  void set_playing(bool on) {
+    playing_ = on;
+    frame_work_changed();
+  }
 
   struct Span {
     Ref<DisplayObject> child;

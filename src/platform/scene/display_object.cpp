@@ -49,9 +49,19 @@ void DisplayObject::touch_content() {
   touch();
 }
 
+void EnterFrameEvent::changed() { owner_->frame_work_changed(); }
+
+void DisplayObject::frame_work_changed() {
+  const bool now = has_frame_work();
+  if (now == frame_work_) return;
+  frame_work_ = now;
+  for (DisplayObject* o = this; o; o = o->parent_) now ? ++o->frame_work_below_ : --o->frame_work_below_;
+}
+
 void DisplayObject::insert_child(std::unique_ptr<DisplayObject> child, std::size_t index) {
   if (!child) return;
   child->parent_ = this;
+  for (DisplayObject* o = this; o; o = o->parent_) o->frame_work_below_ += child->frame_work_below_;
   index = std::min(index, children_.size());
   if (by_name_) {
     // Added last, it is the first of its name only if no other has it.
@@ -73,6 +83,7 @@ std::unique_ptr<DisplayObject> DisplayObject::remove_child(DisplayObject* child)
   auto out = std::move(*it);
   children_.erase(it);
   out->parent_ = nullptr;
+  for (DisplayObject* o = this; o; o = o->parent_) o->frame_work_below_ -= out->frame_work_below_;
   return out;
 }
 
@@ -82,7 +93,9 @@ void DisplayObject::remove_children() {
   forget_names();
   auto doomed = std::move(children_);
   children_.clear();
-  for (auto& c : doomed) c->parent_ = nullptr;
+  std::size_t gone = 0;
+  for (auto& c : doomed) c->parent_ = nullptr, gone += c->frame_work_below_;
+  for (DisplayObject* o = this; o; o = o->parent_) o->frame_work_below_ -= gone;
 }
 
 void DisplayObject::destroy() {
@@ -304,11 +317,13 @@ void DisplayObject::tween(Ms duration, const TweenTo& to, TweenOptions options) 
   }
   if (Stage* s = stage()) t->start_at(s->loop().now());
   tweens_.push_back(std::move(t));
+  frame_work_changed();
 }
 
 void DisplayObject::stop_tweens(bool deep) {
   ++tween_epoch_;
   tweens_.clear();
+  frame_work_changed();
   if (deep) {
     for (auto& c : children_) c->stop_tweens(true);
   }
@@ -326,7 +341,8 @@ void DisplayObject::run_tweens(Ms now) {
       ++i;
     }
   }
-  std::weak_ptr<char> alive = life_;
+  if (!finished.empty()) frame_work_changed();
+  std::weak_ptr<char> alive = life();
   std::uint64_t epoch = tween_epoch_;
   for (auto& t : finished) {
     if (alive.expired() || tween_epoch_ != epoch) return;

@@ -55,6 +55,31 @@ class Ref {
 void set_scene_trace(std::function<void(const std::string&)> hook);
 void scene_trace(const std::string& message);
 
+// The enter-frame event: an Event<> that tells its object when a handler is
+// wired or unwired, so the object's count of frame work stays right.
+class EnterFrameEvent : public Event<> {
+ public:
+  explicit EnterFrameEvent(DisplayObject* owner) : owner_(owner) {}
+  template <class... A>
+  void on(A&&... a) {
+    Event<>::on(std::forward<A>(a)...);
+    changed();
+  }
+  template <class... A>
+  void off(A&&... a) {
+    Event<>::off(std::forward<A>(a)...);
+    changed();
+  }
+  void clear() {
+    Event<>::clear();
+    changed();
+  }
+
+ private:
+  void changed();
+  DisplayObject* owner_;
+};
+
 // What a pointer handler receives. `target` is the object the pointer hit
 // (null if a handler destroyed it); `current_target` is the object whose
 // handler runs; `stage` is the pointer in stage units.
@@ -81,9 +106,9 @@ class DisplayObject {
   DisplayObject* parent() const { return parent_; }
   // The stage this object is shown on, or null while it is off the display.
   Stage* stage() const;
-  Ref<DisplayObject> ref() { return {this, life_}; }
+  Ref<DisplayObject> ref() { return {this, life()}; }
   template <class T>
-  Ref<T> ref_as() { return {dynamic_cast<T*>(this), life_}; }
+  Ref<T> ref_as() { return {dynamic_cast<T*>(this), life()}; }
 
   // Adds a free object on top of the children and returns it.
   template <class T>
@@ -202,7 +227,7 @@ class DisplayObject {
   Event<const PointerEvent&> on_out;
   Event<const PointerEvent&> on_wheel;
   // Emitted at every stage frame while the object is on the stage, shown or not.
-  Event<> on_enter_frame;
+  EnterFrameEvent on_enter_frame{this};
 
   // --- content -----------------------------------------------------------
   // The vector layer, drawn beneath the children.
@@ -232,10 +257,14 @@ class DisplayObject {
   // One stage frame of the object's own animation (clips play here).
   virtual void advance_frame() {}
   virtual bool animating() const { return false; }
+  // Recounts this object's frame work; a subclass calls it whenever what its
+  // animating() reads changes.
+  void frame_work_changed();
   bool is_stage_ = false;
 
  private:
   friend class Stage;
+  friend class EnterFrameEvent;
   void insert_child(std::unique_ptr<DisplayObject> child, std::size_t index);
   DisplayObject* pick(const Affine& parent_global, Point stage_point);
   bool covers(const Affine& global, Point stage_point) const;
@@ -265,7 +294,19 @@ class DisplayObject {
   std::uint64_t content_version_ = 0;
   std::vector<std::unique_ptr<Tween>> tweens_;
   std::uint64_t tween_epoch_ = 0;
-  std::shared_ptr<char> life_ = std::make_shared<char>();
+  // Whether this object was last counted as having frame work, and how many
+  // objects of its subtree (itself included) have some: the stage asks at
+  // every loop turn whether anything wants frames, and a screen holds
+  // hundreds of objects, nearly all still.
+  bool frame_work_ = false;
+  std::size_t frame_work_below_ = 0;
+  // What the Refs to this object watch; made at the first ref(), as most
+  // objects of a screen are never referred to and a screen holds hundreds.
+  const std::shared_ptr<char>& life() {
+    if (!life_) life_ = std::make_shared<char>();
+    return life_;
+  }
+  std::shared_ptr<char> life_;
 };
 
 // Moves `object` under `new_parent` (on top, or at `index`) so that it looks

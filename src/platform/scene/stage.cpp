@@ -1,6 +1,7 @@
 #include "platform/scene/stage.h"
 
 #include <algorithm>
+#include <cassert>
 
 #include "platform/loop/loop.h"
 
@@ -14,13 +15,18 @@ Stage::Stage(Loop& loop) : DisplayObject("stage"), loop_(loop) {
 }
 
 bool Stage::wants_frames() const {
+  const bool counted = frame_work_below_ > 0;
+#ifndef NDEBUG
+  // The count must say what a walk of the whole stage would.
   auto any = [](auto& self, const DisplayObject& o) -> bool {
     if (o.has_frame_work()) return true;
     for (auto& c : o.children_)
       if (self(self, *c)) return true;
     return false;
   };
-  return any(any, *this);
+  assert(counted == any(any, *this));
+#endif
+  return counted;
 }
 
 Stage::~Stage() {
@@ -136,6 +142,7 @@ void Stage::dispatch_text(std::string_view utf8) {
 }
 
 void Stage::collect_frame_work(DisplayObject* o, std::vector<Ref<DisplayObject>>& out) {
+  if (o->frame_work_below_ == 0) return;  // nothing below plays, listens or tweens
   if (o->has_frame_work()) out.push_back(o->ref());
   for (auto& c : o->children_) collect_frame_work(c.get(), out);
 }
