@@ -180,7 +180,7 @@ void TextSocketServer::Connection::end() {
 }
 
 TextSocketServer::TextSocketServer(asio::io_context& io, std::string name)
-    : io_(io), name_(std::move(name)), acceptor_(io), accept_pause_(io) {}
+    : name_(std::move(name)), acceptor_(io), accept_pause_(io) {}
 
 TextSocketServer::~TextSocketServer() {
   error_code ec;

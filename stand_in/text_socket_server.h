@@ -140,7 +140,6 @@ class TextSocketServer {
     if (log && !c.player_.empty()) describe(c, direction + log_excerpt(redact_json_text(text)));
   }
 
-  boost::asio::io_context& io_;
   std::string name_;
   boost::asio::ip::tcp::acceptor acceptor_;
   boost::asio::steady_timer accept_pause_;
