@@ -770,6 +770,7 @@ void Renderer::warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect&
   constexpr double kOne = 65536;
   const std::int64_t du = std::llround(back.a * kOne), dv = std::llround(back.b * kOne);
   const std::int64_t lu = std::int64_t{pw - 1} << 16, lv = std::int64_t{ph - 1} << 16;
+  upright_.forget();
   for (int y = y0; y < y1; ++y) {
     // The texel coordinates at column 0 of the row, in the padded drawing
     // (texel centres at whole numbers).
@@ -781,6 +782,13 @@ void Renderer::warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect&
     span_inside(v0, dv, lv, lo, hi);
     if (hi <= lo) continue;
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(s->pixels) + y * s->pitch);
+    if (dv == 0) {
+      // Upright (a zoom, no turn): the rows of the drawing are mixed across
+      // once for all the window rows that sample them.
+      upright_.compose_row(row + lo, static_cast<int>(hi - lo), src, pw, static_cast<std::int32_t>(u0 + du * lo),
+                           static_cast<std::int32_t>(v0), static_cast<std::int32_t>(du), alpha);
+      continue;
+    }
     resampler::compose_row(row + lo, static_cast<int>(hi - lo), src, pw, static_cast<std::int32_t>(u0 + du * lo),
                            static_cast<std::int32_t>(v0 + dv * lo), static_cast<std::int32_t>(du),
                            static_cast<std::int32_t>(dv), alpha);

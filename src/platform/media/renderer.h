@@ -56,6 +56,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/media/resampler.h"
 #include "platform/scene/display_object.h"
 #include "platform/scene/fit_screen.h"
 #include "platform/scene/graphics.h"
@@ -182,6 +183,8 @@ class Renderer {
   // draw_ops' scratch: the covering ops, and the pieces of a clip left to draw.
   std::vector<std::size_t> covering_;
   std::vector<SDL_Rect> pieces_;
+  // warp_onto's rows of an upright zoom, mixed across once each.
+  resampler::UprightRows upright_;
   bool smooth_ = true;  // the renderer filters textures
   Color background_ = 0x000000;
   ScreenFit fit_;
