@@ -229,7 +229,7 @@ void Renderer::draw(const Stage& stage, int width, int height) {
   height_ = height;
   target_ = direct_target();
   ops_.clear();
-  compose(stage, fit_.transform(), 1);
+  compose(stage, fit_.transform(), nullptr, 1);
 
   std::vector<SDL_Rect>& rects = damaged_;
   rects.clear();
@@ -796,24 +796,32 @@ void Renderer::warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect&
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
-void Renderer::compose(const DisplayObject& o, const Affine& parent, double alpha) {
+void Renderer::compose(const DisplayObject& o, const Affine& parent, const Affine* parent_ahead, double alpha) {
   if (!o.visible() || o.is_mask()) return;
   const double a = alpha * o.alpha();
   if (a <= 0) return;
   const Affine m = parent * o.local_transform();
   if (std::abs(m.determinant()) < 1e-12) return;
+  // Where a scale tween on the way up (a view zooming in) will leave it.
+  std::optional<Affine> ahead;
+  if (parent_ahead) ahead = *parent_ahead * o.settled_transform();
+  else if (o.tweening()) {
+    const Affine settled = parent * o.settled_transform();
+    if (std::memcmp(&settled, &m, sizeof m) != 0) ahead = settled;
+  }
+  const Affine* to_come = ahead ? &*ahead : nullptr;
   if (o.mask()) {
     if (Entry* e = group_entry(o, m)) record(*e, m, a);
     return;
   }
   std::size_t live_from = 0;
-  if (Entry* layer = layer_entry(o, m, live_from)) {
+  if (Entry* layer = layer_entry(o, m, to_come, live_from)) {
     record(*layer, m, a);
   } else if (live_from == 0) {
-    if (Entry* e = content_entry(o, m)) record(*e, m, a);
+    if (Entry* e = content_entry(o, m, to_come)) record(*e, m, a);
   }
   const auto& children = o.children();
-  for (std::size_t i = live_from; i < children.size(); ++i) compose(*children[i], m, a);
+  for (std::size_t i = live_from; i < children.size(); ++i) compose(*children[i], m, to_come, a);
 }
 
 namespace {
@@ -1053,7 +1061,16 @@ bool Renderer::place_in_pixels(Entry& e, const Rect& local, const Affine& m) {
   return e.box.w > 0 && e.box.h > 0;
 }
 
-bool Renderer::zooming(Entry& e, const Affine& m, double extent) {
+namespace {
+
+bool within_drift(double drawn, double needed) {
+  const double r = needed / drawn;
+  return drawn > 0 && r <= kZoomDrift && r >= 1 / kZoomDrift;
+}
+
+}  // namespace
+
+bool Renderer::zooming(Entry& e, const Affine& m, double extent, bool* beyond) {
   double nx, ny;
   drawn_scale(m, extent, nx, ny);
   const bool moved = nx != e.seen_sx || ny != e.seen_sy;
@@ -1064,13 +1081,25 @@ bool Renderer::zooming(Entry& e, const Affine& m, double extent) {
   }
   // Resampled smoothly only where the renderer filters or the pixels are at hand.
   if (!moved || !was_moving || !(smooth_ || target_)) return false;
-  auto within = [](double drawn, double needed) {
-    const double r = needed / drawn;
-    return drawn > 0 && r <= kZoomDrift && r >= 1 / kZoomDrift;
-  };
-  if (!within(e.sx, nx) || !within(e.sy, ny)) return false;
+  if (!within_drift(e.sx, nx) || !within_drift(e.sy, ny)) {
+    if (beyond) *beyond = true;
+    return false;
+  }
   settling_ = true;
   return true;
+}
+
+const Affine& Renderer::zoom_target(const Affine& m, const Affine* ahead, double extent) const {
+  // Drawn for the scale the zoom ends at, the drawing is shown resampled for
+  // the rest of the zoom and one texel a pixel, crisp, once it stops: one
+  // drawing for the zoom's second half instead of one at each stretch and
+  // another when it stops. Only a zoom within the drift of its end, and
+  // neither end sheared.
+  if (!ahead) return m;
+  double nx, ny, ax, ay;
+  if (drawn_scale(m, extent, nx, ny) || drawn_scale(*ahead, extent, ax, ay)) return m;
+  if (!within_drift(ax, nx) || !within_drift(ay, ny)) return m;
+  return *ahead;
 }
 
 bool Renderer::sheared_here(const Affine& m, double extent) const {
@@ -1090,7 +1119,7 @@ Renderer::Entry* Renderer::rasterise_in_units(Entry& e, const Rect& bounds, cons
   return ok && e.texture ? &e : nullptr;
 }
 
-Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m) {
+Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m, const Affine* ahead) {
   auto& slot = content_[&o];
   const auto bounds = o.content_bounds();
   const bool sheared = bounds && sheared_here(m, std::max(bounds->w, bounds->h));
@@ -1110,7 +1139,8 @@ Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m
   };
   const std::uint64_t version = drawing_version(o);
   const bool same = slot && slot->same_drawing(o, version, fit_);
-  const bool zoom = same && bounds && zooming(*slot, m, std::max(bounds->w, bounds->h));
+  bool beyond = false;
+  const bool zoom = same && bounds && zooming(*slot, m, std::max(bounds->w, bounds->h), &beyond);
   if (same && (zoom || slot->matches(o, version, fit_, m, false)) && (slot->source || target_ || !sheared) &&
       covers(*slot)) {
     slot->used = stats_.frames;
@@ -1128,13 +1158,16 @@ Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m
   if (field) ++stats_.text_rasterisations;
   const Rect area = e.clipped ? *shown : *bounds;
   if (area.w <= 0 || area.h <= 0) return nullptr;
-  return rasterise_in_units(e, area, m, sheared, [&](cairo_t* cr, const Affine& to_device) {
+  const Affine& draw_for =
+      beyond && !e.clipped && !sheared ? zoom_target(m, ahead, std::max(bounds->w, bounds->h)) : m;
+  return rasterise_in_units(e, area, draw_for, sheared, [&](cairo_t* cr, const Affine& to_device) {
     painter::set_matrix(cr, to_device);
     painter::paint_content(cr, o, 1);
   });
 }
 
-Renderer::Entry* Renderer::layer_entry(const DisplayObject& o, const Affine& m, std::size_t& live_from) {
+Renderer::Entry* Renderer::layer_entry(const DisplayObject& o, const Affine& m, const Affine* ahead,
+                                       std::size_t& live_from) {
   // A turned object's own drawing and the children before the first one that
   // moved or changed lately are flattened into one texture at the scale they
   // show at, so that turning them (a wheel with its numbers) costs one quad and
@@ -1196,7 +1229,8 @@ Renderer::Entry* Renderer::layer_entry(const DisplayObject& o, const Affine& m, 
   const bool sheared = sheared_here(m, std::max(bounds->w, bounds->h));
   e.turning = !upright;
   const bool same = e.same_drawing(o, h.value(), fit_);
-  const bool zoom = same && zooming(e, m, std::max(bounds->w, bounds->h));
+  bool beyond = false;
+  const bool zoom = same && zooming(e, m, std::max(bounds->w, bounds->h), &beyond);
   if (same && (zoom || e.matches(o, h.value(), fit_, m, false)) && (e.source || target_ || !sheared))
     return e.texture ? &e : nullptr;
   e.version = h.value();
@@ -1209,7 +1243,8 @@ Renderer::Entry* Renderer::layer_entry(const DisplayObject& o, const Affine& m, 
     return nullptr;
   }
   ++stats_.layer_rasterisations;
-  return rasterise_in_units(e, *bounds, m, sheared, [&](cairo_t* cr, const Affine& to_device) {
+  const Affine& draw_for = beyond && !sheared ? zoom_target(m, ahead, std::max(bounds->w, bounds->h)) : m;
+  return rasterise_in_units(e, *bounds, draw_for, sheared, [&](cairo_t* cr, const Affine& to_device) {
     painter::set_matrix(cr, to_device);
     painter::paint_content(cr, o, 1);
     for (std::size_t i = 0; i < still; ++i) painter::paint_tree(cr, *children[i], to_device, 1);

@@ -149,10 +149,12 @@ class Renderer {
   SDL_Rect solid_box(const Entry& e, const Affine& to_window, const Op& op) const;
   void warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect& clip);
   bool blend_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect& clip);
-  void compose(const DisplayObject& o, const Affine& parent, double alpha);
-  Entry* content_entry(const DisplayObject& o, const Affine& m);
+  // `parent_ahead`: the parent's transform once the running scale tweens on
+  // its way up have ended, where that differs from `parent`.
+  void compose(const DisplayObject& o, const Affine& parent, const Affine* parent_ahead, double alpha);
+  Entry* content_entry(const DisplayObject& o, const Affine& m, const Affine* ahead);
   Entry* group_entry(const DisplayObject& o, const Affine& m);
-  Entry* layer_entry(const DisplayObject& o, const Affine& m, std::size_t& live_from);
+  Entry* layer_entry(const DisplayObject& o, const Affine& m, const Affine* ahead, std::size_t& live_from);
   // Rasterises `bounds` (object units) into `e` at the scale `m` shows it at.
   Entry* rasterise_in_units(Entry& e, const Rect& bounds, const Affine& m, bool sheared,
                             const std::function<void(cairo_t*, const Affine&)>& paint);
@@ -163,7 +165,12 @@ class Renderer {
   void draw_warped(Entry& e, const Affine& m, Uint8 alpha);
   void blit(Entry& e, SDL_Texture* texture, const SDL_FRect& dst, Uint8 alpha);
   bool sheared_here(const Affine& m, double extent) const;
-  bool zooming(Entry& e, const Affine& m, double extent);
+  // Whether `e` is shown resampled as it zooms; `beyond`, whether it zooms
+  // past the scales it may be shown at from its drawing.
+  bool zooming(Entry& e, const Affine& m, double extent, bool* beyond = nullptr);
+  // The transform to draw a zooming drawing for: where the zoom is going, if
+  // it is shown from there up to its end, else `m`.
+  const Affine& zoom_target(const Affine& m, const Affine* ahead, double extent) const;
   // Software textures are kept where their pixels can be read back.
   int texture_access() const { return smooth_ ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING; }
   void sweep();

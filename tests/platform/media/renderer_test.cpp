@@ -265,6 +265,33 @@ TEST_F(RasterCount, AZoomShowsItsDrawingResampledAndDrawsItCrispWhenItStops) {
   EXPECT_GE(stats().text_rasterisations, 5u);
 }
 
+TEST_F(RasterCount, AZoomByATweenPastItsDrawingIsDrawnOnceForWhereItEnds) {
+  // A view zooming in by a tween, over 30 frames to two and a half times its
+  // size: past the scales it may be shown at from its first drawing, its text
+  // is drawn for the zoom's end, shown resampled for the rest of it and one
+  // texel a pixel once it stops, with no drawing at the stop.
+  auto* view = t.stage.add<DisplayObject>("view");
+  view->set_position(200, 150);
+  auto* label = view->add<TextField>("label", "Spin 307");
+  label->set_size(120, 30);
+  label->set_font_size(20);
+  r.draw(t.stage);
+  const auto before = stats().text_rasterisations;
+  view->tween(1000, {.scale = 2.5});
+  for (int f = 0; f < 34; ++f) {
+    t.advance(33);
+    r.draw(t.stage);
+  }
+  ASSERT_FALSE(view->tweening());
+  EXPECT_EQ(stats().text_rasterisations - before, 1u) << "the label, once, for the zoom's end";
+  r.draw(t.stage);
+  EXPECT_FALSE(r.renderer().settling());
+  OffscreenRenderer fresh(r.width(), r.height());
+  fresh.draw(t.stage);
+  for (int y = 0; y < r.height(); ++y)
+    for (int x = 0; x < r.width(); ++x) ASSERT_EQ(r.pixel(x, y), fresh.pixel(x, y)) << x << "," << y;
+}
+
 TEST_F(RasterCount, AClipsFramesDrawAnewOnlyWhatTheirLooksRedraw) {
   // A blink by alpha and a pop-up by scale: the same drawing every frame.
   auto* blink = t.stage.add<Clip>("blink", 6);
