@@ -211,6 +211,8 @@ Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* target) : sdl_(sdl), given_ta
 Renderer::~Renderer() = default;
 
 void Renderer::forget() {
+  content_order_.clear();
+  last_content_order_.clear();
   content_.clear();
   groups_.clear();
   layers_.clear();
@@ -229,6 +231,8 @@ void Renderer::draw(const Stage& stage, int width, int height) {
   height_ = height;
   target_ = direct_target();
   ops_.clear();
+  std::swap(last_content_order_, content_order_);
+  content_order_.clear();
   compose(stage, fit_.transform(), nullptr, 1);
 
   std::vector<SDL_Rect>& rects = damaged_;
@@ -351,12 +355,18 @@ void Renderer::recompose(SDL_Rect r) {
       each(reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(s->pixels) + y * s->pitch) + in.x, y);
   };
   if (worth && u && u->key == key.value() && SDL_RectEquals(&u->area, &area)) {
-    // Copied back; what changed and all above it composed again.
+    // Copied back; what changed and all above it composed again. Where one
+    // of those covers the window opaquely (a turning wheel's inside), its
+    // pixels replace whatever lies there, so nothing is copied back beneath.
     SDL_RenderFlush(sdl_);
-    rows(r, [&](std::uint32_t* row, int y) {
-      std::memcpy(row, &u->pixels[static_cast<std::size_t>(y - u->area.y) * u->area.w + (r.x - u->area.x)],
-                  static_cast<std::size_t>(r.w) * 4);
-    });
+    std::vector<SDL_Rect>& pieces = copied_pieces_;
+    pieces.assign(1, r);
+    uncovered(first_changed, ops_.size(), pieces);
+    for (const SDL_Rect& p : pieces)
+      rows(p, [&](std::uint32_t* row, int y) {
+        std::memcpy(row, &u->pixels[static_cast<std::size_t>(y - u->area.y) * u->area.w + (p.x - u->area.x)],
+                    static_cast<std::size_t>(p.w) * 4);
+      });
     u->used = stats_.frames;
     u->split = first_changed;
     stats_.redrawn_pixels += r_area;
@@ -446,20 +456,33 @@ bool Renderer::damage(std::vector<SDL_Rect>& rects) {
   // What changed since the last frame: a quad that came, went, moved, turned,
   // faded or shows another drawing, at both its old and its new place; and a
   // quad that now lies above one it lay under.
+  // Each quad is looked for where the last frame's next one stood (frames
+  // mostly show the same quads in the same order); only when it is not there
+  // are the last frame's quads mapped.
   std::unordered_map<const Entry*, std::size_t> before;
-  before.reserve(shown_.size());
-  for (std::size_t i = 0; i < shown_.size(); ++i) before.emplace(shown_[i].e, i);
-  std::vector<char> seen(shown_.size(), 0);
-  std::size_t last = 0;
+  bool mapped = false;
+  std::vector<char>& seen = seen_;
+  seen.assign(shown_.size(), 0);
+  std::size_t last = 0, next = 0;
   bool any = false;
   for (Op& op : ops_) {
-    auto it = before.find(op.e);
-    if (it == before.end() || seen[it->second]) {
+    std::size_t i = shown_.size();
+    if (next < shown_.size() && shown_[next].e == op.e) {
+      i = next;
+    } else {
+      if (!mapped) {
+        before.reserve(shown_.size());
+        for (std::size_t k = 0; k < shown_.size(); ++k) before.emplace(shown_[k].e, k);
+        mapped = true;
+      }
+      if (auto it = before.find(op.e); it != before.end()) i = it->second;
+    }
+    if (i == shown_.size() || seen[i]) {
       rects.push_back(op.box);
       op.changed = true;
       continue;
     }
-    const std::size_t i = it->second;
+    next = i + 1;
     seen[i] = 1;
     const Shown& was = shown_[i];
     if (was.sig != op.sig || !SDL_RectEquals(&was.box, &op.box)) {
@@ -589,14 +612,43 @@ SDL_Rect Renderer::solid_box(const Entry& e, const Affine& m, const Op& op) cons
   return out;
 }
 
+namespace {
+
+// Cut into more pieces than this, the rest is drawn though hidden.
+constexpr std::size_t kMostPieces = 24;
+
+// `pieces` less `hide`.
+void cut_out(std::vector<SDL_Rect>& pieces, const SDL_Rect& hide) {
+  for (std::size_t p = pieces.size(); p-- > 0;) {
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&pieces[p], &hide, &cut)) continue;
+    const SDL_Rect a = pieces[p];
+    pieces[p] = pieces.back();
+    pieces.pop_back();
+    // Above, below, left and right of the hidden part.
+    const SDL_Rect parts[4] = {{a.x, a.y, a.w, cut.y - a.y},
+                               {a.x, cut.y + cut.h, a.w, a.y + a.h - cut.y - cut.h},
+                               {a.x, cut.y, cut.x - a.x, cut.h},
+                               {cut.x + cut.w, cut.y, a.x + a.w - cut.x - cut.w, cut.h}};
+    for (const SDL_Rect& q : parts)
+      if (q.w > 0 && q.h > 0) pieces.push_back(q);
+  }
+}
+
+}  // namespace
+
+void Renderer::uncovered(std::size_t from, std::size_t to, std::vector<SDL_Rect>& pieces) const {
+  if (!target_) return;
+  for (std::size_t i = from; i < to && !pieces.empty() && pieces.size() <= kMostPieces; ++i)
+    if (ops_[i].solid.w > 0) cut_out(pieces, ops_[i].solid);
+}
+
 void Renderer::draw_ops(std::size_t from, std::size_t to, const SDL_Rect& clip) {
   std::vector<std::size_t>& cover = covering_;
   cover.clear();
   if (target_)
     for (std::size_t i = from; i < to; ++i)
       if (ops_[i].solid.w > 0 && SDL_HasIntersection(&ops_[i].solid, &clip)) cover.push_back(i);
-  // Cut into more pieces than this, the rest is drawn though hidden.
-  constexpr std::size_t kMostPieces = 24;
   std::size_t next = 0;
   for (std::size_t i = from; i < to; ++i) {
     Op& op = ops_[i];
@@ -609,23 +661,8 @@ void Renderer::draw_ops(std::size_t from, std::size_t to, const SDL_Rect& clip) 
     }
     std::vector<SDL_Rect>& pieces = pieces_;
     pieces.assign(1, in);
-    for (std::size_t k = next; k < cover.size() && !pieces.empty() && pieces.size() <= kMostPieces; ++k) {
-      const SDL_Rect& hide = ops_[cover[k]].solid;
-      for (std::size_t p = pieces.size(); p-- > 0;) {
-        SDL_Rect cut;
-        if (!SDL_IntersectRect(&pieces[p], &hide, &cut)) continue;
-        const SDL_Rect a = pieces[p];
-        pieces[p] = pieces.back();
-        pieces.pop_back();
-        // Above, below, left and right of the hidden part.
-        const SDL_Rect parts[4] = {{a.x, a.y, a.w, cut.y - a.y},
-                                   {a.x, cut.y + cut.h, a.w, a.y + a.h - cut.y - cut.h},
-                                   {a.x, cut.y, cut.x - a.x, cut.h},
-                                   {cut.x + cut.w, cut.y, a.x + a.w - cut.x - cut.w, cut.h}};
-        for (const SDL_Rect& q : parts)
-          if (q.w > 0 && q.h > 0) pieces.push_back(q);
-      }
-    }
+    for (std::size_t k = next; k < cover.size() && !pieces.empty() && pieces.size() <= kMostPieces; ++k)
+      cut_out(pieces, ops_[cover[k]].solid);
     for (const SDL_Rect& q : pieces) draw_op(op, q);
   }
 }
@@ -1120,7 +1157,14 @@ Renderer::Entry* Renderer::rasterise_in_units(Entry& e, const Rect& bounds, cons
 }
 
 Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m, const Affine* ahead) {
-  auto& slot = content_[&o];
+  // The objects come in the order they came in the last frame, mostly: each
+  // one's cache slot is looked for there before it is looked up.
+  const std::size_t seq = content_order_.size();
+  std::unique_ptr<Entry>* at = seq < last_content_order_.size() && last_content_order_[seq].first == &o
+                                   ? last_content_order_[seq].second
+                                   : &content_[&o];
+  content_order_.emplace_back(&o, at);
+  auto& slot = *at;
   const auto bounds = o.content_bounds();
   const bool sheared = bounds && sheared_here(m, std::max(bounds->w, bounds->h));
   // A large drawing that reaches far outside the window (a backdrop's pattern)
@@ -1408,6 +1452,8 @@ void Renderer::sweep() {
     for (auto it = map->begin(); it != map->end();) {
       Entry& e = *it->second;
       if (stats_.frames - e.used > kKeepUnusedFrames || !e.ref.get()) {
+        // The slots this frame's objects came to go with it.
+        if (map == &content_) content_order_.clear();
         it = map->erase(it);
       } else {
         textures += (e.texture != nullptr) + (e.warped != nullptr);

@@ -146,6 +146,8 @@ class Renderer {
   // Ops [from, to) that touch `clip`, each left out where one above it in
   // that range covers it opaquely.
   void draw_ops(std::size_t from, std::size_t to, const SDL_Rect& clip);
+  // `pieces` less what the ops [from, to) surely cover opaquely.
+  void uncovered(std::size_t from, std::size_t to, std::vector<SDL_Rect>& pieces) const;
   SDL_Rect solid_box(const Entry& e, const Affine& to_window, const Op& op) const;
   void warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect& clip);
   bool blend_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect& clip);
@@ -190,6 +192,10 @@ class Renderer {
   // draw_ops' scratch: the covering ops, and the pieces of a clip left to draw.
   std::vector<std::size_t> covering_;
   std::vector<SDL_Rect> pieces_;
+  // damage's scratch: which of the last frame's quads this one shows again.
+  std::vector<char> seen_;
+  // recompose's scratch: the pieces of a kept underlay copied back.
+  std::vector<SDL_Rect> copied_pieces_;
   // warp_onto's rows of an upright zoom, mixed across once each.
   resampler::UprightRows upright_;
   bool smooth_ = true;  // the renderer filters textures
@@ -197,6 +203,9 @@ class Renderer {
   ScreenFit fit_;
   int width_ = 0, height_ = 0;
   std::unordered_map<const DisplayObject*, std::unique_ptr<Entry>> content_;
+  // The objects content_entry was asked for, in order, with their slots in
+  // content_: this frame's, and the last one's.
+  std::vector<std::pair<const DisplayObject*, std::unique_ptr<Entry>*>> content_order_, last_content_order_;
   std::unordered_map<const DisplayObject*, std::unique_ptr<Entry>> groups_;
   std::unordered_map<const DisplayObject*, std::unique_ptr<Entry>> layers_;
   Stats stats_;
