@@ -63,6 +63,68 @@ std::optional<Turn> as_turn(const Affine& m, double extent) {
 
 bool axis_aligned(const Affine& m) { return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9; }
 
+// For each pixel row from y0 that the convex polygon `hull` reaches into,
+// the columns [first, last) it touches in that row, and a pixel beside them
+// (room for the sampling's fixed-point steps); none where it reaches no row.
+void hull_rows(const std::vector<Point>& hull, int& y0, std::vector<std::pair<int, int>>& rows) {
+  rows.clear();
+  if (hull.size() < 3) return;
+  double top = 1e300, bottom = -1e300;
+  for (const Point& p : hull) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+  if (!(bottom - top < 1 << 16)) return;
+  y0 = static_cast<int>(std::floor(top));
+  const int n = static_cast<int>(std::floor(bottom)) - y0 + 1;
+  std::vector<double> left(static_cast<std::size_t>(n), 1e300), right(static_cast<std::size_t>(n), -1e300);
+  auto reach = [&](int row, double x) {
+    if (row < 0 || row >= n) return;
+    left[static_cast<std::size_t>(row)] = std::min(left[static_cast<std::size_t>(row)], x);
+    right[static_cast<std::size_t>(row)] = std::max(right[static_cast<std::size_t>(row)], x);
+  };
+  // A row's part of the polygon reaches out to its corners inside the row and
+  // to where its edges cross the row's top and bottom.
+  for (const Point& p : hull) reach(static_cast<int>(std::floor(p.y)) - y0, p.x);
+  for (std::size_t i = 0; i < hull.size(); ++i) {
+    const Point& a = hull[i];
+    const Point& b = hull[(i + 1) % hull.size()];
+    if (a.y == b.y) continue;
+    const double lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+    for (int y = static_cast<int>(std::ceil(lo)); y <= hi; ++y) {
+      const double x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+      reach(y - y0 - 1, x);
+      reach(y - y0, x);
+    }
+  }
+  rows.resize(static_cast<std::size_t>(n));
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    rows[r] = left[r] > right[r] ? std::pair{0, 0}
+                                 : std::pair{static_cast<int>(std::floor(left[r] - 0.5)) - 1,
+                                             static_cast<int>(std::ceil(right[r] - 0.5)) + 2};
+}
+
+// `points` replaced by their convex hull, anticlockwise (y down), by
+// Andrew's monotone chain.
+void convex_hull(std::vector<Point>& points) {
+  if (points.size() < 3) return;
+  std::sort(points.begin(), points.end(), [](const Point& a, const Point& b) {
+    return a.x < b.x || (a.x == b.x && a.y < b.y);
+  });
+  auto cross = [](const Point& o, const Point& a, const Point& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
+  std::vector<Point> hull(2 * points.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    while (k >= 2 && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+    hull[k++] = points[i];
+  }
+  for (std::size_t i = points.size() - 1, t = k + 1; i-- > 0;) {
+    while (k >= t && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+    hull[k++] = points[i];
+  }
+  hull.resize(k - 1);
+  points = std::move(hull);
+}
+
 double axis_x(const Affine& m) { return std::hypot(m.a, m.b); }
 double axis_y(const Affine& m) { return std::hypot(m.c, m.d); }
 
@@ -179,6 +241,11 @@ struct Renderer::Entry {
   std::vector<Band> bands;
   Affine shown_m{0, 0, 0, 0, 0, 0};
   Rect shown_box;
+  // For each window row from shown_y0, the columns [first, last) the convex
+  // hull of what those texels reach touches, with a pixel of room: a turned
+  // disc's rows are resampled only across the disc.
+  int shown_y0 = 0;
+  std::vector<std::pair<int, int>> shown_rows;
 
   ~Entry() {
     if (texture) SDL_DestroyTexture(texture);
@@ -528,6 +595,8 @@ void Renderer::record(Entry& e, const Affine& m, double alpha) {
       // the same, its square's does not).
       if (std::memcmp(&to_window, &e.shown_m, sizeof to_window) != 0) {
         double lx = 1e300, ly = 1e300, hx = -1e300, hy = -1e300;
+        std::vector<Point>& corners = hull_;
+        corners.clear();
         for (std::size_t b = 0; b < e.bands.size(); ++b) {
           const Entry::Band& band = e.bands[b];
           if (band.first >= band.last) continue;
@@ -539,8 +608,11 @@ void Renderer::record(Entry& e, const Affine& m, double alpha) {
           for (const Point c : {Point{left, top}, Point{right, top}, Point{left, bottom}, Point{right, bottom}}) {
             const Point q = to_window.apply(c);
             lx = std::min(lx, q.x), hx = std::max(hx, q.x), ly = std::min(ly, q.y), hy = std::max(hy, q.y);
+            corners.push_back(q);
           }
         }
+        convex_hull(corners);
+        hull_rows(corners, e.shown_y0, e.shown_rows);
         e.shown_box = hx < lx ? Rect{dev.x, dev.y, 0, 0} : Rect{lx, ly, hx - lx, hy - ly};
         e.shown_m = to_window;
       }
@@ -808,6 +880,9 @@ void Renderer::warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect&
   const std::int64_t du = std::llround(back.a * kOne), dv = std::llround(back.b * kOne);
   const std::int64_t lu = std::int64_t{pw - 1} << 16, lv = std::int64_t{ph - 1} << 16;
   upright_.forget();
+  // Turned, only the columns of each row that reach what the drawing shows.
+  const bool rows_shown =
+      dv != 0 && !e.shown_rows.empty() && std::memcmp(&to_window, &e.shown_m, sizeof to_window) == 0;
   for (int y = y0; y < y1; ++y) {
     // The texel coordinates at column 0 of the row, in the padded drawing
     // (texel centres at whole numbers).
@@ -817,6 +892,12 @@ void Renderer::warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect&
     std::int64_t lo = x0, hi = x1;
     span_inside(u0, du, lu, lo, hi);
     span_inside(v0, dv, lv, lo, hi);
+    if (rows_shown) {
+      const std::size_t r = static_cast<std::size_t>(y - e.shown_y0);
+      if (y < e.shown_y0 || r >= e.shown_rows.size()) continue;
+      lo = std::max<std::int64_t>(lo, e.shown_rows[r].first);
+      hi = std::min<std::int64_t>(hi, e.shown_rows[r].second);
+    }
     if (hi <= lo) continue;
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(s->pixels) + y * s->pitch);
     if (dv == 0) {

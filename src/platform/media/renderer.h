@@ -192,6 +192,8 @@ class Renderer {
   // draw_ops' scratch: the covering ops, and the pieces of a clip left to draw.
   std::vector<std::size_t> covering_;
   std::vector<SDL_Rect> pieces_;
+  // record's scratch: the corners of what a resampled drawing shows.
+  std::vector<Point> hull_;
   // damage's scratch: which of the last frame's quads this one shows again.
   std::vector<char> seen_;
   // recompose's scratch: the pieces of a kept underlay copied back.
