@@ -407,6 +407,45 @@ void sse2_faded(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32
   }
   scalar_faded(dst + k, src + k, n - k, alpha);
 }
+
+__attribute__((target("avx2"))) inline __m256i div255_8(__m256i x) {
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+// Four pixels of 16-bit lanes in each half faded over four others.
+__attribute__((target("avx2"))) inline __m256i faded_half8(__m256i sp, __m256i dp, __m256i fade, __m256i ff16,
+                                                           __m256i colour_lanes) {
+  // Each pixel's alpha in all four of its lanes, faded.
+  const __m256i sa = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sp, 0xff), 0xff);
+  const __m256i a = div255_8(_mm256_mullo_epi16(sa, fade));
+  const __m256i c = _mm256_or_si256(_mm256_and_si256(colour_lanes, div255_8(_mm256_mullo_epi16(sp, a))),
+                                    _mm256_andnot_si256(colour_lanes, a));
+  return _mm256_add_epi16(c, div255_8(_mm256_mullo_epi16(dp, _mm256_sub_epi16(ff16, a))));
+}
+
+// Eight pixels a step, as sse2_faded does four (every AVX2 unpack, shuffle
+// and pack here stays within its half, so the pixels come back in order).
+__attribute__((target("avx2"))) void avx2_faded(std::uint32_t* dst, const std::uint32_t* src, int n,
+                                                std::uint32_t alpha) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i fade = _mm256_set1_epi16(static_cast<short>(alpha));
+  const __m256i ff16 = _mm256_set1_epi16(255);
+  const __m256i colour_lanes =
+      _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
+  int k = 0;
+  const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  for (; k + 8 <= n; k += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + k));
+    // Eight clear texels leave the pixels as they are.
+    if (_mm256_testz_si256(s, alphas)) continue;
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + k));
+    const __m256i r = _mm256_packus_epi16(
+        faded_half8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), fade, ff16, colour_lanes),
+        faded_half8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), fade, ff16, colour_lanes));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + k), r);
+  }
+  sse2_faded(dst + k, src + k, n - k, alpha);
+}
 #endif
 
 }  // namespace
@@ -500,7 +539,7 @@ void UprightRows::compose_row(std::uint32_t* dst, int n, const std::uint32_t* sr
 void blend_row(Kernel k, std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t alpha) {
   if (n <= 0) return;
 #if defined(ORV_RESAMPLER_X86)
-  if (k == Kernel::avx2 && alpha >= 255) return avx2_blend(dst, src, n);
+  if (k == Kernel::avx2) return alpha >= 255 ? avx2_blend(dst, src, n) : avx2_faded(dst, src, n, alpha);
   if (k != Kernel::scalar) return alpha >= 255 ? sse2_blend(dst, src, n) : sse2_faded(dst, src, n, alpha);
 #endif
   (void)k;

@@ -68,8 +68,7 @@ class UprightRows {
 // alpha a = s_a * alpha / 255, each channel s * a / 255 + d * (255 - a) / 255
 // (the alpha channel a + d_a * (255 - a) / 255), every quotient rounded down.
 void blend_row(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t alpha = 255);
-// The same with a given kernel, which must be supported (a faded row takes
-// sse2's where avx2 is asked).
+// The same with a given kernel, which must be supported.
 void blend_row(Kernel k, std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t alpha = 255);
 
 }  // namespace orv::resampler
