@@ -246,6 +246,8 @@ struct Renderer::Entry {
   // disc's rows are resampled only across the disc.
   int shown_y0 = 0;
   std::vector<std::pair<int, int>> shown_rows;
+  // The convex hull of those texels' reach, in the padded drawing's texels.
+  std::vector<Point> band_hull;
 
   ~Entry() {
     if (texture) SDL_DestroyTexture(texture);
@@ -259,6 +261,7 @@ struct Renderer::Entry {
     padded.clear();
     padded.shrink_to_fit();
     bands.clear();
+    band_hull.clear();
     shown_m = Affine{0, 0, 0, 0, 0, 0};
   }
   // Whether this texture still shows `o` drawn with `m`.
@@ -595,8 +598,8 @@ void Renderer::record(Entry& e, const Affine& m, double alpha) {
       // the same, its square's does not).
       if (std::memcmp(&to_window, &e.shown_m, sizeof to_window) != 0) {
         double lx = 1e300, ly = 1e300, hx = -1e300, hy = -1e300;
-        std::vector<Point>& corners = hull_;
-        corners.clear();
+        // The hull is found once, among the texels; a transform keeps it one.
+        const bool hull_known = !e.band_hull.empty();
         for (std::size_t b = 0; b < e.bands.size(); ++b) {
           const Entry::Band& band = e.bands[b];
           if (band.first >= band.last) continue;
@@ -608,10 +611,13 @@ void Renderer::record(Entry& e, const Affine& m, double alpha) {
           for (const Point c : {Point{left, top}, Point{right, top}, Point{left, bottom}, Point{right, bottom}}) {
             const Point q = to_window.apply(c);
             lx = std::min(lx, q.x), hx = std::max(hx, q.x), ly = std::min(ly, q.y), hy = std::max(hy, q.y);
-            corners.push_back(q);
+            if (!hull_known) e.band_hull.push_back(c);
           }
         }
-        convex_hull(corners);
+        if (!hull_known) convex_hull(e.band_hull);
+        std::vector<Point>& corners = hull_;
+        corners.clear();
+        for (const Point& c : e.band_hull) corners.push_back(to_window.apply(c));
         hull_rows(corners, e.shown_y0, e.shown_rows);
         e.shown_box = hx < lx ? Rect{dev.x, dev.y, 0, 0} : Rect{lx, ly, hx - lx, hy - ly};
         e.shown_m = to_window;
@@ -839,6 +845,7 @@ void Renderer::warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect&
       SDL_UnlockTexture(e.texture);
     }
     e.bands.clear();
+    e.band_hull.clear();
     for (int y0 = 0; y0 < ph; y0 += kBandRows) {
       Entry::Band b{pw, 0};
       for (int y = y0; y < std::min(ph, y0 + kBandRows); ++y) {
