@@ -409,7 +409,7 @@ void Renderer::recompose(SDL_Rect r) {
   std::size_t first_changed = ops_.size(), beneath = 0;
   for (std::size_t i = 0; i < ops_.size(); ++i) {
     if (!touches(ops_[i], area)) continue;
-    if (ops_[i].changed) {
+    if (ops_[i].changed && i >= settled_below_) {
       first_changed = i;
       break;
     }
@@ -419,6 +419,14 @@ void Renderer::recompose(SDL_Rect r) {
     ++beneath;
   }
   const bool worth = beneath > 0 && first_changed < ops_.size() && r_area >= kUnderlayMinPixels;
+  if (worth && u && first_changed < u->split && settled_below_ == 0 && repair(*u, r)) {
+    // The kept pixels stand for the quads beneath its split again: what is
+    // above them is composed as on any other frame.
+    settled_below_ = u->split;
+    recompose(r);
+    settled_below_ = 0;
+    return;
+  }
   SDL_Surface* s = target_;
   auto rows = [&](const SDL_Rect& in, auto&& each) {
     for (int y = in.y; y < in.y + in.h; ++y)
@@ -460,17 +468,7 @@ void Renderer::recompose(SDL_Rect r) {
   };
   // What the quads [0, end) make of the kept area alone: the same as when it
   // was kept, if it is still good.
-  auto kept_key = [&](std::size_t end) {
-    Hash k;
-    k.add(std::uint64_t{background_});
-    for (std::size_t i = 0; i < end; ++i) {
-      if (!touches(ops_[i], u->area)) continue;
-      k.add(ops_[i].sig);
-      k.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(ops_[i].box.x)) << 32 |
-            static_cast<std::uint32_t>(ops_[i].box.y));
-    }
-    return k.value();
-  };
+  auto kept_key = [&](std::size_t end) { return key_of(u->area, end); };
   if (worth && u && u->split <= first_changed && kept_key(u->split) == u->key) {
     // The same quads beneath a rectangle that grew (a view zooming in), or
     // beneath more of them that are still now (the view has stopped
@@ -520,6 +518,54 @@ void Renderer::recompose(SDL_Rect r) {
     keep(*u);
   }
   draw_ops(i, ops_.size(), r);
+}
+
+std::uint64_t Renderer::key_of(const SDL_Rect& area, std::size_t end) const {
+  Hash k;
+  k.add(std::uint64_t{background_});
+  for (std::size_t i = 0; i < end; ++i) {
+    if (!SDL_HasIntersection(&ops_[i].box, &area)) continue;
+    k.add(ops_[i].sig);
+    k.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(ops_[i].box.x)) << 32 |
+          static_cast<std::uint32_t>(ops_[i].box.y));
+  }
+  return k.value();
+}
+
+bool Renderer::repair(Underlay& u, const SDL_Rect& r) {
+  // Quads beneath the kept ones' split changed where they stand (the round's
+  // clock under a zooming view): the kept pixels are composed again only
+  // where those were and are, not the whole area with everything above.
+  // Only when the quads beneath are the very same, in the same order, and
+  // what is repaired lies in `r`, which is then composed whole.
+  if (u.split > ops_.size() || ops_.size() != shown_.size()) return false;
+  std::vector<SDL_Rect> boxes;
+  for (std::size_t i = 0; i < u.split; ++i) {
+    if (ops_[i].e != shown_[i].e) return false;
+    if (!ops_[i].changed) continue;
+    for (const SDL_Rect& b : {shown_[i].box, ops_[i].box}) {
+      SDL_Rect in, within;
+      if (!SDL_IntersectRect(&b, &u.area, &in)) continue;
+      if (!SDL_IntersectRect(&in, &r, &within) || !SDL_RectEquals(&within, &in)) return false;
+      boxes.push_back(in);
+    }
+  }
+  constexpr std::size_t kMostRepairs = 8;
+  if (boxes.empty() || boxes.size() > kMostRepairs) return false;
+  merge(boxes);
+  SDL_Surface* s = target_;
+  for (const SDL_Rect& b : boxes) {
+    SDL_RenderSetClipRect(sdl_, &b);
+    SDL_RenderFillRect(sdl_, &b);
+    draw_ops(0, u.split, b);
+    SDL_RenderFlush(sdl_);
+    for (int y = b.y; y < b.y + b.h; ++y)
+      std::memcpy(&u.pixels[static_cast<std::size_t>(y - u.area.y) * u.area.w + (b.x - u.area.x)],
+                  reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(s->pixels) + y * s->pitch) + b.x,
+                  static_cast<std::size_t>(b.w) * 4);
+  }
+  u.key = key_of(u.area, u.split);
+  return true;
 }
 
 bool Renderer::damage(std::vector<SDL_Rect>& rects) {

@@ -133,6 +133,11 @@ class Renderer {
     std::vector<std::uint32_t> pixels;
   };
   void recompose(SDL_Rect r);
+  // What the quads [0, end) that touch `area` show there, as a key.
+  std::uint64_t key_of(const SDL_Rect& area, std::size_t end) const;
+  // Brings the kept pixels of `u` up to date where quads beneath its split
+  // changed in place, all within `r`; false (nothing done) where it cannot.
+  bool repair(Underlay& u, const SDL_Rect& r);
   struct Shown {
     const Entry* e;
     std::uint64_t sig;
@@ -188,6 +193,8 @@ class Renderer {
   std::vector<Op> ops_;
   std::vector<Shown> shown_;            // the last frame's quads
   std::vector<Underlay> underlays_;
+  // recompose's: the quads below it are as the kept pixels show them.
+  std::size_t settled_below_ = 0;
   std::vector<SDL_Rect> damaged_;
   // draw_ops' scratch: the covering ops, and the pieces of a clip left to draw.
   std::vector<std::size_t> covering_;

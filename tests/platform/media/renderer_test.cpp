@@ -413,6 +413,12 @@ TEST(RendererDamage, AViewZoomingInOverTheSameFeltShowsWhatAWholeRedrawShows) {
     cell->set_position(300 + (i % 4) * 150, 200 + (i / 4) * 120);
     cell->graphics().begin_fill(0x203040, 0.7).round_rect(0, 0, 130, 100, 12).end_fill();
   }
+  // Beneath the view, a clock whose text changes now and then, where the
+  // view comes to cover it: the kept pixels must follow it.
+  auto* clock = t.stage.add<TextField>("clock", "00:00");
+  clock->set_position(620, 250);
+  clock->set_size(126, 40);
+  clock->set_font_size(28);
   auto* view = t.stage.add<DisplayObject>("view");
   view->set_position(683, 384);
   view->graphics().begin_fill(0x8b5a2b, 0.9).rect(-150, -90, 300, 180).end_fill();
@@ -428,6 +434,7 @@ TEST(RendererDamage, AViewZoomingInOverTheSameFeltShowsWhatAWholeRedrawShows) {
   for (int f = 0; f < 36; ++f) {
     view->set_scale(0.6 + 0.04 * std::min(f, 23));
     wheel->set_rotation(f * 11);
+    if (f % 7 == 3) clock->set_text("00:0" + std::to_string(f / 7));
     kept.draw(t.stage);
     whole.renderer().invalidate();
     whole.draw(t.stage);
