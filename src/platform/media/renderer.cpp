@@ -63,6 +63,68 @@ std::optional<Turn> as_turn(const Affine& m, double extent) {
 
 bool axis_aligned(const Affine& m) { return std::abs(m.b) < 1e-9 && std::abs(m.c) < 1e-9; }
 
+// For each pixel row from y0 that the convex polygon `hull` reaches into,
+// the columns [first, last) it touches in that row, and a pixel beside them
+// (room for the sampling's fixed-point steps); none where it reaches no row.
+void hull_rows(const std::vector<Point>& hull, int& y0, std::vector<std::pair<int, int>>& rows) {
+  rows.clear();
+  if (hull.size() < 3) return;
+  double top = 1e300, bottom = -1e300;
+  for (const Point& p : hull) top = std::min(top, p.y), bottom = std::max(bottom, p.y);
+  if (!(bottom - top < 1 << 16)) return;
+  y0 = static_cast<int>(std::floor(top));
+  const int n = static_cast<int>(std::floor(bottom)) - y0 + 1;
+  std::vector<double> left(static_cast<std::size_t>(n), 1e300), right(static_cast<std::size_t>(n), -1e300);
+  auto reach = [&](int row, double x) {
+    if (row < 0 || row >= n) return;
+    left[static_cast<std::size_t>(row)] = std::min(left[static_cast<std::size_t>(row)], x);
+    right[static_cast<std::size_t>(row)] = std::max(right[static_cast<std::size_t>(row)], x);
+  };
+  // A row's part of the polygon reaches out to its corners inside the row and
+  // to where its edges cross the row's top and bottom.
+  for (const Point& p : hull) reach(static_cast<int>(std::floor(p.y)) - y0, p.x);
+  for (std::size_t i = 0; i < hull.size(); ++i) {
+    const Point& a = hull[i];
+    const Point& b = hull[(i + 1) % hull.size()];
+    if (a.y == b.y) continue;
+    const double lo = std::min(a.y, b.y), hi = std::max(a.y, b.y);
+    for (int y = static_cast<int>(std::ceil(lo)); y <= hi; ++y) {
+      const double x = a.x + (b.x - a.x) * (y - a.y) / (b.y - a.y);
+      reach(y - y0 - 1, x);
+      reach(y - y0, x);
+    }
+  }
+  rows.resize(static_cast<std::size_t>(n));
+  for (std::size_t r = 0; r < rows.size(); ++r)
+    rows[r] = left[r] > right[r] ? std::pair{0, 0}
+                                 : std::pair{static_cast<int>(std::floor(left[r] - 0.5)) - 1,
+                                             static_cast<int>(std::ceil(right[r] - 0.5)) + 2};
+}
+
+// `points` replaced by their convex hull, anticlockwise (y down), by
+// Andrew's monotone chain.
+void convex_hull(std::vector<Point>& points) {
+  if (points.size() < 3) return;
+  std::sort(points.begin(), points.end(), [](const Point& a, const Point& b) {
+    return a.x < b.x || (a.x == b.x && a.y < b.y);
+  });
+  auto cross = [](const Point& o, const Point& a, const Point& b) {
+    return (a.x - o.x) * (b.y - o.y) - (a.y - o.y) * (b.x - o.x);
+  };
+  std::vector<Point> hull(2 * points.size());
+  std::size_t k = 0;
+  for (std::size_t i = 0; i < points.size(); ++i) {
+    while (k >= 2 && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+    hull[k++] = points[i];
+  }
+  for (std::size_t i = points.size() - 1, t = k + 1; i-- > 0;) {
+    while (k >= t && cross(hull[k - 2], hull[k - 1], points[i]) <= 0) --k;
+    hull[k++] = points[i];
+  }
+  hull.resize(k - 1);
+  points = std::move(hull);
+}
+
 double axis_x(const Affine& m) { return std::hypot(m.a, m.b); }
 double axis_y(const Affine& m) { return std::hypot(m.c, m.d); }
 
@@ -179,6 +241,13 @@ struct Renderer::Entry {
   std::vector<Band> bands;
   Affine shown_m{0, 0, 0, 0, 0, 0};
   Rect shown_box;
+  // For each window row from shown_y0, the columns [first, last) the convex
+  // hull of what those texels reach touches, with a pixel of room: a turned
+  // disc's rows are resampled only across the disc.
+  int shown_y0 = 0;
+  std::vector<std::pair<int, int>> shown_rows;
+  // The convex hull of those texels' reach, in the padded drawing's texels.
+  std::vector<Point> band_hull;
 
   ~Entry() {
     if (texture) SDL_DestroyTexture(texture);
@@ -192,6 +261,7 @@ struct Renderer::Entry {
     padded.clear();
     padded.shrink_to_fit();
     bands.clear();
+    band_hull.clear();
     shown_m = Affine{0, 0, 0, 0, 0, 0};
   }
   // Whether this texture still shows `o` drawn with `m`.
@@ -211,6 +281,8 @@ Renderer::Renderer(SDL_Renderer* sdl, SDL_Surface* target) : sdl_(sdl), given_ta
 Renderer::~Renderer() = default;
 
 void Renderer::forget() {
+  content_order_.clear();
+  last_content_order_.clear();
   content_.clear();
   groups_.clear();
   layers_.clear();
@@ -229,7 +301,9 @@ void Renderer::draw(const Stage& stage, int width, int height) {
   height_ = height;
   target_ = direct_target();
   ops_.clear();
-  compose(stage, fit_.transform(), 1);
+  std::swap(last_content_order_, content_order_);
+  content_order_.clear();
+  compose(stage, fit_.transform(), nullptr, 1);
 
   std::vector<SDL_Rect>& rects = damaged_;
   rects.clear();
@@ -335,7 +409,7 @@ void Renderer::recompose(SDL_Rect r) {
   std::size_t first_changed = ops_.size(), beneath = 0;
   for (std::size_t i = 0; i < ops_.size(); ++i) {
     if (!touches(ops_[i], area)) continue;
-    if (ops_[i].changed) {
+    if (ops_[i].changed && i >= settled_below_) {
       first_changed = i;
       break;
     }
@@ -345,18 +419,32 @@ void Renderer::recompose(SDL_Rect r) {
     ++beneath;
   }
   const bool worth = beneath > 0 && first_changed < ops_.size() && r_area >= kUnderlayMinPixels;
+  if (worth && u && first_changed < u->split && settled_below_ == 0 && repair(*u, r)) {
+    // The kept pixels stand for the quads beneath its split again: what is
+    // above them is composed as on any other frame.
+    settled_below_ = u->split;
+    recompose(r);
+    settled_below_ = 0;
+    return;
+  }
   SDL_Surface* s = target_;
   auto rows = [&](const SDL_Rect& in, auto&& each) {
     for (int y = in.y; y < in.y + in.h; ++y)
       each(reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(s->pixels) + y * s->pitch) + in.x, y);
   };
   if (worth && u && u->key == key.value() && SDL_RectEquals(&u->area, &area)) {
-    // Copied back; what changed and all above it composed again.
+    // Copied back; what changed and all above it composed again. Where one
+    // of those covers the window opaquely (a turning wheel's inside), its
+    // pixels replace whatever lies there, so nothing is copied back beneath.
     SDL_RenderFlush(sdl_);
-    rows(r, [&](std::uint32_t* row, int y) {
-      std::memcpy(row, &u->pixels[static_cast<std::size_t>(y - u->area.y) * u->area.w + (r.x - u->area.x)],
-                  static_cast<std::size_t>(r.w) * 4);
-    });
+    std::vector<SDL_Rect>& pieces = copied_pieces_;
+    pieces.assign(1, r);
+    uncovered(first_changed, ops_.size(), pieces);
+    for (const SDL_Rect& p : pieces)
+      rows(p, [&](std::uint32_t* row, int y) {
+        std::memcpy(row, &u->pixels[static_cast<std::size_t>(y - u->area.y) * u->area.w + (p.x - u->area.x)],
+                    static_cast<std::size_t>(p.w) * 4);
+      });
     u->used = stats_.frames;
     u->split = first_changed;
     stats_.redrawn_pixels += r_area;
@@ -380,17 +468,7 @@ void Renderer::recompose(SDL_Rect r) {
   };
   // What the quads [0, end) make of the kept area alone: the same as when it
   // was kept, if it is still good.
-  auto kept_key = [&](std::size_t end) {
-    Hash k;
-    k.add(std::uint64_t{background_});
-    for (std::size_t i = 0; i < end; ++i) {
-      if (!touches(ops_[i], u->area)) continue;
-      k.add(ops_[i].sig);
-      k.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(ops_[i].box.x)) << 32 |
-            static_cast<std::uint32_t>(ops_[i].box.y));
-    }
-    return k.value();
-  };
+  auto kept_key = [&](std::size_t end) { return key_of(u->area, end); };
   if (worth && u && u->split <= first_changed && kept_key(u->split) == u->key) {
     // The same quads beneath a rectangle that grew (a view zooming in), or
     // beneath more of them that are still now (the view has stopped
@@ -442,24 +520,85 @@ void Renderer::recompose(SDL_Rect r) {
   draw_ops(i, ops_.size(), r);
 }
 
+std::uint64_t Renderer::key_of(const SDL_Rect& area, std::size_t end) const {
+  Hash k;
+  k.add(std::uint64_t{background_});
+  for (std::size_t i = 0; i < end; ++i) {
+    if (!SDL_HasIntersection(&ops_[i].box, &area)) continue;
+    k.add(ops_[i].sig);
+    k.add(static_cast<std::uint64_t>(static_cast<std::uint32_t>(ops_[i].box.x)) << 32 |
+          static_cast<std::uint32_t>(ops_[i].box.y));
+  }
+  return k.value();
+}
+
+bool Renderer::repair(Underlay& u, const SDL_Rect& r) {
+  // Quads beneath the kept ones' split changed where they stand (the round's
+  // clock under a zooming view): the kept pixels are composed again only
+  // where those were and are, not the whole area with everything above.
+  // Only when the quads beneath are the very same, in the same order, and
+  // what is repaired lies in `r`, which is then composed whole.
+  if (u.split > ops_.size() || ops_.size() != shown_.size()) return false;
+  std::vector<SDL_Rect> boxes;
+  for (std::size_t i = 0; i < u.split; ++i) {
+    if (ops_[i].e != shown_[i].e) return false;
+    if (!ops_[i].changed) continue;
+    for (const SDL_Rect& b : {shown_[i].box, ops_[i].box}) {
+      SDL_Rect in, within;
+      if (!SDL_IntersectRect(&b, &u.area, &in)) continue;
+      if (!SDL_IntersectRect(&in, &r, &within) || !SDL_RectEquals(&within, &in)) return false;
+      boxes.push_back(in);
+    }
+  }
+  constexpr std::size_t kMostRepairs = 8;
+  if (boxes.empty() || boxes.size() > kMostRepairs) return false;
+  merge(boxes);
+  SDL_Surface* s = target_;
+  for (const SDL_Rect& b : boxes) {
+    SDL_RenderSetClipRect(sdl_, &b);
+    SDL_RenderFillRect(sdl_, &b);
+    draw_ops(0, u.split, b);
+    SDL_RenderFlush(sdl_);
+    for (int y = b.y; y < b.y + b.h; ++y)
+      std::memcpy(&u.pixels[static_cast<std::size_t>(y - u.area.y) * u.area.w + (b.x - u.area.x)],
+                  reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(s->pixels) + y * s->pitch) + b.x,
+                  static_cast<std::size_t>(b.w) * 4);
+  }
+  u.key = key_of(u.area, u.split);
+  return true;
+}
+
 bool Renderer::damage(std::vector<SDL_Rect>& rects) {
   // What changed since the last frame: a quad that came, went, moved, turned,
   // faded or shows another drawing, at both its old and its new place; and a
   // quad that now lies above one it lay under.
+  // Each quad is looked for where the last frame's next one stood (frames
+  // mostly show the same quads in the same order); only when it is not there
+  // are the last frame's quads mapped.
   std::unordered_map<const Entry*, std::size_t> before;
-  before.reserve(shown_.size());
-  for (std::size_t i = 0; i < shown_.size(); ++i) before.emplace(shown_[i].e, i);
-  std::vector<char> seen(shown_.size(), 0);
-  std::size_t last = 0;
+  bool mapped = false;
+  std::vector<char>& seen = seen_;
+  seen.assign(shown_.size(), 0);
+  std::size_t last = 0, next = 0;
   bool any = false;
   for (Op& op : ops_) {
-    auto it = before.find(op.e);
-    if (it == before.end() || seen[it->second]) {
+    std::size_t i = shown_.size();
+    if (next < shown_.size() && shown_[next].e == op.e) {
+      i = next;
+    } else {
+      if (!mapped) {
+        before.reserve(shown_.size());
+        for (std::size_t k = 0; k < shown_.size(); ++k) before.emplace(shown_[k].e, k);
+        mapped = true;
+      }
+      if (auto it = before.find(op.e); it != before.end()) i = it->second;
+    }
+    if (i == shown_.size() || seen[i]) {
       rects.push_back(op.box);
       op.changed = true;
       continue;
     }
-    const std::size_t i = it->second;
+    next = i + 1;
     seen[i] = 1;
     const Shown& was = shown_[i];
     if (was.sig != op.sig || !SDL_RectEquals(&was.box, &op.box)) {
@@ -505,6 +644,8 @@ void Renderer::record(Entry& e, const Affine& m, double alpha) {
       // the same, its square's does not).
       if (std::memcmp(&to_window, &e.shown_m, sizeof to_window) != 0) {
         double lx = 1e300, ly = 1e300, hx = -1e300, hy = -1e300;
+        // The hull is found once, among the texels; a transform keeps it one.
+        const bool hull_known = !e.band_hull.empty();
         for (std::size_t b = 0; b < e.bands.size(); ++b) {
           const Entry::Band& band = e.bands[b];
           if (band.first >= band.last) continue;
@@ -516,8 +657,14 @@ void Renderer::record(Entry& e, const Affine& m, double alpha) {
           for (const Point c : {Point{left, top}, Point{right, top}, Point{left, bottom}, Point{right, bottom}}) {
             const Point q = to_window.apply(c);
             lx = std::min(lx, q.x), hx = std::max(hx, q.x), ly = std::min(ly, q.y), hy = std::max(hy, q.y);
+            if (!hull_known) e.band_hull.push_back(c);
           }
         }
+        if (!hull_known) convex_hull(e.band_hull);
+        std::vector<Point>& corners = hull_;
+        corners.clear();
+        for (const Point& c : e.band_hull) corners.push_back(to_window.apply(c));
+        hull_rows(corners, e.shown_y0, e.shown_rows);
         e.shown_box = hx < lx ? Rect{dev.x, dev.y, 0, 0} : Rect{lx, ly, hx - lx, hy - ly};
         e.shown_m = to_window;
       }
@@ -589,14 +736,43 @@ SDL_Rect Renderer::solid_box(const Entry& e, const Affine& m, const Op& op) cons
   return out;
 }
 
+namespace {
+
+// Cut into more pieces than this, the rest is drawn though hidden.
+constexpr std::size_t kMostPieces = 24;
+
+// `pieces` less `hide`.
+void cut_out(std::vector<SDL_Rect>& pieces, const SDL_Rect& hide) {
+  for (std::size_t p = pieces.size(); p-- > 0;) {
+    SDL_Rect cut;
+    if (!SDL_IntersectRect(&pieces[p], &hide, &cut)) continue;
+    const SDL_Rect a = pieces[p];
+    pieces[p] = pieces.back();
+    pieces.pop_back();
+    // Above, below, left and right of the hidden part.
+    const SDL_Rect parts[4] = {{a.x, a.y, a.w, cut.y - a.y},
+                               {a.x, cut.y + cut.h, a.w, a.y + a.h - cut.y - cut.h},
+                               {a.x, cut.y, cut.x - a.x, cut.h},
+                               {cut.x + cut.w, cut.y, a.x + a.w - cut.x - cut.w, cut.h}};
+    for (const SDL_Rect& q : parts)
+      if (q.w > 0 && q.h > 0) pieces.push_back(q);
+  }
+}
+
+}  // namespace
+
+void Renderer::uncovered(std::size_t from, std::size_t to, std::vector<SDL_Rect>& pieces) const {
+  if (!target_) return;
+  for (std::size_t i = from; i < to && !pieces.empty() && pieces.size() <= kMostPieces; ++i)
+    if (ops_[i].solid.w > 0) cut_out(pieces, ops_[i].solid);
+}
+
 void Renderer::draw_ops(std::size_t from, std::size_t to, const SDL_Rect& clip) {
   std::vector<std::size_t>& cover = covering_;
   cover.clear();
   if (target_)
     for (std::size_t i = from; i < to; ++i)
       if (ops_[i].solid.w > 0 && SDL_HasIntersection(&ops_[i].solid, &clip)) cover.push_back(i);
-  // Cut into more pieces than this, the rest is drawn though hidden.
-  constexpr std::size_t kMostPieces = 24;
   std::size_t next = 0;
   for (std::size_t i = from; i < to; ++i) {
     Op& op = ops_[i];
@@ -609,23 +785,8 @@ void Renderer::draw_ops(std::size_t from, std::size_t to, const SDL_Rect& clip) 
     }
     std::vector<SDL_Rect>& pieces = pieces_;
     pieces.assign(1, in);
-    for (std::size_t k = next; k < cover.size() && !pieces.empty() && pieces.size() <= kMostPieces; ++k) {
-      const SDL_Rect& hide = ops_[cover[k]].solid;
-      for (std::size_t p = pieces.size(); p-- > 0;) {
-        SDL_Rect cut;
-        if (!SDL_IntersectRect(&pieces[p], &hide, &cut)) continue;
-        const SDL_Rect a = pieces[p];
-        pieces[p] = pieces.back();
-        pieces.pop_back();
-        // Above, below, left and right of the hidden part.
-        const SDL_Rect parts[4] = {{a.x, a.y, a.w, cut.y - a.y},
-                                   {a.x, cut.y + cut.h, a.w, a.y + a.h - cut.y - cut.h},
-                                   {a.x, cut.y, cut.x - a.x, cut.h},
-                                   {cut.x + cut.w, cut.y, a.x + a.w - cut.x - cut.w, cut.h}};
-        for (const SDL_Rect& q : parts)
-          if (q.w > 0 && q.h > 0) pieces.push_back(q);
-      }
-    }
+    for (std::size_t k = next; k < cover.size() && !pieces.empty() && pieces.size() <= kMostPieces; ++k)
+      cut_out(pieces, ops_[cover[k]].solid);
     for (const SDL_Rect& q : pieces) draw_op(op, q);
   }
 }
@@ -730,6 +891,7 @@ void Renderer::warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect&
       SDL_UnlockTexture(e.texture);
     }
     e.bands.clear();
+    e.band_hull.clear();
     for (int y0 = 0; y0 < ph; y0 += kBandRows) {
       Entry::Band b{pw, 0};
       for (int y = y0; y < std::min(ph, y0 + kBandRows); ++y) {
@@ -770,6 +932,10 @@ void Renderer::warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect&
   constexpr double kOne = 65536;
   const std::int64_t du = std::llround(back.a * kOne), dv = std::llround(back.b * kOne);
   const std::int64_t lu = std::int64_t{pw - 1} << 16, lv = std::int64_t{ph - 1} << 16;
+  upright_.forget();
+  // Turned, only the columns of each row that reach what the drawing shows.
+  const bool rows_shown =
+      dv != 0 && !e.shown_rows.empty() && std::memcmp(&to_window, &e.shown_m, sizeof to_window) == 0;
   for (int y = y0; y < y1; ++y) {
     // The texel coordinates at column 0 of the row, in the padded drawing
     // (texel centres at whole numbers).
@@ -779,8 +945,21 @@ void Renderer::warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect&
     std::int64_t lo = x0, hi = x1;
     span_inside(u0, du, lu, lo, hi);
     span_inside(v0, dv, lv, lo, hi);
+    if (rows_shown) {
+      const std::size_t r = static_cast<std::size_t>(y - e.shown_y0);
+      if (y < e.shown_y0 || r >= e.shown_rows.size()) continue;
+      lo = std::max<std::int64_t>(lo, e.shown_rows[r].first);
+      hi = std::min<std::int64_t>(hi, e.shown_rows[r].second);
+    }
     if (hi <= lo) continue;
     auto* row = reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(s->pixels) + y * s->pitch);
+    if (dv == 0) {
+      // Upright (a zoom, no turn): the rows of the drawing are mixed across
+      // once for all the window rows that sample them.
+      upright_.compose_row(row + lo, static_cast<int>(hi - lo), src, pw, static_cast<std::int32_t>(u0 + du * lo),
+                           static_cast<std::int32_t>(v0), static_cast<std::int32_t>(du), alpha);
+      continue;
+    }
     resampler::compose_row(row + lo, static_cast<int>(hi - lo), src, pw, static_cast<std::int32_t>(u0 + du * lo),
                            static_cast<std::int32_t>(v0 + dv * lo), static_cast<std::int32_t>(du),
                            static_cast<std::int32_t>(dv), alpha);
@@ -788,24 +967,32 @@ void Renderer::warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect&
   if (SDL_MUSTLOCK(s)) SDL_UnlockSurface(s);
 }
 
-void Renderer::compose(const DisplayObject& o, const Affine& parent, double alpha) {
+void Renderer::compose(const DisplayObject& o, const Affine& parent, const Affine* parent_ahead, double alpha) {
   if (!o.visible() || o.is_mask()) return;
   const double a = alpha * o.alpha();
   if (a <= 0) return;
   const Affine m = parent * o.local_transform();
   if (std::abs(m.determinant()) < 1e-12) return;
+  // Where a scale tween on the way up (a view zooming in) will leave it.
+  std::optional<Affine> ahead;
+  if (parent_ahead) ahead = *parent_ahead * o.settled_transform();
+  else if (o.tweening()) {
+    const Affine settled = parent * o.settled_transform();
+    if (std::memcmp(&settled, &m, sizeof m) != 0) ahead = settled;
+  }
+  const Affine* to_come = ahead ? &*ahead : nullptr;
   if (o.mask()) {
     if (Entry* e = group_entry(o, m)) record(*e, m, a);
     return;
   }
   std::size_t live_from = 0;
-  if (Entry* layer = layer_entry(o, m, live_from)) {
+  if (Entry* layer = layer_entry(o, m, to_come, live_from)) {
     record(*layer, m, a);
   } else if (live_from == 0) {
-    if (Entry* e = content_entry(o, m)) record(*e, m, a);
+    if (Entry* e = content_entry(o, m, to_come)) record(*e, m, a);
   }
   const auto& children = o.children();
-  for (std::size_t i = live_from; i < children.size(); ++i) compose(*children[i], m, a);
+  for (std::size_t i = live_from; i < children.size(); ++i) compose(*children[i], m, to_come, a);
 }
 
 namespace {
@@ -1045,7 +1232,16 @@ bool Renderer::place_in_pixels(Entry& e, const Rect& local, const Affine& m) {
   return e.box.w > 0 && e.box.h > 0;
 }
 
-bool Renderer::zooming(Entry& e, const Affine& m, double extent) {
+namespace {
+
+bool within_drift(double drawn, double needed) {
+  const double r = needed / drawn;
+  return drawn > 0 && r <= kZoomDrift && r >= 1 / kZoomDrift;
+}
+
+}  // namespace
+
+bool Renderer::zooming(Entry& e, const Affine& m, double extent, bool* beyond) {
   double nx, ny;
   drawn_scale(m, extent, nx, ny);
   const bool moved = nx != e.seen_sx || ny != e.seen_sy;
@@ -1056,13 +1252,25 @@ bool Renderer::zooming(Entry& e, const Affine& m, double extent) {
   }
   // Resampled smoothly only where the renderer filters or the pixels are at hand.
   if (!moved || !was_moving || !(smooth_ || target_)) return false;
-  auto within = [](double drawn, double needed) {
-    const double r = needed / drawn;
-    return drawn > 0 && r <= kZoomDrift && r >= 1 / kZoomDrift;
-  };
-  if (!within(e.sx, nx) || !within(e.sy, ny)) return false;
+  if (!within_drift(e.sx, nx) || !within_drift(e.sy, ny)) {
+    if (beyond) *beyond = true;
+    return false;
+  }
   settling_ = true;
   return true;
+}
+
+const Affine& Renderer::zoom_target(const Affine& m, const Affine* ahead, double extent) const {
+  // Drawn for the scale the zoom ends at, the drawing is shown resampled for
+  // the rest of the zoom and one texel a pixel, crisp, once it stops: one
+  // drawing for the zoom's second half instead of one at each stretch and
+  // another when it stops. Only a zoom within the drift of its end, and
+  // neither end sheared.
+  if (!ahead) return m;
+  double nx, ny, ax, ay;
+  if (drawn_scale(m, extent, nx, ny) || drawn_scale(*ahead, extent, ax, ay)) return m;
+  if (!within_drift(ax, nx) || !within_drift(ay, ny)) return m;
+  return *ahead;
 }
 
 bool Renderer::sheared_here(const Affine& m, double extent) const {
@@ -1082,8 +1290,15 @@ Renderer::Entry* Renderer::rasterise_in_units(Entry& e, const Rect& bounds, cons
   return ok && e.texture ? &e : nullptr;
 }
 
-Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m) {
-  auto& slot = content_[&o];
+Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m, const Affine* ahead) {
+  // The objects come in the order they came in the last frame, mostly: each
+  // one's cache slot is looked for there before it is looked up.
+  const std::size_t seq = content_order_.size();
+  std::unique_ptr<Entry>* at = seq < last_content_order_.size() && last_content_order_[seq].first == &o
+                                   ? last_content_order_[seq].second
+                                   : &content_[&o];
+  content_order_.emplace_back(&o, at);
+  auto& slot = *at;
   const auto bounds = o.content_bounds();
   const bool sheared = bounds && sheared_here(m, std::max(bounds->w, bounds->h));
   // A large drawing that reaches far outside the window (a backdrop's pattern)
@@ -1102,7 +1317,8 @@ Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m
   };
   const std::uint64_t version = drawing_version(o);
   const bool same = slot && slot->same_drawing(o, version, fit_);
-  const bool zoom = same && bounds && zooming(*slot, m, std::max(bounds->w, bounds->h));
+  bool beyond = false;
+  const bool zoom = same && bounds && zooming(*slot, m, std::max(bounds->w, bounds->h), &beyond);
   if (same && (zoom || slot->matches(o, version, fit_, m, false)) && (slot->source || target_ || !sheared) &&
       covers(*slot)) {
     slot->used = stats_.frames;
@@ -1120,13 +1336,16 @@ Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m
   if (field) ++stats_.text_rasterisations;
   const Rect area = e.clipped ? *shown : *bounds;
   if (area.w <= 0 || area.h <= 0) return nullptr;
-  return rasterise_in_units(e, area, m, sheared, [&](cairo_t* cr, const Affine& to_device) {
+  const Affine& draw_for =
+      beyond && !e.clipped && !sheared ? zoom_target(m, ahead, std::max(bounds->w, bounds->h)) : m;
+  return rasterise_in_units(e, area, draw_for, sheared, [&](cairo_t* cr, const Affine& to_device) {
     painter::set_matrix(cr, to_device);
     painter::paint_content(cr, o, 1);
   });
 }
 
-Renderer::Entry* Renderer::layer_entry(const DisplayObject& o, const Affine& m, std::size_t& live_from) {
+Renderer::Entry* Renderer::layer_entry(const DisplayObject& o, const Affine& m, const Affine* ahead,
+                                       std::size_t& live_from) {
   // A turned object's own drawing and the children before the first one that
   // moved or changed lately are flattened into one texture at the scale they
   // show at, so that turning them (a wheel with its numbers) costs one quad and
@@ -1188,7 +1407,8 @@ Renderer::Entry* Renderer::layer_entry(const DisplayObject& o, const Affine& m, 
   const bool sheared = sheared_here(m, std::max(bounds->w, bounds->h));
   e.turning = !upright;
   const bool same = e.same_drawing(o, h.value(), fit_);
-  const bool zoom = same && zooming(e, m, std::max(bounds->w, bounds->h));
+  bool beyond = false;
+  const bool zoom = same && zooming(e, m, std::max(bounds->w, bounds->h), &beyond);
   if (same && (zoom || e.matches(o, h.value(), fit_, m, false)) && (e.source || target_ || !sheared))
     return e.texture ? &e : nullptr;
   e.version = h.value();
@@ -1201,7 +1421,8 @@ Renderer::Entry* Renderer::layer_entry(const DisplayObject& o, const Affine& m, 
     return nullptr;
   }
   ++stats_.layer_rasterisations;
-  return rasterise_in_units(e, *bounds, m, sheared, [&](cairo_t* cr, const Affine& to_device) {
+  const Affine& draw_for = beyond && !sheared ? zoom_target(m, ahead, std::max(bounds->w, bounds->h)) : m;
+  return rasterise_in_units(e, *bounds, draw_for, sheared, [&](cairo_t* cr, const Affine& to_device) {
     painter::set_matrix(cr, to_device);
     painter::paint_content(cr, o, 1);
     for (std::size_t i = 0; i < still; ++i) painter::paint_tree(cr, *children[i], to_device, 1);
@@ -1365,6 +1586,8 @@ void Renderer::sweep() {
     for (auto it = map->begin(); it != map->end();) {
       Entry& e = *it->second;
       if (stats_.frames - e.used > kKeepUnusedFrames || !e.ref.get()) {
+        // The slots this frame's objects came to go with it.
+        if (map == &content_) content_order_.clear();
         it = map->erase(it);
       } else {
         textures += (e.texture != nullptr) + (e.warped != nullptr);

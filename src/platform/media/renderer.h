@@ -56,6 +56,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "platform/media/resampler.h"
 #include "platform/scene/display_object.h"
 #include "platform/scene/fit_screen.h"
 #include "platform/scene/graphics.h"
@@ -132,6 +133,11 @@ class Renderer {
     std::vector<std::uint32_t> pixels;
   };
   void recompose(SDL_Rect r);
+  // What the quads [0, end) that touch `area` show there, as a key.
+  std::uint64_t key_of(const SDL_Rect& area, std::size_t end) const;
+  // Brings the kept pixels of `u` up to date where quads beneath its split
+  // changed in place, all within `r`; false (nothing done) where it cannot.
+  bool repair(Underlay& u, const SDL_Rect& r);
   struct Shown {
     const Entry* e;
     std::uint64_t sig;
@@ -145,13 +151,17 @@ class Renderer {
   // Ops [from, to) that touch `clip`, each left out where one above it in
   // that range covers it opaquely.
   void draw_ops(std::size_t from, std::size_t to, const SDL_Rect& clip);
+  // `pieces` less what the ops [from, to) surely cover opaquely.
+  void uncovered(std::size_t from, std::size_t to, std::vector<SDL_Rect>& pieces) const;
   SDL_Rect solid_box(const Entry& e, const Affine& to_window, const Op& op) const;
   void warp_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect& clip);
   bool blend_onto(Entry& e, const Affine& m, Uint8 alpha, const SDL_Rect& clip);
-  void compose(const DisplayObject& o, const Affine& parent, double alpha);
-  Entry* content_entry(const DisplayObject& o, const Affine& m);
+  // `parent_ahead`: the parent's transform once the running scale tweens on
+  // its way up have ended, where that differs from `parent`.
+  void compose(const DisplayObject& o, const Affine& parent, const Affine* parent_ahead, double alpha);
+  Entry* content_entry(const DisplayObject& o, const Affine& m, const Affine* ahead);
   Entry* group_entry(const DisplayObject& o, const Affine& m);
-  Entry* layer_entry(const DisplayObject& o, const Affine& m, std::size_t& live_from);
+  Entry* layer_entry(const DisplayObject& o, const Affine& m, const Affine* ahead, std::size_t& live_from);
   // Rasterises `bounds` (object units) into `e` at the scale `m` shows it at.
   Entry* rasterise_in_units(Entry& e, const Rect& bounds, const Affine& m, bool sheared,
                             const std::function<void(cairo_t*, const Affine&)>& paint);
@@ -162,7 +172,12 @@ class Renderer {
   void draw_warped(Entry& e, const Affine& m, Uint8 alpha);
   void blit(Entry& e, SDL_Texture* texture, const SDL_FRect& dst, Uint8 alpha);
   bool sheared_here(const Affine& m, double extent) const;
-  bool zooming(Entry& e, const Affine& m, double extent);
+  // Whether `e` is shown resampled as it zooms; `beyond`, whether it zooms
+  // past the scales it may be shown at from its drawing.
+  bool zooming(Entry& e, const Affine& m, double extent, bool* beyond = nullptr);
+  // The transform to draw a zooming drawing for: where the zoom is going, if
+  // it is shown from there up to its end, else `m`.
+  const Affine& zoom_target(const Affine& m, const Affine* ahead, double extent) const;
   // Software textures are kept where their pixels can be read back.
   int texture_access() const { return smooth_ ? SDL_TEXTUREACCESS_STATIC : SDL_TEXTUREACCESS_STREAMING; }
   void sweep();
@@ -178,15 +193,28 @@ class Renderer {
   std::vector<Op> ops_;
   std::vector<Shown> shown_;            // the last frame's quads
   std::vector<Underlay> underlays_;
+  // recompose's: the quads below it are as the kept pixels show them.
+  std::size_t settled_below_ = 0;
   std::vector<SDL_Rect> damaged_;
   // draw_ops' scratch: the covering ops, and the pieces of a clip left to draw.
   std::vector<std::size_t> covering_;
   std::vector<SDL_Rect> pieces_;
+  // record's scratch: the corners of what a resampled drawing shows.
+  std::vector<Point> hull_;
+  // damage's scratch: which of the last frame's quads this one shows again.
+  std::vector<char> seen_;
+  // recompose's scratch: the pieces of a kept underlay copied back.
+  std::vector<SDL_Rect> copied_pieces_;
+  // warp_onto's rows of an upright zoom, mixed across once each.
+  resampler::UprightRows upright_;
   bool smooth_ = true;  // the renderer filters textures
   Color background_ = 0x000000;
   ScreenFit fit_;
   int width_ = 0, height_ = 0;
   std::unordered_map<const DisplayObject*, std::unique_ptr<Entry>> content_;
+  // The objects content_entry was asked for, in order, with their slots in
+  // content_: this frame's, and the last one's.
+  std::vector<std::pair<const DisplayObject*, std::unique_ptr<Entry>*>> content_order_, last_content_order_;
   std::unordered_map<const DisplayObject*, std::unique_ptr<Entry>> groups_;
   std::unordered_map<const DisplayObject*, std::unique_ptr<Entry>> layers_;
   Stats stats_;

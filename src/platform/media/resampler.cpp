@@ -46,6 +46,23 @@ inline void scalar_span(std::uint32_t* dst, int n, const std::uint32_t* src, int
   }
 }
 
+// A drawing row mixed across at u + k * du, for k in [0, n).
+inline void scalar_across(std::uint32_t* out, int n, const std::uint32_t* row, std::int32_t u, std::int32_t du) {
+  for (int k = 0; k < n; ++k, u += du) {
+    const std::uint32_t* t = row + (u >> 16);
+    out[k] = mix(t[0], t[1], (static_cast<std::uint32_t>(u) >> 8) & 0xff);
+  }
+}
+
+// Two rows mixed across, mixed down by `fv` and composed over dst.
+inline void scalar_down(std::uint32_t* dst, int n, const std::uint32_t* top, const std::uint32_t* bottom,
+                        std::uint32_t fv, std::uint32_t alpha) {
+  for (int k = 0; k < n; ++k) {
+    if ((top[k] | bottom[k]) == 0) continue;
+    dst[k] = over(mix(top[k], bottom[k], fv), dst[k], alpha);
+  }
+}
+
 #if defined(ORV_RESAMPLER_X86)
 
 // Four pixels a step in SSE2, which every x86-64 has.
@@ -212,6 +229,52 @@ __attribute__((target("avx2"))) void avx2_span(std::uint32_t* dst, int n, const 
   sse2_span(dst + k, n - k, src, stride, uk, vk, du, dv, alpha);
 }
 
+__attribute__((target("avx2"))) void avx2_across(std::uint32_t* out, int n, const std::uint32_t* row, std::int32_t u,
+                                                 std::int32_t du) {
+  const __m256i steps = _mm256_set_epi32(7, 6, 5, 4, 3, 2, 1, 0);
+  const __m256i byte = _mm256_set1_epi32(0xff), whole = _mm256_set1_epi32(0x01000100);
+  __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(du)));
+  const __m256i du8 = _mm256_set1_epi32(8 * du);
+  alignas(32) std::int32_t at[8];
+  int k = 0;
+  for (; k + 8 <= n; k += 8, uu = _mm256_add_epi32(uu, du8)) {
+    _mm256_store_si256(reinterpret_cast<__m256i*>(at), _mm256_srai_epi32(uu, 16));
+    const __m256i a = pairs8(row, at, 0, 1, 4, 5), b = pairs8(row, at, 2, 3, 6, 7);
+    __m256i fu = _mm256_and_si256(_mm256_srli_epi32(uu, 8), byte);
+    fu = _mm256_or_si256(fu, _mm256_slli_epi32(fu, 16));
+    const __m256i gu = _mm256_sub_epi32(whole, fu);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(out + k), mix8(evens8(a, b), odds8(a, b), fu, gu));
+  }
+  scalar_across(out + k, n - k, row, u + static_cast<std::int32_t>(k) * du, du);
+}
+
+__attribute__((target("avx2"))) void avx2_down(std::uint32_t* dst, int n, const std::uint32_t* top,
+                                               const std::uint32_t* bottom, std::uint32_t fv, std::uint32_t alpha) {
+  const __m256i f = _mm256_set1_epi32(static_cast<int>(fv | fv << 16));
+  const __m256i g = _mm256_sub_epi32(_mm256_set1_epi32(0x01000100), f);
+  const __m256i ka = weight8(_mm256_set1_epi32(static_cast<int>(alpha)));
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  int k = 0;
+  for (; k + 8 <= n; k += 8) {
+    const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + k));
+    const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + k));
+    const __m256i any = _mm256_or_si256(t, b);
+    if (_mm256_testz_si256(any, any)) continue;
+    __m256i c = mix8(t, b, f, g);
+    auto* out = reinterpret_cast<__m256i*>(dst + k);
+    if (alpha != 255) {
+      c = times8(c, ka);
+    } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_or_si256(c, opaque), c)) == -1) {
+      _mm256_storeu_si256(out, c);
+      continue;
+    }
+    const __m256i d = _mm256_loadu_si256(out);
+    const __m256i inv = _mm256_sub_epi32(_mm256_set1_epi32(255), _mm256_srli_epi32(c, 24));
+    _mm256_storeu_si256(out, _mm256_add_epi32(c, times8(d, weight8(inv))));
+  }
+  scalar_down(dst + k, n - k, top + k, bottom + k, fv, alpha);
+}
+
 #endif
 
 inline std::uint32_t blend_one(std::uint32_t s, std::uint32_t d) {
@@ -344,6 +407,45 @@ void sse2_faded(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32
   }
   scalar_faded(dst + k, src + k, n - k, alpha);
 }
+
+__attribute__((target("avx2"))) inline __m256i div255_8(__m256i x) {
+  return _mm256_srli_epi16(_mm256_add_epi16(_mm256_add_epi16(x, _mm256_set1_epi16(1)), _mm256_srli_epi16(x, 8)), 8);
+}
+
+// Four pixels of 16-bit lanes in each half faded over four others.
+__attribute__((target("avx2"))) inline __m256i faded_half8(__m256i sp, __m256i dp, __m256i fade, __m256i ff16,
+                                                           __m256i colour_lanes) {
+  // Each pixel's alpha in all four of its lanes, faded.
+  const __m256i sa = _mm256_shufflehi_epi16(_mm256_shufflelo_epi16(sp, 0xff), 0xff);
+  const __m256i a = div255_8(_mm256_mullo_epi16(sa, fade));
+  const __m256i c = _mm256_or_si256(_mm256_and_si256(colour_lanes, div255_8(_mm256_mullo_epi16(sp, a))),
+                                    _mm256_andnot_si256(colour_lanes, a));
+  return _mm256_add_epi16(c, div255_8(_mm256_mullo_epi16(dp, _mm256_sub_epi16(ff16, a))));
+}
+
+// Eight pixels a step, as sse2_faded does four (every AVX2 unpack, shuffle
+// and pack here stays within its half, so the pixels come back in order).
+__attribute__((target("avx2"))) void avx2_faded(std::uint32_t* dst, const std::uint32_t* src, int n,
+                                                std::uint32_t alpha) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i fade = _mm256_set1_epi16(static_cast<short>(alpha));
+  const __m256i ff16 = _mm256_set1_epi16(255);
+  const __m256i colour_lanes =
+      _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
+  int k = 0;
+  const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  for (; k + 8 <= n; k += 8) {
+    const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + k));
+    // Eight clear texels leave the pixels as they are.
+    if (_mm256_testz_si256(s, alphas)) continue;
+    const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + k));
+    const __m256i r = _mm256_packus_epi16(
+        faded_half8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), fade, ff16, colour_lanes),
+        faded_half8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), fade, ff16, colour_lanes));
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + k), r);
+  }
+  sse2_faded(dst + k, src + k, n - k, alpha);
+}
 #endif
 
 }  // namespace
@@ -390,10 +492,54 @@ void compose_row(std::uint32_t* dst, int n, const std::uint32_t* src, int stride
   compose_row(best(), dst, n, src, stride, u, v, du, dv, alpha);
 }
 
+void UprightRows::forget() {
+  src_ = nullptr;
+  rows_[0] = rows_[1] = -1;
+}
+
+const std::uint32_t* UprightRows::mixed(int row) {
+  for (int i = 0; i < 2; ++i)
+    if (rows_[i] == row) {
+      older_ = 1 - i;
+      return px_[i].data();
+    }
+  const int i = older_;
+  older_ = 1 - i;
+  rows_[i] = row;
+  px_[i].resize(static_cast<std::size_t>(n_));
+  const std::uint32_t* from = src_ + static_cast<std::ptrdiff_t>(row) * stride_;
+#if defined(ORV_RESAMPLER_X86)
+  if (kernel_ == Kernel::avx2) {
+    avx2_across(px_[i].data(), n_, from, u_, du_);
+    return px_[i].data();
+  }
+#endif
+  scalar_across(px_[i].data(), n_, from, u_, du_);
+  return px_[i].data();
+}
+
+void UprightRows::compose_row(std::uint32_t* dst, int n, const std::uint32_t* src, int stride, std::int32_t u,
+                              std::int32_t v, std::int32_t du, std::uint32_t alpha) {
+  if (n <= 0 || alpha == 0) return;
+  if (src != src_ || stride != stride_ || n != n_ || u != u_ || du != du_) {
+    src_ = src, stride_ = stride, n_ = n, u_ = u, du_ = du;
+    rows_[0] = rows_[1] = -1;
+  }
+  const int row = v >> 16;
+  const std::uint32_t* top = mixed(row);
+  // Made or found after the top one, the bottom row never takes its place.
+  const std::uint32_t* bottom = mixed(row + 1);
+  const std::uint32_t fv = (static_cast<std::uint32_t>(v) >> 8) & 0xff;
+#if defined(ORV_RESAMPLER_X86)
+  if (kernel_ == Kernel::avx2) return avx2_down(dst, n, top, bottom, fv, alpha);
+#endif
+  scalar_down(dst, n, top, bottom, fv, alpha);
+}
+
 void blend_row(Kernel k, std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t alpha) {
   if (n <= 0) return;
 #if defined(ORV_RESAMPLER_X86)
-  if (k == Kernel::avx2 && alpha >= 255) return avx2_blend(dst, src, n);
+  if (k == Kernel::avx2) return alpha >= 255 ? avx2_blend(dst, src, n) : avx2_faded(dst, src, n, alpha);
   if (k != Kernel::scalar) return alpha >= 255 ? sse2_blend(dst, src, n) : sse2_faded(dst, src, n, alpha);
 #endif
   (void)k;

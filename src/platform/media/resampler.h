@@ -9,6 +9,7 @@
 // elsewhere.
 
 #include <cstdint>
+#include <vector>
 
 namespace orv::resampler {
 
@@ -30,6 +31,34 @@ void compose_row(std::uint32_t* dst, int n, const std::uint32_t* src, int stride
 void compose_row(Kernel k, std::uint32_t* dst, int n, const std::uint32_t* src, int stride, std::int32_t u,
                  std::int32_t v, std::int32_t du, std::int32_t dv, std::uint32_t alpha);
 
+// An upright zoom (a drawing scaled, not turned: each window row samples the
+// drawing between the same two of its rows) composed row after row. A drawing
+// row's mixes across are made once and serve every window row that samples
+// it, the rows before and after it included, so a window row costs one mix
+// down a pixel where compose_row mixes across twice. The pixels are those
+// compose_row gives with dv = 0. Eight pixels a step with AVX2, one at a time
+// elsewhere.
+class UprightRows {
+ public:
+  explicit UprightRows(Kernel k = best()) : kernel_(k) {}
+  // compose_row(dst, n, src, stride, u, v, du, 0, alpha). The rows mixed are
+  // kept for the next call while src, stride, u, du and n stay the same.
+  void compose_row(std::uint32_t* dst, int n, const std::uint32_t* src, int stride, std::int32_t u, std::int32_t v,
+                   std::int32_t du, std::uint32_t alpha);
+  // Drops the rows kept: the drawing at `src` may change.
+  void forget();
+
+ private:
+  const std::uint32_t* mixed(int row);
+  Kernel kernel_;
+  const std::uint32_t* src_ = nullptr;
+  int stride_ = 0, n_ = 0;
+  std::int32_t u_ = 0, du_ = 0;
+  int rows_[2] = {-1, -1};
+  std::vector<std::uint32_t> px_[2];
+  int older_ = 0;
+};
+
 // For k in [0, n): the straight-alpha pixel src[k] over dst[k], blended as
 // SDL's software renderer blends a texture copied one texel a pixel: each
 // channel s * a / 256 + d * (255 - a) / 256 rounded down (the alpha channel
@@ -39,8 +68,7 @@ void compose_row(Kernel k, std::uint32_t* dst, int n, const std::uint32_t* src, 
 // alpha a = s_a * alpha / 255, each channel s * a / 255 + d * (255 - a) / 255
 // (the alpha channel a + d_a * (255 - a) / 255), every quotient rounded down.
 void blend_row(std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t alpha = 255);
-// The same with a given kernel, which must be supported (a faded row takes
-// sse2's where avx2 is asked).
+// The same with a given kernel, which must be supported.
 void blend_row(Kernel k, std::uint32_t* dst, const std::uint32_t* src, int n, std::uint32_t alpha = 255);
 
 }  // namespace orv::resampler

@@ -242,6 +242,16 @@ Affine DisplayObject::local_transform() const {
   return Affine::compose(x_, y_, scale_x_ * d, scale_y_ * d, rotation_);
 }
 
+Affine DisplayObject::settled_transform() const {
+  double sx = scale_x_, sy = scale_y_;
+  for (const auto& t : tweens_) {
+    if (auto v = t->end_value(TweenProp::scale_x)) sx = *v;
+    if (auto v = t->end_value(TweenProp::scale_y)) sy = *v;
+  }
+  const double d = depth_scale();
+  return Affine::compose(x_, y_, sx * d, sy * d, rotation_);
+}
+
 Affine DisplayObject::global_transform() const {
   Affine m = local_transform();
   for (const DisplayObject* o = parent_; o; o = o->parent_) m = o->local_transform() * m;

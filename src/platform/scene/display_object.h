@@ -190,6 +190,9 @@ class DisplayObject {
   // --- coordinates -------------------------------------------------------
   // From this object's units to its parent's.
   Affine local_transform() const;
+  // The local transform as it will stand once its running scale tweens end
+  // (the renderer draws a zoom's drawing for where the zoom is going).
+  Affine settled_transform() const;
   // From this object's units to the stage's (to the root's when off the display).
   Affine global_transform() const;
   Point local_to_global(Point p) const { return global_transform().apply(p); }

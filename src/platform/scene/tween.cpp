@@ -80,6 +80,12 @@ bool Tween::moves(TweenProp p) const {
   return std::any_of(channels_.begin(), channels_.end(), [&](auto& c) { return c.prop == p; });
 }
 
+std::optional<double> Tween::end_value(TweenProp p) const {
+  for (const Channel& c : channels_)
+    if (c.prop == p) return c.to;
+  return std::nullopt;
+}
+
 bool Tween::release(TweenProp p) {
   channels_.erase(std::remove_if(channels_.begin(), channels_.end(), [&](auto& c) { return c.prop == p; }),
                   channels_.end());

@@ -61,6 +61,8 @@ class Tween {
   // Gives up a property (a newer tween moves it); false if nothing is left.
   bool release(TweenProp p);
   bool moves(TweenProp p) const;
+  // The value it brings `p` to, if it moves it.
+  std::optional<double> end_value(TweenProp p) const;
   bool moves_anything() const { return !channels_.empty(); }
   // Pins the start time; until then the tween starts at its first step.
   void start_at(Ms now) { start_ = now + delay_; }

@@ -265,6 +265,33 @@ TEST_F(RasterCount, AZoomShowsItsDrawingResampledAndDrawsItCrispWhenItStops) {
   EXPECT_GE(stats().text_rasterisations, 5u);
 }
 
+TEST_F(RasterCount, AZoomByATweenPastItsDrawingIsDrawnOnceForWhereItEnds) {
+  // A view zooming in by a tween, over 30 frames to two and a half times its
+  // size: past the scales it may be shown at from its first drawing, its text
+  // is drawn for the zoom's end, shown resampled for the rest of it and one
+  // texel a pixel once it stops, with no drawing at the stop.
+  auto* view = t.stage.add<DisplayObject>("view");
+  view->set_position(200, 150);
+  auto* label = view->add<TextField>("label", "Spin 307");
+  label->set_size(120, 30);
+  label->set_font_size(20);
+  r.draw(t.stage);
+  const auto before = stats().text_rasterisations;
+  view->tween(1000, {.scale = 2.5});
+  for (int f = 0; f < 34; ++f) {
+    t.advance(33);
+    r.draw(t.stage);
+  }
+  ASSERT_FALSE(view->tweening());
+  EXPECT_EQ(stats().text_rasterisations - before, 1u) << "the label, once, for the zoom's end";
+  r.draw(t.stage);
+  EXPECT_FALSE(r.renderer().settling());
+  OffscreenRenderer fresh(r.width(), r.height());
+  fresh.draw(t.stage);
+  for (int y = 0; y < r.height(); ++y)
+    for (int x = 0; x < r.width(); ++x) ASSERT_EQ(r.pixel(x, y), fresh.pixel(x, y)) << x << "," << y;
+}
+
 TEST_F(RasterCount, AClipsFramesDrawAnewOnlyWhatTheirLooksRedraw) {
   // A blink by alpha and a pop-up by scale: the same drawing every frame.
   auto* blink = t.stage.add<Clip>("blink", 6);
@@ -386,6 +413,12 @@ TEST(RendererDamage, AViewZoomingInOverTheSameFeltShowsWhatAWholeRedrawShows) {
     cell->set_position(300 + (i % 4) * 150, 200 + (i / 4) * 120);
     cell->graphics().begin_fill(0x203040, 0.7).round_rect(0, 0, 130, 100, 12).end_fill();
   }
+  // Beneath the view, a clock whose text changes now and then, where the
+  // view comes to cover it: the kept pixels must follow it.
+  auto* clock = t.stage.add<TextField>("clock", "00:00");
+  clock->set_position(620, 250);
+  clock->set_size(126, 40);
+  clock->set_font_size(28);
   auto* view = t.stage.add<DisplayObject>("view");
   view->set_position(683, 384);
   view->graphics().begin_fill(0x8b5a2b, 0.9).rect(-150, -90, 300, 180).end_fill();
@@ -401,6 +434,7 @@ TEST(RendererDamage, AViewZoomingInOverTheSameFeltShowsWhatAWholeRedrawShows) {
   for (int f = 0; f < 36; ++f) {
     view->set_scale(0.6 + 0.04 * std::min(f, 23));
     wheel->set_rotation(f * 11);
+    if (f % 7 == 3) clock->set_text("00:0" + std::to_string(f / 7));
     kept.draw(t.stage);
     whole.renderer().invalidate();
     whole.draw(t.stage);

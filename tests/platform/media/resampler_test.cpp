@@ -76,6 +76,44 @@ TEST(Resampler, EveryKernelComposesWhatTheScalarOneDoesWhereverARowIsCut) {
   }
 }
 
+TEST(Resampler, AnUprightZoomRowByRowComposesWhatEachRowAloneDoes) {
+  struct Zoom {
+    const char* what;
+    double du, dv_row;  // texels a pixel across, and from one window row to the next
+    std::uint32_t alpha;
+  };
+  const Zoom zooms[] = {
+      {"zoomed in", 0.62, 0.62, 255},
+      {"zoomed out", 1.45, 1.3, 255},
+      {"one row of texels for many window rows", 0.9, 0.05, 255},
+      {"flipped, faded", -0.7, -0.8, 140},
+  };
+  constexpr int kW = 96, kH = 80, kRows = 40, kN = 61;
+  std::mt19937 rng(11);
+  const std::vector<std::uint32_t> src = drawing(kW, kH, rng);
+  std::vector<std::uint32_t> under(static_cast<std::size_t>(kN) * kRows);
+  for (auto& p : under) p = 0xff000000u | (rng() & 0xffffffu);
+  for (const Zoom& z : zooms) {
+    SCOPED_TRACE(z.what);
+    const auto du = static_cast<std::int32_t>(z.du * 65536), dv = static_cast<std::int32_t>(z.dv_row * 65536);
+    const std::int32_t u = (z.du < 0 ? kW - 2 : 0) * 65536 + 40000, v0 = (z.dv_row < 0 ? kH - 2 : 0) * 65536 + 3000;
+    std::vector<std::uint32_t> want = under;
+    for (int y = 0; y < kRows; ++y)
+      compose_row(Kernel::scalar, &want[static_cast<std::size_t>(y) * kN], kN, src.data(), kW, u, v0 + y * dv, du, 0,
+                  z.alpha);
+    EXPECT_NE(want, under);
+    for (Kernel k : {Kernel::scalar, Kernel::sse2, Kernel::avx2}) {
+      if (!supported(k)) continue;
+      SCOPED_TRACE(static_cast<int>(k));
+      UprightRows rows(k);
+      std::vector<std::uint32_t> got = under;
+      for (int y = 0; y < kRows; ++y)
+        rows.compose_row(&got[static_cast<std::size_t>(y) * kN], kN, src.data(), kW, u, v0 + y * dv, du, z.alpha);
+      EXPECT_EQ(got, want);
+    }
+  }
+}
+
 TEST(Resampler, AnOpaqueTexelOneToOneIsCopiedAndAClearOneLeavesThePixel) {
   // Texel centres on whole numbers: at a fraction of 0 only the first texel counts.
   const std::vector<std::uint32_t> src = {0, 0, 0, 0, 0xff112233u, 0, 0, 0, 0};
