@@ -181,6 +181,23 @@ __attribute__((target("avx2"))) inline __m256i odds8(__m256i a, __m256i b) {
   return _mm256_castps_si256(_mm256_shuffle_ps(_mm256_castsi256_ps(a), _mm256_castsi256_ps(b), _MM_SHUFFLE(3, 1, 3, 1)));
 }
 
+// Puts eight mixed pixels over what `dst` holds: faded by `alpha` (its
+// weight `ka`), or, when all eight are opaque and unfaded, in its place.
+__attribute__((target("avx2"))) inline void put8(std::uint32_t* dst, __m256i c, std::uint32_t alpha, __m256i ka) {
+  auto* out = reinterpret_cast<__m256i*>(dst);
+  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
+  if (alpha != 255) {
+    c = times8(c, ka);
+  } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_or_si256(c, opaque), c)) == -1) {
+    // All eight opaque (the inside of a drawing): they replace what lies beneath.
+    _mm256_storeu_si256(out, c);
+    return;
+  }
+  const __m256i d = _mm256_loadu_si256(out);
+  const __m256i inv = _mm256_sub_epi32(_mm256_set1_epi32(255), _mm256_srli_epi32(c, 24));
+  _mm256_storeu_si256(out, _mm256_add_epi32(c, times8(d, weight8(inv))));
+}
+
 __attribute__((target("avx2"))) void avx2_span(std::uint32_t* dst, int n, const std::uint32_t* src, int stride,
                                                std::int32_t u, std::int32_t v, std::int32_t du, std::int32_t dv,
                                                std::uint32_t alpha) {
@@ -188,7 +205,6 @@ __attribute__((target("avx2"))) void avx2_span(std::uint32_t* dst, int n, const 
   const __m256i byte = _mm256_set1_epi32(0xff), whole = _mm256_set1_epi32(0x01000100);
   const __m256i ka = weight8(_mm256_set1_epi32(static_cast<int>(alpha)));
   const __m256i vstride = _mm256_set1_epi32(stride);
-  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
   __m256i uu = _mm256_add_epi32(_mm256_set1_epi32(u), _mm256_mullo_epi32(steps, _mm256_set1_epi32(du)));
   __m256i vv = _mm256_add_epi32(_mm256_set1_epi32(v), _mm256_mullo_epi32(steps, _mm256_set1_epi32(dv)));
   const __m256i du8 = _mm256_set1_epi32(8 * du), dv8 = _mm256_set1_epi32(8 * dv);
@@ -212,18 +228,7 @@ __attribute__((target("avx2"))) void avx2_span(std::uint32_t* dst, int n, const 
     fu = _mm256_or_si256(fu, _mm256_slli_epi32(fu, 16));
     fv = _mm256_or_si256(fv, _mm256_slli_epi32(fv, 16));
     const __m256i gu = _mm256_sub_epi32(whole, fu), gv = _mm256_sub_epi32(whole, fv);
-    __m256i c = mix8(mix8(p00, p01, fu, gu), mix8(p10, p11, fu, gu), fv, gv);
-    auto* out = reinterpret_cast<__m256i*>(dst + k);
-    if (alpha != 255) {
-      c = times8(c, ka);
-    } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_or_si256(c, opaque), c)) == -1) {
-      // All eight opaque (the inside of a drawing): they replace what lies beneath.
-      _mm256_storeu_si256(out, c);
-      continue;
-    }
-    const __m256i d = _mm256_loadu_si256(out);
-    const __m256i inv = _mm256_sub_epi32(_mm256_set1_epi32(255), _mm256_srli_epi32(c, 24));
-    _mm256_storeu_si256(out, _mm256_add_epi32(c, times8(d, weight8(inv))));
+    put8(dst + k, mix8(mix8(p00, p01, fu, gu), mix8(p10, p11, fu, gu), fv, gv), alpha, ka);
   }
   const std::int32_t uk = u + static_cast<std::int32_t>(k) * du, vk = v + static_cast<std::int32_t>(k) * dv;
   sse2_span(dst + k, n - k, src, stride, uk, vk, du, dv, alpha);
@@ -253,24 +258,13 @@ __attribute__((target("avx2"))) void avx2_down(std::uint32_t* dst, int n, const 
   const __m256i f = _mm256_set1_epi32(static_cast<int>(fv | fv << 16));
   const __m256i g = _mm256_sub_epi32(_mm256_set1_epi32(0x01000100), f);
   const __m256i ka = weight8(_mm256_set1_epi32(static_cast<int>(alpha)));
-  const __m256i opaque = _mm256_set1_epi32(static_cast<int>(0xff000000u));
   int k = 0;
   for (; k + 8 <= n; k += 8) {
     const __m256i t = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(top + k));
     const __m256i b = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(bottom + k));
     const __m256i any = _mm256_or_si256(t, b);
     if (_mm256_testz_si256(any, any)) continue;
-    __m256i c = mix8(t, b, f, g);
-    auto* out = reinterpret_cast<__m256i*>(dst + k);
-    if (alpha != 255) {
-      c = times8(c, ka);
-    } else if (_mm256_movemask_epi8(_mm256_cmpeq_epi32(_mm256_or_si256(c, opaque), c)) == -1) {
-      _mm256_storeu_si256(out, c);
-      continue;
-    }
-    const __m256i d = _mm256_loadu_si256(out);
-    const __m256i inv = _mm256_sub_epi32(_mm256_set1_epi32(255), _mm256_srli_epi32(c, 24));
-    _mm256_storeu_si256(out, _mm256_add_epi32(c, times8(d, weight8(inv))));
+    put8(dst + k, mix8(t, b, f, g), alpha, ka);
   }
   scalar_down(dst + k, n - k, top + k, bottom + k, fv, alpha);
 }
