@@ -74,6 +74,7 @@
 #include "tests/support/recording_socket.h"
 #include "tests/support/recording_system.h"
 #include "tests/support/step_not_taken.h"
+#include "tests/support/table_messages.h"
 #include "bench/support/scenario.h"
 
 extern char** environ;
@@ -437,16 +438,7 @@ void play_rounds(test::ClientFixture& c) {
 
   // Triple chance: a stake on a single, the 120-second round, the three wheels.
   c.press("triplechance_icon");
-  c.http.last("/api/start").respond_json(json::object{{"status", true},
-                                                      {"credit", 100000},
-                                                      {"tripple_total_bet", 0},
-                                                      {"game_play", 7},
-                                                      {"tripple_won_amount", 0},
-                                                      {"tripple_win_position", 0},
-                                                      {"tripple_history_singles", json::array{}},
-                                                      {"tripple_history_doubles", json::array{}},
-                                                      {"tripple_history_tripples", json::array{}},
-                                                      {"tripple_time", 0}});
+  c.http.last("/api/start").respond_json(test::triple_chance_start_answer({{"credit", 100000}}));
   on_screen("triple chance", 10);
   c.click("tripple_fun_coin_10");
   c.click("single_base/single_5");
@@ -503,15 +495,7 @@ void play_rounds(test::ClientFixture& c) {
   c.press("andarbahar_icon");
   auto& ab = c.sockets.last(c.settings.andar_bahar_port);
   ab.connect_ok();
-  ab.receive_json(json::object{{"messsage", "initial_start"},
-                               {"andar_bahar_history", json::array{53, 53, 12, 40, 7}},
-                               {"andar_bahar_timeleft", 20},
-                               {"andar_bahar_play_id", 100},
-                               {"game_balance", 100000},
-                               {"andar_bahar_take", 0},
-                               {"total_bet", 0},
-                               {"andar_bahar_bets", json::array(24, json::value(0))},
-                               {"winning_position", 7}});
+  ab.receive_json(test::andar_bahar_initial_start({{"andar_bahar_timeleft", 20}, {"game_balance", 100000}}));
   on_screen("andar bahar", 18);
   c.press("andar_bahar_coin_10");
   c.press("andar_bahar_card7");

@@ -49,6 +49,7 @@
 #include "platform/media/window.h"
 #include "platform/scene/clip.h"
 #include "tests/support/client_fixture.h"
+#include "tests/support/table_messages.h"
 
 namespace {
 
@@ -299,10 +300,7 @@ void fun_target(Play& p) {
 void triple_chance(Play& p) {
   auto& c = *p.c;
   c.press("triplechance_icon");
-  c.http.last("/api/start").respond_json(json::object{
-      {"status", true}, {"credit", 1000}, {"tripple_total_bet", 0}, {"game_play", 7}, {"tripple_won_amount", 0},
-      {"tripple_win_position", 0}, {"tripple_history_singles", json::array{}}, {"tripple_history_doubles", json::array{}},
-      {"tripple_history_tripples", json::array{}}, {"tripple_time", 0}});
+  c.http.last("/api/start").respond_json(test::triple_chance_start_answer());
   expect(p.screen() == 10, "triple chance: no screen 10");
   p.advance(1000);
   p.measure("idle", [&] { return p.screen() == 10; }, false);
@@ -396,15 +394,7 @@ void andar_bahar(Play& p) {
   c.press("andarbahar_icon");
   auto& table = c.sockets.last(3059);
   table.connect_ok();
-  table.receive_json(json::object{{"messsage", "initial_start"},
-                                  {"andar_bahar_history", json::array{53, 53, 12, 40, 7}},
-                                  {"andar_bahar_timeleft", 30},
-                                  {"andar_bahar_play_id", 100},
-                                  {"game_balance", 100000},
-                                  {"andar_bahar_take", 0},
-                                  {"total_bet", 0},
-                                  {"andar_bahar_bets", json::array(24, json::value(0))},
-                                  {"winning_position", 7}});
+  table.receive_json(test::andar_bahar_initial_start({{"game_balance", 100000}}));
   expect(p.screen() == 18, "andar bahar: no screen 18");
   p.advance(1000);
   p.measure("idle", [&] { return p.screen() == 18; }, false);

@@ -13,6 +13,7 @@
 #include "games/fun_wheels/triple_chance.h"
 #include "platform/scene/clip.h"
 #include "tests/support/client_fixture.h"
+#include "tests/support/table_messages.h"
 
 namespace orv::test {
 
@@ -33,18 +34,7 @@ class TripleChanceFixture : public ::testing::Test {
 
   // A good start answer: a fresh round of 120 seconds, 1000 points, no stakes.
   static json::object start_answer(json::object overrides = {}) {
-    json::object a{{"status", true},
-                   {"credit", 1000},
-                   {"tripple_total_bet", 0},
-                   {"game_play", 7},
-                   {"tripple_won_amount", 0},
-                   {"tripple_win_position", 0},
-                   {"tripple_history_singles", json::array{}},
-                   {"tripple_history_doubles", json::array{}},
-                   {"tripple_history_tripples", json::array{}},
-                   {"tripple_time", 0}};
-    for (auto& [k, v] : overrides) a[k] = v;
-    return a;
+    return triple_chance_start_answer(std::move(overrides));
   }
 
   void launch() { c.press("triplechance_icon"); }

@@ -14,6 +14,7 @@
 #include "games/live_tables/andar_bahar_board.h"
 #include "platform/scene/clip.h"
 #include "tests/support/client_fixture.h"
+#include "tests/support/table_messages.h"
 
 namespace orv::test {
 
@@ -36,17 +37,7 @@ class AndarBaharFixture : public ::testing::Test {
 
   // The table's state: a fresh join with `left` seconds left and 1000 points.
   static json::object initial_start(json::object overrides = {}) {
-    json::object a{{"messsage", "initial_start"},
-                   {"andar_bahar_history", json::array{53, 53, 12, 40, 7}},
-                   {"andar_bahar_timeleft", 30},
-                   {"andar_bahar_play_id", 100},
-                   {"game_balance", 1000},
-                   {"andar_bahar_take", 0},
-                   {"total_bet", 0},
-                   {"andar_bahar_bets", json::array(24, json::value(0))},
-                   {"winning_position", 7}};
-    for (auto& [k, v] : overrides) a[k] = v;
-    return a;
+    return andar_bahar_initial_start(std::move(overrides));
   }
 
   // Presses the icon and connects the table's socket (the join goes out).
