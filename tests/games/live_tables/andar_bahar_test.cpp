@@ -145,11 +145,13 @@ TEST_F(AndarBaharClock, ResetTimeCorrectsTheRoundsAfterTheCurrentOneWithinItsBou
     send_result(1, "andar", {1});
     to_left(0);
     seconds(1);
-    char first[8];
+    char first[16];
     std::snprintf(first, sizeof first, "0:%02d", k.next_round - 1);
     EXPECT_EQ(c.text("andar_bahar_timer_text"), first);
     // Past 45 seconds the clock's ring and sound wait.
-    if (k.next_round > 45) EXPECT_EQ(frame("ab_timer"), 45);
+    if (k.next_round > 45) {
+      EXPECT_EQ(frame("ab_timer"), 45);
+    }
     c.click("ab_close_btn");
     ASSERT_EQ(c.screen(), 2);
   }
