@@ -43,6 +43,26 @@ struct Size {
   int w, h;
 };
 
+// The window-wide felt the damage tests compose everything over.
+void add_felt(Stage& stage) {
+  stage.add<DisplayObject>("felt")
+      ->graphics()
+      .begin_linear_gradient({0, 0}, {1366, 768}, {{0x0f5132, 1, 0}, {0x041c10, 1, 1}})
+      .rect(0, 0, 1366, 768)
+      .end_fill();
+}
+
+// Two 1366 x 768 frames show the same colours at every pixel.
+::testing::AssertionResult same_picture(const OffscreenRenderer& a, const OffscreenRenderer& b) {
+  int differ = 0, fx = -1, fy = -1;
+  for (int y = 0; y < 768; ++y)
+    for (int x = 0; x < 1366; ++x)
+      if ((a.pixel(x, y) & 0xffffff) != (b.pixel(x, y) & 0xffffff) && differ++ == 0) fx = x, fy = y;
+  if (differ == 0) return ::testing::AssertionSuccess();
+  return ::testing::AssertionFailure() << differ << " pixels differ, the first at " << fx << "," << fy;
+}
+
+
 class TestScreenShot : public ::testing::TestWithParam<Size> {};
 
 TEST_P(TestScreenShot, ShapesLandWhereTheStretchedStagePutsThem) {
@@ -347,9 +367,7 @@ TEST_F(RasterCount, DestroyedObjectsLeaveTheCache) {
 // still be what a whole redraw shows, pixel for pixel, and leave the rest be.
 TEST(RendererDamage, EachFrameIsWhatAWholeRedrawShows) {
   test::TestStage t;
-  auto* felt = t.stage.add<DisplayObject>("felt");
-  felt->graphics().begin_linear_gradient({0, 0}, {1366, 768}, {{0x0f5132, 1, 0}, {0x041c10, 1, 1}})
-      .rect(0, 0, 1366, 768).end_fill();
+  add_felt(t.stage);
   auto* shade = t.stage.add<DisplayObject>("shade");
   shade->set_position(500, 300);
   shade->graphics().begin_fill(0x000000, 0.5).circle(0, 0, 200).end_fill();
@@ -389,11 +407,7 @@ TEST(RendererDamage, EachFrameIsWhatAWholeRedrawShows) {
     partial += kept.renderer().stats().full_frames == full_before;
     whole.renderer().invalidate();
     whole.draw(t.stage);
-    int differ = 0, fx = -1, fy = -1;
-    for (int y = 0; y < 768; ++y)
-      for (int x = 0; x < 1366; ++x)
-        if ((kept.pixel(x, y) & 0xffffff) != (whole.pixel(x, y) & 0xffffff) && differ++ == 0) fx = x, fy = y;
-    ASSERT_EQ(differ, 0) << "frame " << f << ", first at " << fx << "," << fy;
+    ASSERT_TRUE(same_picture(kept, whole)) << "frame " << f;
   }
   EXPECT_GE(partial, 35) << "most frames re-compose a part of the window";
   EXPECT_LT(kept.renderer().stats().redrawn_pixels, 1366 * 768 / 2);
@@ -405,9 +419,7 @@ TEST(RendererDamage, AViewZoomingInOverTheSameFeltShowsWhatAWholeRedrawShows) {
   // what is kept of them from the last frame and what is added at the margin
   // must make the same picture as a whole redraw.
   test::TestStage t;
-  auto* felt = t.stage.add<DisplayObject>("felt");
-  felt->graphics().begin_linear_gradient({0, 0}, {1366, 768}, {{0x0f5132, 1, 0}, {0x041c10, 1, 1}})
-      .rect(0, 0, 1366, 768).end_fill();
+  add_felt(t.stage);
   for (int i = 0; i < 12; ++i) {
     auto* cell = t.stage.add<DisplayObject>("cell" + std::to_string(i));
     cell->set_position(300 + (i % 4) * 150, 200 + (i / 4) * 120);
@@ -438,11 +450,7 @@ TEST(RendererDamage, AViewZoomingInOverTheSameFeltShowsWhatAWholeRedrawShows) {
     kept.draw(t.stage);
     whole.renderer().invalidate();
     whole.draw(t.stage);
-    int differ = 0, fx = -1, fy = -1;
-    for (int y = 0; y < 768; ++y)
-      for (int x = 0; x < 1366; ++x)
-        if ((kept.pixel(x, y) & 0xffffff) != (whole.pixel(x, y) & 0xffffff) && differ++ == 0) fx = x, fy = y;
-    ASSERT_EQ(differ, 0) << "frame " << f << ", first at " << fx << "," << fy;
+    ASSERT_TRUE(same_picture(kept, whole)) << "frame " << f;
   }
 }
 
@@ -453,9 +461,7 @@ TEST(RendererDamage, WhatOpaqueDrawingsHideIsLeftOutOnlyWhereNothingOfItShows) {
   // has just lost its textures resamples nothing it could leave out, so its
   // frame is the picture with everything composed.
   test::TestStage t;
-  auto* felt = t.stage.add<DisplayObject>("felt");
-  felt->graphics().begin_linear_gradient({0, 0}, {1366, 768}, {{0x0f5132, 1, 0}, {0x041c10, 1, 1}})
-      .rect(0, 0, 1366, 768).end_fill();
+  add_felt(t.stage);
   auto* stripes = t.stage.add<DisplayObject>("stripes");
   stripes->set_position(683, 384);
   for (int i = 0; i < 12; ++i)
@@ -498,11 +504,7 @@ TEST(RendererDamage, WhatOpaqueDrawingsHideIsLeftOutOnlyWhereNothingOfItShows) {
       kept.draw(t.stage);
       fresh.renderer().forget();
       fresh.draw(t.stage);
-      int differ = 0, fx = -1, fy = -1;
-      for (int y = 0; y < 768; ++y)
-        for (int x = 0; x < 1366; ++x)
-          if ((kept.pixel(x, y) & 0xffffff) != (fresh.pixel(x, y) & 0xffffff) && differ++ == 0) fx = x, fy = y;
-      ASSERT_EQ(differ, 0) << "frame " << f << ", first at " << fx << "," << fy;
+      ASSERT_TRUE(same_picture(kept, fresh)) << "frame " << f;
       ++f;
     }
 }
