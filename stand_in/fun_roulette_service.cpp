@@ -21,7 +21,7 @@ ApiAnswer RoundGame::session_ended(const std::string&) { return refused("Expired
 
 // ---- routing and the clock ----
 
-RoundGames::RoundGames(StandIn& stand_in) : stand_in_(stand_in), epoch_(steady_seconds()) {
+RoundGames::RoundGames(StandIn& stand_in) : epoch_(steady_seconds()) {
   now = [this] { return steady_seconds() - epoch_; };
   for (std::string what : {"start", "bet", "win", "take", "time"})
     stand_in.route("/api/" + what, [this, what](ApiRequest& r) { return dispatch(r, what); });

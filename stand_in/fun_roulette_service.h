@@ -59,7 +59,6 @@ class RoundGames : public Service {
  private:
   ApiAnswer dispatch(ApiRequest& r, const std::string& what);
 
-  StandIn& stand_in_;
   double epoch_;
   std::map<std::string, std::unique_ptr<RoundGame>> games_;
 };
