@@ -81,6 +81,14 @@ Graphics& Graphics::clear() {
   return *this;
 }
 
+Graphics& Graphics::replace(const std::vector<Command>& commands) {
+  commands_ = commands;
+  ++version_;
+  flat_.reset();
+  if (owner_) owner_->touch_content();
+  return *this;
+}
+
 Graphics& Graphics::line_style(double t, Color c, double a) { return add(LineStyle{t, c, a}); }
 Graphics& Graphics::move_to(double x, double y) { return add(MoveTo{{x, y}}); }
 Graphics& Graphics::line_to(double x, double y) { return add(LineTo{{x, y}}); }
