@@ -327,6 +327,8 @@ class DisplayObject {
   // hundreds of objects, nearly all still.
   bool frame_work_ = false;
   std::size_t frame_work_below_ = 0;
+  // Set on the objects of a snapshot while it is put back.
+  bool kept_mark_ = false;
   // What the Refs to this object watch; made at the first ref(), as most
   // objects of a screen are never referred to and a screen holds hundreds.
   const std::shared_ptr<char>& life() {

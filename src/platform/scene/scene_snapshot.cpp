@@ -13,7 +13,6 @@ SceneSnapshot::SceneSnapshot(DisplayObject& root) {
     todo.pop_back();
     const std::size_t at = entries_.size();
     entries_.push_back(Entry{o, o->ref(), {}, o->keep()});
-    index_.emplace(o, at);
     if (parent != SIZE_MAX) entries_[parent].children.push_back(at);
     const auto& kids = o->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) todo.emplace_back(it->get(), at);
@@ -28,8 +27,17 @@ bool SceneSnapshot::restore() {
     if (!entries_[i].alive) return false;
     if (i > 0 && !entries_[i].object->parent_) return false;  // someone else owns it now
   }
-  for (const DisplayObject* o = root->parent_; o; o = o->parent_)
-    if (index_.count(o)) return false;
+  // Kept objects are marked for the walks below (and unmarked at the end).
+  auto mark = [this](bool on) {
+    for (auto& e : entries_) e.object->kept_mark_ = on;
+  };
+  mark(true);
+  for (const DisplayObject* o = root->parent_; o; o = o->parent_) {
+    if (o->kept_mark_) {
+      mark(false);
+      return false;
+    }
+  }
 
   // The root stays where it is; its ancestors' count of frame work is taken
   // out now and the new one put in at the end.
@@ -37,31 +45,32 @@ bool SceneSnapshot::restore() {
   for (DisplayObject* o = root_parent; o; o = o->parent_) o->frame_work_below_ -= root->frame_work_below_;
   root->parent_ = nullptr;
 
-  // Every kept object out of wherever it stands, every newer object under a
-  // kept one set aside to die.
-  std::vector<std::unique_ptr<DisplayObject>> owned(entries_.size());
-  std::vector<std::unique_ptr<DisplayObject>> doomed;
+  // Every kept object out of wherever it stands (the snapshot holds it by
+  // its entry meanwhile), every newer object under a kept one set aside to die.
   for (std::size_t i = 1; i < entries_.size(); ++i) {
     DisplayObject* o = entries_[i].object;
-    if (!index_.count(o->parent_)) owned[i] = o->parent_->remove_child(o);
+    if (!o->parent_->kept_mark_) o->parent_->remove_child(o).release();
   }
+  std::vector<std::unique_ptr<DisplayObject>> doomed;
   for (auto& e : entries_) {
-    auto kids = std::move(e.object->children_);
-    e.object->children_.clear();
-    e.object->forget_names();
-    for (auto& c : kids) {
+    DisplayObject* p = e.object;
+    for (auto& c : p->children_) {
       c->parent_ = nullptr;
-      auto it = index_.find(c.get());
-      if (it != index_.end()) owned[it->second] = std::move(c);
+      if (c->kept_mark_) c.release();
       else doomed.push_back(std::move(c));
     }
+    p->children_.clear();
+    p->forget_names();
   }
   for (auto& e : entries_) {
+    e.object->children_.reserve(e.children.size());
     for (std::size_t c : e.children) {
-      owned[c]->parent_ = e.object;
-      e.object->children_.push_back(std::move(owned[c]));
+      DisplayObject* child = entries_[c].object;
+      child->parent_ = e.object;
+      e.object->children_.emplace_back(child);
     }
   }
+  mark(false);
   for (auto& e : entries_) e.object->put_back(*e.kept);
   doomed.clear();
 

@@ -14,7 +14,6 @@
 #include <cstddef>
 #include <memory>
 #include <string>
-#include <unordered_map>
 #include <vector>
 
 #include "platform/scene/display_object.h"
@@ -43,7 +42,6 @@ class SceneSnapshot {
     std::unique_ptr<DisplayObject::Kept> kept;
   };
   std::vector<Entry> entries_;  // the root first, then depth first
-  std::unordered_map<const DisplayObject*, std::size_t> index_;
 };
 
 // Every property a snapshot keeps, of every object below `root`, one line a

@@ -113,6 +113,12 @@ bool TextField::erase_last() {
   return true;
 }
 
+bool TextField::same_look(const Look& l) const {
+  return text_ == l.text && font_ == l.font && color_ == l.color && font_size_ == l.font_size && bold_ == l.bold &&
+         align_ == l.align && multiline_ == l.multiline && width_ == l.width && height_ == l.height &&
+         editable_ == l.editable && allowed_ == l.allowed && max_chars_ == l.max_chars && password_ == l.password;
+}
+
 TextField::Look TextField::look() const {
   return {text_,  font_,       color_,    font_size_, bold_,     align_,   multiline_,
           width_, height_, editable_, allowed_,   max_chars_, password_};
@@ -129,7 +135,7 @@ std::unique_ptr<DisplayObject::Kept> TextField::keep() const {
 void TextField::put_back(Kept& kept) {
   DisplayObject::put_back(kept);
   auto& k = static_cast<TextKept&>(kept);
-  if (!(look() == k.look)) {
+  if (!same_look(k.look)) {
     const Look& l = k.look;
     text_ = l.text, font_ = l.font, color_ = l.color, font_size_ = l.font_size, bold_ = l.bold;
     align_ = l.align, multiline_ = l.multiline, width_ = l.width, height_ = l.height;

@@ -85,13 +85,14 @@ class TextField : public DisplayObject {
     std::string allowed;
     int max_chars;
     bool password;
-    bool operator==(const Look&) const = default;
   };
   struct TextKept : Kept {
     Look look;
     Event<>::Kept change;
   };
   Look look() const;
+  // Whether the field stands as `look` says, without copying its strings.
+  bool same_look(const Look& look) const;
 
   std::string text_;
   std::string font_ = "DejaVu Sans";
