@@ -155,3 +155,33 @@ TEST(SceneSnapshot, RefusesWhenAnObjectOfItIsGone) {
 }
 
 }  // namespace
+
+// A screen taken off the stage to be kept must hear no more than a destroyed
+// one would: not the rest of the press that took it off, not the hover or
+// the press it held when it comes back.
+TEST(SceneSnapshot, AScreenTakenOffTheStageHearsNoMoreOfItsPointer) {
+  test::TestStage t;
+  Built b(t);
+  std::unique_ptr<DisplayObject> away;
+  int root_presses = 0, outs = 0, clicks = 0;
+  b.root->on_press.on(&root_presses, [&](const PointerEvent&) { ++root_presses; });
+  b.panel->on_press.on(&away, [&](const PointerEvent&) { away = t.stage.remove_child(b.root); });
+  t.press("screen/panel");
+  ASSERT_TRUE(away);
+  EXPECT_EQ(root_presses, 0) << "the press went on up a screen no longer shown";
+
+  // Back on the stage: the button hovered and pressed before it left is
+  // neither left nor clicked by the pointer's next moves.
+  t.stage.add_child(std::move(away));
+  t.hover("screen/ok");
+  t.press("screen/ok");
+  b.button->on_out.on(&outs, [&](const PointerEvent&) { ++outs; });
+  b.button->on_click.on(&clicks, [&](const PointerEvent&) { ++clicks; });
+  t.stage.let_go(*b.root);
+  away = t.stage.remove_child(b.root);
+  t.stage.add_child(std::move(away));
+  t.move_to({1300, 700});
+  EXPECT_EQ(outs, 0) << "a hover from before it left was ended";
+  t.release("screen/ok");
+  EXPECT_EQ(clicks, 0) << "a press from before it left became a click";
+}
