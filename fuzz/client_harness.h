@@ -71,6 +71,9 @@ inline void play_on(ClientFixture& c, std::string_view text, int ms = 70000) {
 // the lobby for every input cost more than the input itself. Each input
 // starts from the lobby (back_to_lobby) and enters its game afresh, as a
 // player coming back from the lobby does; the game's own set-up resets it.
+// The client keeps every screen it has built and puts it back as built when
+// it is shown again (tests/app/kept_screens_test.cpp holds it to a client
+// that builds anew): building the screens was most of an input's time.
 inline ClientFixture*& client_slot() {
   static ClientFixture* c = nullptr;
   return c;
@@ -79,6 +82,7 @@ inline ClientFixture& lobby_client() {
   ClientFixture*& c = client_slot();
   if (!c) {
     c = new ClientFixture;
+    c->m().set_keep_screens(true);
     to_lobby(*c);
   }
   return *c;

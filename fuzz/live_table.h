@@ -41,8 +41,10 @@ inline test::RecordedSocket* table_socket(ClientFixture& c, std::uint16_t port) 
 constexpr std::size_t kBurstTimerSlack = 64;
 
 // Everything on the game's screen that a press or click does something to.
+// The walk starts at a shown object and goes down shown ones only, so each
+// object's own flag says whether it is shown.
 inline void pressable(const DisplayObject& o, std::vector<const DisplayObject*>& out) {
-  if (!o.shown()) return;
+  if (!o.visible()) return;
   if (!o.on_press.empty() || !o.on_click.empty()) out.push_back(&o);
   for (const auto& child : o.children()) pressable(*child, out);
 }
@@ -50,7 +52,7 @@ inline void pressable(const DisplayObject& o, std::vector<const DisplayObject*>&
 // A press where the player could touch anything the screen offers.
 inline void tap_any(ClientFixture& c, std::uint8_t pick) {
   auto* screen = c.t.stage.try_find("screen");
-  if (!screen) return;
+  if (!screen || !screen->shown()) return;
   std::vector<const DisplayObject*> all;
   pressable(*screen, all);
   if (all.empty()) return;

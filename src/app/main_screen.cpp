@@ -54,6 +54,35 @@ main_screen::~main_screen() {
   dead_links_.clear();
   games_.clear();
   if (screen_root_) screen_root_->destroy();
+  kept_.clear();
+}
+
+void main_screen::set_keep_screens(bool on) {
+  keep_screens_ = on;
+  if (!on) kept_.clear();
+}
+
+void main_screen::put_away_screen(int n) {
+  if (!screen_root_) return;
+  auto k = kept_.find(n);
+  if (keep_screens_ && k != kept_.end()) {
+    platform_.stage.let_go(*screen_root_);
+    k->second.root = platform_.stage.remove_child(screen_root_);
+  } else {
+    screen_root_->destroy();
+  }
+  screen_root_ = nullptr;
+}
+
+bool main_screen::bring_back_screen(int n) {
+  auto k = kept_.find(n);
+  if (k == kept_.end() || !k->second.root) return false;
+  if (!k->second.built->restore()) {
+    kept_.erase(k);
+    return false;
+  }
+  screen_root_ = platform_.stage.add_child(std::move(k->second.root));
+  return true;
 }
 
 void main_screen::start() { show_screen(1); }
@@ -76,9 +105,12 @@ void main_screen::show_screen(int n) {
   if (auto gone = screens_.find(left); gone != screens_.end() && gone->second.leave) gone->second.leave();
   current_screen_ = n;
   // The objects of the screen left go with their tweens and frame handlers.
-  if (screen_root_) screen_root_->destroy();
-  screen_root_ = platform_.stage.add<DisplayObject>("screen");
-  if (it->second.build) it->second.build(*screen_root_);
+  put_away_screen(left);
+  if (!(keep_screens_ && bring_back_screen(n))) {
+    screen_root_ = platform_.stage.add<DisplayObject>("screen");
+    if (it->second.build) it->second.build(*screen_root_);
+    if (keep_screens_ && n != 1) kept_[n] = kept_screen{nullptr, std::make_unique<SceneSnapshot>(*screen_root_)};
+  }
   if (it->second.setup) it->second.setup();
   platform_.stage.mark_changed();
 }

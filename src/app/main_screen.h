@@ -19,6 +19,7 @@
 #include "app/shared_sounds.h"
 #include "net/api_request.h"
 #include "platform/scene/display_object.h"
+#include "platform/scene/scene_snapshot.h"
 
 namespace orv::app {
 
@@ -47,6 +48,11 @@ class main_screen {
   bool has_screen(int n) const { return screens_.count(n) != 0; }
   // Shows screen n; showing the screen already shown does nothing.
   void show_screen(int n);
+  // Off unless asked for (the fuzz harness does): a screen left is kept as it
+  // was built instead of destroyed, and shown again by putting it back as
+  // built rather than building it; its set-up then runs as on a new one. The
+  // log-in screen is always built anew (its artwork draws random looks).
+  void set_keep_screens(bool on);
   // The number of the screen shown (0 before launch).
   int current_screen() const { return current_screen_; }
   // The root of the shown screen's named objects.
@@ -111,7 +117,17 @@ class main_screen {
     leave_fn leave;
   };
 
+  // A screen kept off the stage with what it was as built.
+  struct kept_screen {
+    std::unique_ptr<DisplayObject> root;  // null while shown
+    std::unique_ptr<SceneSnapshot> built;
+  };
+
   void add_games();
+  // Takes the shown screen's objects off the stage: kept, or destroyed.
+  void put_away_screen(int n);
+  // The kept screen n back on the stage, as built; false when it cannot be.
+  bool bring_back_screen(int n);
   void replace_login_link();
   void andar_bahar_time_fixers();
 
@@ -120,6 +136,8 @@ class main_screen {
   std::map<int, screen_entry> screens_;
   int current_screen_ = 0;
   DisplayObject* screen_root_ = nullptr;
+  bool keep_screens_ = false;
+  std::map<int, kept_screen> kept_;
   std::unique_ptr<login_screen> login_;
   std::unique_ptr<lobby_screen> lobby_;
   std::vector<std::unique_ptr<game_module>> games_;

@@ -110,6 +110,30 @@ class Event {
     slots_.clear();
   }
 
+ private:
+  struct Slot;
+
+ public:
+  // The handlers as they stand, to be put back later by put_back().
+  using Kept = std::vector<std::shared_ptr<Slot>>;
+  Kept keep() const { return slots_; }
+  // Wires exactly the handlers of `kept`, in their order: those unwired
+  // since come back, those wired since go (an emit under way calls them no
+  // more). `kept` is brought up to date, so a list that has not changed
+  // since is left alone at the next put_back.
+  void put_back(Kept& kept) {
+    bool same = kept.size() == slots_.size();
+    for (std::size_t i = 0; same && i < kept.size(); ++i) same = kept[i] == slots_[i] && kept[i]->alive;
+    if (same) return;
+    for (auto& s : slots_)
+      if (std::find(kept.begin(), kept.end(), s) == kept.end()) s->alive = false;
+    for (auto& s : kept) {
+      // A slot that was unwired stays dead for the emits that hold it.
+      if (!s->alive) s = std::make_shared<Slot>(Slot{s->key, s->fn, true});
+    }
+    slots_ = kept;
+  }
+
   // Calls every handler wired when the emit began and still wired when its turn
   // comes. The event itself may be destroyed by a handler.
   void emit(Args... args) {

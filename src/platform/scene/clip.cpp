@@ -29,16 +29,19 @@ void Clip::set_frame_action(int frame, Action action) {
   } else {
     actions_.erase(frame);
   }
+  ++wiring_version_;
 }
 
 void Clip::show_on(DisplayObject* child, int first, int last) {
   if (!child) return;
   spans_.push_back({child->ref(), first, last > 0 ? last : first});
+  ++wiring_version_;
   child->set_visible(frame_ >= first && frame_ <= spans_.back().last);
 }
 
 void Clip::set_frame_look(Action look) {
   look_ = std::move(look);
+  ++wiring_version_;
   if (look_) {
     auto keep = look_;
     keep(*this);
@@ -46,7 +49,7 @@ void Clip::set_frame_look(Action look) {
 }
 
 void Clip::apply_spans() {
-  std::erase_if(spans_, [](const Span& s) { return !s.child; });
+  if (std::erase_if(spans_, [](const Span& s) { return !s.child; }) > 0) ++wiring_version_;
   // A child with several spans is shown if any of them holds the frame.
   for (auto& s : spans_) s.child->set_visible(false);
   for (auto& s : spans_) {
@@ -76,6 +79,64 @@ void Clip::enter(int frame) {
 void Clip::advance_frame() {
   if (!animating()) return;
   enter(frame_ % total_ + 1);
+}
+
+void Clip::keep_clip(ClipKept& k) const {
+  keep_into(k);
+  k.frame = frame_, k.total = total_, k.playing = playing_;
+  k.actions = actions_, k.spans = spans_, k.look = look_;
+  k.wiring_version = wiring_version_;
+}
+
+std::unique_ptr<DisplayObject::Kept> Clip::keep() const {
+  auto k = std::make_unique<ClipKept>();
+  keep_clip(*k);
+  return k;
+}
+
+void Clip::put_back(Kept& kept) {
+  DisplayObject::put_back(kept);
+  auto& k = static_cast<ClipKept&>(kept);
+  if (frame_ != k.frame || total_ != k.total) {
+    // The frame's look is part of what the snapshot puts back; nothing runs.
+    frame_ = k.frame, total_ = k.total;
+    touch_content();
+  }
+  playing_ = k.playing;
+  if (wiring_version_ != k.wiring_version) {
+    actions_ = k.actions, spans_ = k.spans, look_ = k.look;
+    k.wiring_version = ++wiring_version_;
+  }
+}
+
+void Clip::describe(std::string& out) const {
+  DisplayObject::describe(out);
+  out += "frame=" + std::to_string(frame_) + "/" + std::to_string(total_) + (playing_ ? " playing" : "") + "\n";
+  out += "actions=";
+  for (auto& [frame, action] : actions_) out += std::to_string(frame) + (action ? " " : "(none) ");
+  out += "\nspans=";
+  for (auto& s : spans_)
+    out += (s.child ? s.child->path() : std::string("(gone)")) + ":" + std::to_string(s.first) + "-" +
+           std::to_string(s.last) + " ";
+  out += std::string("\nlook=") + (look_ ? "yes" : "no") + "\n";
+}
+
+std::unique_ptr<DisplayObject::Kept> Button::keep() const {
+  auto k = std::make_unique<ButtonKept>();
+  keep_clip(*k);
+  k->over = over_, k->down = down_;
+  return k;
+}
+
+void Button::put_back(Kept& kept) {
+  Clip::put_back(kept);
+  auto& k = static_cast<ButtonKept&>(kept);
+  over_ = k.over, down_ = k.down;
+}
+
+void Button::describe(std::string& out) const {
+  Clip::describe(out);
+  out += std::string("pointer=") + (over_ ? "over" : "") + (down_ ? "down" : "") + "\n";
 }
 
 Button::Button(std::string name) : Clip(std::move(name), 3) {

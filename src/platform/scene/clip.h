@@ -45,6 +45,10 @@ class Clip : public DisplayObject {
   // Runs `look` after every change of frame, before that frame's action.
   void set_frame_look(Action look);
 
+  std::unique_ptr<Kept> keep() const override;
+  void put_back(Kept& kept) override;
+  void describe(std::string& out) const override;
+
  protected:
   void advance_frame() override;
   bool animating() const override { return playing_ && total_ > 1; }
@@ -67,6 +71,20 @@ class Clip : public DisplayObject {
   std::map<int, Action> actions_;
   std::vector<Span> spans_;
   Action look_;
+  // Goes up at every change of the actions, spans or look, so that putting
+  // back a clip whose wiring has not changed copies none of it.
+  std::uint64_t wiring_version_ = 0;
+
+ protected:
+  struct ClipKept : Kept {
+    int frame, total;
+    bool playing;
+    std::map<int, Action> actions;
+    std::vector<Span> spans;
+    Action look;
+    std::uint64_t wiring_version;
+  };
+  void keep_clip(ClipKept& k) const;
 };
 
 // Button: a clip whose frames 1, 2 and 3 are its up, over and down looks, which
@@ -76,7 +94,14 @@ class Button : public Clip {
  public:
   explicit Button(std::string name = {});
 
+  std::unique_ptr<Kept> keep() const override;
+  void put_back(Kept& kept) override;
+  void describe(std::string& out) const override;
+
  private:
+  struct ButtonKept : ClipKept {
+    bool over, down;
+  };
   void look();
   bool over_ = false, down_ = false;
 };

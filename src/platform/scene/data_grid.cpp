@@ -59,6 +59,36 @@ TextField* DataGrid::cell(std::size_t row, std::string_view field) const {
   return line ? line->find_as<TextField>(field) : nullptr;
 }
 
+std::unique_ptr<DisplayObject::Kept> DataGrid::keep() const {
+  auto k = std::make_unique<GridKept>();
+  keep_into(*k);
+  k->width = width_, k->height = height_, k->row_height = row_height_;
+  k->columns = columns_, k->rows = rows_;
+  return k;
+}
+
+void DataGrid::put_back(Kept& kept) {
+  // The header's and the rows' objects are put back as the grid's children.
+  DisplayObject::put_back(kept);
+  auto& k = static_cast<GridKept&>(kept);
+  width_ = k.width, height_ = k.height, row_height_ = k.row_height;
+  if (columns_ != k.columns) columns_ = k.columns;
+  if (rows_ != k.rows) rows_ = k.rows;
+}
+
+void DataGrid::describe(std::string& out) const {
+  DisplayObject::describe(out);
+  out += "grid=" + std::to_string(width_) + "x" + std::to_string(height_) + " row " + std::to_string(row_height_) +
+         "\ncolumns=";
+  for (auto& c : columns_) out += c.field + ":" + c.header + ":" + std::to_string(c.width) + " ";
+  out += "\nrows=";
+  for (auto& r : rows_) {
+    for (auto& [field, text] : r) out += field + ":" + text + ",";
+    out += " ";
+  }
+  out += "\n";
+}
+
 void DataGrid::rebuild() {
   build_header();
   lines_->remove_children();

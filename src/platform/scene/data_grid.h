@@ -20,6 +20,7 @@ struct GridColumn {
   std::string field;
   std::string header;
   double width = 100;
+  bool operator==(const GridColumn&) const = default;
 };
 
 using GridRow = std::map<std::string, std::string>;
@@ -48,7 +49,16 @@ class DataGrid : public DisplayObject {
   static constexpr double kHeaderHeight = 20;
   static constexpr double kFontSize = 11;
 
+  std::unique_ptr<Kept> keep() const override;
+  void put_back(Kept& kept) override;
+  void describe(std::string& out) const override;
+
  private:
+  struct GridKept : Kept {
+    double width, height, row_height;
+    std::vector<GridColumn> columns;
+    std::vector<GridRow> rows;
+  };
   void rebuild();
   void build_header();
   void build_row(std::size_t index);

@@ -360,6 +360,51 @@ void DisplayObject::run_tweens(Ms now) {
   }
 }
 
+// --- keeping ---------------------------------------------------------------
+
+void DisplayObject::keep_into(Kept& k) const {
+  k.name = name_;
+  k.x = x_, k.y = y_, k.scale_x = scale_x_, k.scale_y = scale_y_, k.rotation = rotation_, k.alpha = alpha_;
+  k.z = z_;
+  k.visible = visible_, k.mouse_enabled = mouse_enabled_, k.mouse_children = mouse_children_;
+  k.mask = mask_, k.masking = masking_;
+  k.commands = graphics_.commands();
+  k.graphics_version = graphics_.version();
+  k.press = on_press.keep(), k.release = on_release.keep(), k.click = on_click.keep();
+  k.right_press = on_right_press.keep(), k.over = on_over.keep(), k.out = on_out.keep();
+  k.wheel = on_wheel.keep(), k.enter_frame = on_enter_frame.keep();
+}
+
+std::unique_ptr<DisplayObject::Kept> DisplayObject::keep() const {
+  auto k = std::make_unique<Kept>();
+  keep_into(*k);
+  return k;
+}
+
+void DisplayObject::put_back(Kept& k) {
+  if (name_ != k.name) set_name(k.name);
+  set_position(k.x, k.y);
+  set_scale_x(k.scale_x);
+  set_scale_y(k.scale_y);
+  set_rotation(k.rotation);
+  set_alpha(k.alpha);
+  set_z(k.z);
+  set_visible(k.visible);
+  mouse_enabled_ = k.mouse_enabled, mouse_children_ = k.mouse_children;
+  mask_ = k.mask, masking_ = k.masking;
+  if (graphics_.version() != k.graphics_version) {
+    graphics_.replace(k.commands);
+    k.graphics_version = graphics_.version();
+  }
+  on_press.put_back(k.press), on_release.put_back(k.release), on_click.put_back(k.click);
+  on_right_press.put_back(k.right_press), on_over.put_back(k.over), on_out.put_back(k.out);
+  on_wheel.put_back(k.wheel);
+  // The snapshot counts the frame work of the whole subtree again.
+  static_cast<Event<>&>(on_enter_frame).put_back(k.enter_frame);
+  ++tween_epoch_;
+  tweens_.clear();
+}
+
 // --- reparenting -----------------------------------------------------------
 
 DisplayObject* reparent(DisplayObject* object, DisplayObject* new_parent, std::optional<std::size_t> index) {

@@ -254,7 +254,30 @@ class DisplayObject {
   // Marks the object's drawing as changed (bumps content_version()).
   void touch_content();
 
+  // --- keeping (see scene_snapshot.h) --------------------------------------
+  // What an object holds apart from its children, as a snapshot keeps it; a
+  // subclass with state of its own extends it.
+  struct Kept {
+    virtual ~Kept() = default;
+    std::string name;
+    double x, y, scale_x, scale_y, rotation, alpha, z;
+    bool visible, mouse_enabled, mouse_children;
+    Ref<DisplayObject> mask, masking;
+    std::vector<Graphics::Command> commands;
+    std::uint64_t graphics_version;
+    Event<const PointerEvent&>::Kept press, release, click, right_press, over, out, wheel;
+    Event<>::Kept enter_frame;
+  };
+  virtual std::unique_ptr<Kept> keep() const;
+  // Puts back what keep() returned (a Kept of this object's own kind) and
+  // ends its tweens silently; `kept` follows what it put back.
+  virtual void put_back(Kept& kept);
+  // Writes what keep() covers as text, one "key=value" a line, for checking
+  // that a put_back left nothing behind.
+  virtual void describe(std::string& out) const;
+
  protected:
+  void keep_into(Kept& kept) const;
   // Marks the stage as needing a render.
   void touch();
   // One stage frame of the object's own animation (clips play here).
@@ -268,6 +291,7 @@ class DisplayObject {
  private:
   friend class Stage;
   friend class EnterFrameEvent;
+  friend class SceneSnapshot;
   void insert_child(std::unique_ptr<DisplayObject> child, std::size_t index);
   DisplayObject* pick(const Affine& parent_global, Point stage_point);
   bool covers(const Affine& global, Point stage_point) const;
@@ -303,6 +327,8 @@ class DisplayObject {
   // hundreds of objects, nearly all still.
   bool frame_work_ = false;
   std::size_t frame_work_below_ = 0;
+  // Set on the objects of a snapshot while it is put back.
+  bool kept_mark_ = false;
   // What the Refs to this object watch; made at the first ref(), as most
   // objects of a screen are never referred to and a screen holds hundreds.
   const std::shared_ptr<char>& life() {

@@ -81,6 +81,14 @@ Graphics& Graphics::clear() {
   return *this;
 }
 
+Graphics& Graphics::replace(const std::vector<Command>& commands) {
+  commands_ = commands;
+  ++version_;
+  flat_.reset();
+  if (owner_) owner_->touch_content();
+  return *this;
+}
+
 Graphics& Graphics::line_style(double t, Color c, double a) { return add(LineStyle{t, c, a}); }
 Graphics& Graphics::move_to(double x, double y) { return add(MoveTo{{x, y}}); }
 Graphics& Graphics::line_to(double x, double y) { return add(LineTo{{x, y}}); }
@@ -191,6 +199,14 @@ const Graphics::Flat& Graphics::flat() const {
 }
 
 bool Graphics::hit(Point p) const {
+  // Outside the box of it all (lines included) nothing can take the point;
+  // a press tests every shape of a screen on its way down, most far off.
+  // The margin covers the rounding of the box's sides.
+  constexpr double kMargin = 1e-6;
+  const std::optional<Rect> box = bounds();
+  if (!box || p.x < box->x - kMargin || p.x > box->x + box->w + kMargin || p.y < box->y - kMargin ||
+      p.y > box->y + box->h + kMargin)
+    return false;
   const Flat& f = flat();
   for (auto& fill : f.fills) {
     if (in_rings(fill, p)) return true;

@@ -70,6 +70,9 @@ class Graphics {
   // Goes up at every change.
   std::uint64_t version() const { return version_; }
 
+  // Replaces every command by `commands` (a drawing kept earlier).
+  Graphics& replace(const std::vector<Command>& commands);
+
   // Whether a local point lies in a fill or on a line.
   bool hit(Point p) const;
   // The box of everything drawn, lines included; nothing when empty.

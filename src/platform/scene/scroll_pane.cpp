@@ -85,6 +85,29 @@ void ScrollPane::layout() {
   }
 }
 
+std::unique_ptr<DisplayObject::Kept> ScrollPane::keep() const {
+  auto k = std::make_unique<PaneKept>();
+  keep_into(*k);
+  k->width = width_, k->height = height_, k->scroll = scroll_, k->max_scroll = max_scroll_;
+  k->content = content_;
+  return k;
+}
+
+void ScrollPane::put_back(Kept& kept) {
+  DisplayObject::put_back(kept);
+  auto& k = static_cast<PaneKept&>(kept);
+  end_drag();
+  width_ = k.width, height_ = k.height, scroll_ = k.scroll, max_scroll_ = k.max_scroll;
+  content_ = k.content;
+}
+
+void ScrollPane::describe(std::string& out) const {
+  DisplayObject::describe(out);
+  out += "pane=" + std::to_string(width_) + "x" + std::to_string(height_) + " scroll=" + std::to_string(scroll_) +
+         "/" + std::to_string(max_scroll_) + " content=" + (content_ ? content_->path() : std::string("none")) +
+         (drag_stage_ ? " dragging" : "") + "\n";
+}
+
 void ScrollPane::on_pointer_press(const PointerEvent& e) {
   Stage* s = stage();
   if (!s || max_scroll_ <= 0) return;

@@ -36,7 +36,16 @@ class ScrollPane : public DisplayObject {
   // Wheel steps scroll by this many units.
   static constexpr double kWheelStep = 40;
 
+  std::unique_ptr<Kept> keep() const override;
+  // Also ends a drag under way.
+  void put_back(Kept& kept) override;
+  void describe(std::string& out) const override;
+
  private:
+  struct PaneKept : Kept {
+    double width, height, scroll, max_scroll;
+    Ref<DisplayObject> content;
+  };
   void layout();
   void end_drag();
   void on_pointer_press(const PointerEvent& e);

@@ -55,12 +55,26 @@ void Stage::set_focus(TextField* field) {
   mark_changed();
 }
 
+void Stage::let_go(const DisplayObject& subtree) {
+  auto inside = [&subtree](DisplayObject* o) {
+    for (; o; o = o->parent())
+      if (o == &subtree) return true;
+    return false;
+  };
+  for (auto& r : hover_)
+    if (inside(r.get())) r.reset();
+  if (inside(press_target_.get())) press_target_.reset();
+  if (inside(focus_.get())) set_focus(nullptr);
+}
+
 void Stage::bubble(PointerSlot slot, DisplayObject* target, const PointerInput& in) {
   std::vector<Ref<DisplayObject>> chain;
   for (DisplayObject* o = target; o; o = o->parent()) chain.push_back(o->ref());
   PointerEvent ev{chain.front(), nullptr, in.at, in.wheel};
   for (auto& r : chain) {
-    if (DisplayObject* o = r.get()) {
+    // A handler may take the screen off the stage (kept to be shown again):
+    // what has left the stage hears no more of the press, as if destroyed.
+    if (DisplayObject* o = r.get(); o && o->stage() == this) {
       ev.current_target = o;
       (o->*slot).emit(ev);
     }

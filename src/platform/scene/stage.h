@@ -74,6 +74,9 @@ class Stage : public DisplayObject {
 
   TextField* focus() const { return focus_.get(); }
   void set_focus(TextField* field);
+  // Forgets the objects of `subtree` as hovered, pressed or focused, as if
+  // they had been destroyed: for a subtree taken off the stage to be kept.
+  void let_go(const DisplayObject& subtree);
 
   // Whether anything shown may have changed since the last clear_changed().
   bool changed() const { return changed_; }

@@ -113,6 +113,47 @@ bool TextField::erase_last() {
   return true;
 }
 
+bool TextField::same_look(const Look& l) const {
+  return text_ == l.text && font_ == l.font && color_ == l.color && font_size_ == l.font_size && bold_ == l.bold &&
+         align_ == l.align && multiline_ == l.multiline && width_ == l.width && height_ == l.height &&
+         editable_ == l.editable && allowed_ == l.allowed && max_chars_ == l.max_chars && password_ == l.password;
+}
+
+TextField::Look TextField::look() const {
+  return {text_,  font_,       color_,    font_size_, bold_,     align_,   multiline_,
+          width_, height_, editable_, allowed_,   max_chars_, password_};
+}
+
+std::unique_ptr<DisplayObject::Kept> TextField::keep() const {
+  auto k = std::make_unique<TextKept>();
+  keep_into(*k);
+  k->look = look();
+  k->change = on_change.keep();
+  return k;
+}
+
+void TextField::put_back(Kept& kept) {
+  DisplayObject::put_back(kept);
+  auto& k = static_cast<TextKept&>(kept);
+  if (!same_look(k.look)) {
+    const Look& l = k.look;
+    text_ = l.text, font_ = l.font, color_ = l.color, font_size_ = l.font_size, bold_ = l.bold;
+    align_ = l.align, multiline_ = l.multiline, width_ = l.width, height_ = l.height;
+    editable_ = l.editable, allowed_ = l.allowed, max_chars_ = l.max_chars, password_ = l.password;
+    touch_content();
+  }
+  on_change.put_back(k.change);
+}
+
+void TextField::describe(std::string& out) const {
+  DisplayObject::describe(out);
+  out += "text=" + text_ + "\nfont=" + font_ + " " + std::to_string(font_size_) + (bold_ ? " bold" : "") +
+         " colour=" + std::to_string(color_) + " align=" + std::to_string(static_cast<int>(align_)) +
+         (multiline_ ? " multiline" : "") + " box=" + std::to_string(width_) + "x" + std::to_string(height_) +
+         "\ntyping=" + (editable_ ? "editable " : "") + "allowed:" + allowed_ + " max:" + std::to_string(max_chars_) +
+         (password_ ? " password" : "") + " change:" + std::to_string(on_change.size()) + "\n";
+}
+
 std::optional<Rect> TextField::content_bounds() const {
   return unite(Rect{0, 0, width_, height_}, graphics().bounds());
 }

@@ -67,7 +67,33 @@ class TextField : public DisplayObject {
   std::optional<Rect> content_bounds() const override;
   bool hit_content(Point local) const override;
 
+  std::unique_ptr<Kept> keep() const override;
+  void put_back(Kept& kept) override;
+  void describe(std::string& out) const override;
+
  private:
+  // Everything a field shows and how it takes typing, as one value.
+  struct Look {
+    std::string text, font;
+    Color color;
+    double font_size;
+    bool bold;
+    TextAlign align;
+    bool multiline;
+    double width, height;
+    bool editable;
+    std::string allowed;
+    int max_chars;
+    bool password;
+  };
+  struct TextKept : Kept {
+    Look look;
+    Event<>::Kept change;
+  };
+  Look look() const;
+  // Whether the field stands as `look` says, without copying its strings.
+  bool same_look(const Look& look) const;
+
   std::string text_;
   std::string font_ = "DejaVu Sans";
   Color color_ = 0x000000;
