@@ -366,22 +366,32 @@ namespace {
 
 // Rectangles that touch or lie close are one: a few larger rectangles cost
 // less than many small ones that each replay the frame's quads.
+// Pairs are merged in order, the first pair that merges first, until none
+// does. After a merge only pairs with the rectangle that grew can merge anew,
+// so the search goes on from there, not from the first pair again.
 void merge(std::vector<SDL_Rect>& rects) {
   constexpr std::int64_t kSlack = 48 * 48;
   auto area = [](const SDL_Rect& r) { return static_cast<std::int64_t>(r.w) * r.h; };
+  // Merges rects[j] into rects[i] if they merge.
+  auto join = [&](std::size_t i, std::size_t j) {
+    SDL_Rect u;
+    SDL_UnionRect(&rects[i], &rects[j], &u);
+    if (!SDL_HasIntersection(&rects[i], &rects[j]) && area(u) > area(rects[i]) + area(rects[j]) + kSlack) return false;
+    rects[i] = u;
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+    return true;
+  };
+  std::size_t grown = 0;  // pairs before row `grown` merge only with it
   for (bool merged = true; merged;) {
     merged = false;
-    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
-      for (std::size_t j = i + 1; j < rects.size(); ++j) {
-        SDL_Rect u;
-        SDL_UnionRect(&rects[i], &rects[j], &u);
-        if (SDL_HasIntersection(&rects[i], &rects[j]) || area(u) <= area(rects[i]) + area(rects[j]) + kSlack) {
-          rects[i] = u;
-          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-          merged = true;
+    for (std::size_t k = 0; k < grown && !merged; ++k)
+      if (join(k, grown)) grown = k, merged = true;
+    for (std::size_t i = grown; i < rects.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < rects.size(); ++j)
+        if (join(i, j)) {
+          grown = i, merged = true;
           break;
         }
-      }
   }
 }
 
