@@ -125,8 +125,10 @@ void convex_hull(std::vector<Point>& points) {
   points = std::move(hull);
 }
 
-double axis_x(const Affine& m) { return std::hypot(m.a, m.b); }
-double axis_y(const Affine& m) { return std::hypot(m.c, m.d); }
+// An upright axis's length is its one term (as hypot gives it), without the
+// cost of hypot, which a frame pays for every object.
+double axis_x(const Affine& m) { return m.b == 0 ? std::abs(m.a) : std::hypot(m.a, m.b); }
+double axis_y(const Affine& m) { return m.c == 0 ? std::abs(m.d) : std::hypot(m.c, m.d); }
 
 class Hash {
  public:
