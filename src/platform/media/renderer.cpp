@@ -541,18 +541,25 @@ void Renderer::recompose(SDL_Rect r) {
 void Renderer::hold(Underlay& u, const SDL_Rect& r, bool keep_old, bool grows) const {
   const SDL_Rect& h = u.room;
   if (u.pixels && r.x >= h.x && r.y >= h.y && r.x + r.w <= h.x + h.w && r.y + r.h <= h.y + h.h) return;
-  // A growing area is given an eighth of its size more on each side (within
-  // the window), so that a view zooming in is moved to new memory a few
-  // times, not at every frame.
+  // A growing area is given a quarter of its size more on each side (within
+  // the window), so that a view zooming in is moved to new memory once or
+  // twice, not at every frame.
   SDL_Rect room = r;
   if (grows) {
-    const int gx = r.w / 8, gy = r.h / 8;
+    const int gx = r.w / 4, gy = r.h / 4;
     room = {std::max(0, r.x - gx), std::max(0, r.y - gy), 0, 0};
     room.w = std::min(width_, r.x + r.w + gx) - room.x;
     room.h = std::min(height_, r.y + r.h + gy) - room.y;
   }
+  // What it holds need not stay: its memory serves again where large
+  // enough (a kept area that moves or shrinks), without fresh pages.
+  const std::size_t need = static_cast<std::size_t>(room.w) * room.h;
+  if (!keep_old && u.pixels && u.capacity >= need) {
+    u.room = room;
+    return;
+  }
   // Left uninitialised: every pixel is written before it is read.
-  std::unique_ptr<std::uint32_t[]> pixels(new std::uint32_t[static_cast<std::size_t>(room.w) * room.h]);
+  std::unique_ptr<std::uint32_t[]> pixels(new std::uint32_t[need]);
   if (keep_old && u.pixels) {
     const SDL_Rect& a = u.area;
     for (int y = a.y; y < a.y + a.h; ++y)
@@ -560,6 +567,7 @@ void Renderer::hold(Underlay& u, const SDL_Rect& r, bool keep_old, bool grows) c
                   static_cast<std::size_t>(a.w) * 4);
   }
   u.pixels = std::move(pixels);
+  u.capacity = need;
   u.room = room;
 }
 

@@ -135,6 +135,7 @@ class Renderer {
     // margin.
     SDL_Rect room{0, 0, 0, 0};
     std::unique_ptr<std::uint32_t[]> pixels;
+    std::size_t capacity = 0;
     std::uint32_t* at(int x, int y) {
       return &pixels[static_cast<std::size_t>(y - room.y) * static_cast<std::size_t>(room.w) + static_cast<std::size_t>(x - room.x)];
     }
