@@ -125,8 +125,10 @@ void convex_hull(std::vector<Point>& points) {
   points = std::move(hull);
 }
 
-double axis_x(const Affine& m) { return std::hypot(m.a, m.b); }
-double axis_y(const Affine& m) { return std::hypot(m.c, m.d); }
+// An upright axis's length is its one term (as hypot gives it), without the
+// cost of hypot, which a frame pays for every object.
+double axis_x(const Affine& m) { return m.b == 0 ? std::abs(m.a) : std::hypot(m.a, m.b); }
+double axis_y(const Affine& m) { return m.c == 0 ? std::abs(m.d) : std::hypot(m.c, m.d); }
 
 class Hash {
  public:
@@ -366,22 +368,32 @@ namespace {
 
 // Rectangles that touch or lie close are one: a few larger rectangles cost
 // less than many small ones that each replay the frame's quads.
+// Pairs are merged in order, the first pair that merges first, until none
+// does. After a merge only pairs with the rectangle that grew can merge anew,
+// so the search goes on from there, not from the first pair again.
 void merge(std::vector<SDL_Rect>& rects) {
   constexpr std::int64_t kSlack = 48 * 48;
   auto area = [](const SDL_Rect& r) { return static_cast<std::int64_t>(r.w) * r.h; };
+  // Merges rects[j] into rects[i] if they merge.
+  auto join = [&](std::size_t i, std::size_t j) {
+    SDL_Rect u;
+    SDL_UnionRect(&rects[i], &rects[j], &u);
+    if (!SDL_HasIntersection(&rects[i], &rects[j]) && area(u) > area(rects[i]) + area(rects[j]) + kSlack) return false;
+    rects[i] = u;
+    rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
+    return true;
+  };
+  std::size_t grown = 0;  // pairs before row `grown` merge only with it
   for (bool merged = true; merged;) {
     merged = false;
-    for (std::size_t i = 0; i < rects.size() && !merged; ++i)
-      for (std::size_t j = i + 1; j < rects.size(); ++j) {
-        SDL_Rect u;
-        SDL_UnionRect(&rects[i], &rects[j], &u);
-        if (SDL_HasIntersection(&rects[i], &rects[j]) || area(u) <= area(rects[i]) + area(rects[j]) + kSlack) {
-          rects[i] = u;
-          rects.erase(rects.begin() + static_cast<std::ptrdiff_t>(j));
-          merged = true;
+    for (std::size_t k = 0; k < grown && !merged; ++k)
+      if (join(k, grown)) grown = k, merged = true;
+    for (std::size_t i = grown; i < rects.size() && !merged; ++i)
+      for (std::size_t j = i + 1; j < rects.size(); ++j)
+        if (join(i, j)) {
+          grown = i, merged = true;
           break;
         }
-      }
   }
 }
 
@@ -441,10 +453,7 @@ void Renderer::recompose(SDL_Rect r) {
     pieces.assign(1, r);
     uncovered(first_changed, ops_.size(), pieces);
     for (const SDL_Rect& p : pieces)
-      rows(p, [&](std::uint32_t* row, int y) {
-        std::memcpy(row, &u->pixels[static_cast<std::size_t>(y - u->area.y) * u->area.w + (p.x - u->area.x)],
-                    static_cast<std::size_t>(p.w) * 4);
-      });
+      rows(p, [&](std::uint32_t* row, int y) { std::memcpy(row, u->at(p.x, y), static_cast<std::size_t>(p.w) * 4); });
     u->used = stats_.frames;
     u->split = first_changed;
     stats_.redrawn_pixels += r_area;
@@ -453,18 +462,19 @@ void Renderer::recompose(SDL_Rect r) {
     return;
   }
   if (worth) r = area;
-  // Keeps what the quads below the first changed one made of r, to be copied
-  // back while they stay as they are.
-  auto keep = [&](Underlay& kept) {
+  // Keeps what the quads below the first changed one made of `fresh` (all of
+  // r but what it kept already), to be copied back while they stay as they are.
+  auto keep = [&](Underlay& kept, const SDL_Rect* fresh, std::size_t n_fresh) {
     kept.area = r;
     kept.key = key.value();
     kept.split = first_changed;
     kept.used = stats_.frames;
-    kept.pixels.resize(static_cast<std::size_t>(r.w) * r.h);
     SDL_RenderFlush(sdl_);
-    rows(r, [&](std::uint32_t* row, int y) {
-      std::memcpy(&kept.pixels[static_cast<std::size_t>(y - r.y) * r.w], row, static_cast<std::size_t>(r.w) * 4);
-    });
+    for (std::size_t k = 0; k < n_fresh; ++k) {
+      const SDL_Rect& f = fresh[k];
+      if (f.w <= 0 || f.h <= 0) continue;
+      rows(f, [&](std::uint32_t* row, int y) { std::memcpy(kept.at(f.x, y), row, static_cast<std::size_t>(f.w) * 4); });
+    }
   };
   // What the quads [0, end) make of the kept area alone: the same as when it
   // was kept, if it is still good.
@@ -474,14 +484,20 @@ void Renderer::recompose(SDL_Rect r) {
     // beneath more of them that are still now (the view has stopped
     // zooming): the kept part is copied back, only the new margin is
     // composed, the quads now still are composed over it, and the whole is
-    // kept again.
+    // kept again. With no quads come to rest, the kept part stays as it is
+    // and only the margin is taken in; then nothing need be copied back under
+    // what the quads above cover opaquely (a growing view's opaque plate).
     const SDL_Rect old = u->area;
     const std::size_t split = u->split;
+    const bool in_place = split == first_changed;
     stats_.redrawn_pixels += static_cast<std::int64_t>(r.w) * r.h;
     SDL_RenderFlush(sdl_);
-    rows(old, [&](std::uint32_t* row, int y) {
-      std::memcpy(row, &u->pixels[static_cast<std::size_t>(y - old.y) * old.w], static_cast<std::size_t>(old.w) * 4);
-    });
+    std::vector<SDL_Rect>& pieces = copied_pieces_;
+    pieces.assign(1, old);
+    if (in_place) uncovered(first_changed, ops_.size(), pieces);
+    for (const SDL_Rect& p : pieces)
+      rows(p, [&](std::uint32_t* row, int y) { std::memcpy(row, u->at(p.x, y), static_cast<std::size_t>(p.w) * 4); });
+    hold(*u, r, in_place, true);
     const SDL_Rect margins[4] = {
         {r.x, r.y, r.w, old.y - r.y},
         {r.x, old.y + old.h, r.w, r.y + r.h - old.y - old.h},
@@ -498,7 +514,8 @@ void Renderer::recompose(SDL_Rect r) {
       SDL_RenderSetClipRect(sdl_, &r);
       draw_ops(split, first_changed, r);
     }
-    keep(*u);
+    if (in_place) keep(*u, margins, 4);
+    else keep(*u, &r, 1);
     SDL_RenderSetClipRect(sdl_, &r);
     draw_ops(first_changed, ops_.size(), r);
     return;
@@ -515,9 +532,43 @@ void Renderer::recompose(SDL_Rect r) {
       underlays_.emplace_back();
       u = &underlays_.back();
     }
-    keep(*u);
+    hold(*u, r, false, false);
+    keep(*u, &r, 1);
   }
   draw_ops(i, ops_.size(), r);
+}
+
+void Renderer::hold(Underlay& u, const SDL_Rect& r, bool keep_old, bool grows) const {
+  const SDL_Rect& h = u.room;
+  if (u.pixels && r.x >= h.x && r.y >= h.y && r.x + r.w <= h.x + h.w && r.y + r.h <= h.y + h.h) return;
+  // A growing area is given a quarter of its size more on each side (within
+  // the window), so that a view zooming in is moved to new memory once or
+  // twice, not at every frame.
+  SDL_Rect room = r;
+  if (grows) {
+    const int gx = r.w / 4, gy = r.h / 4;
+    room = {std::max(0, r.x - gx), std::max(0, r.y - gy), 0, 0};
+    room.w = std::min(width_, r.x + r.w + gx) - room.x;
+    room.h = std::min(height_, r.y + r.h + gy) - room.y;
+  }
+  // What it holds need not stay: its memory serves again where large
+  // enough (a kept area that moves or shrinks), without fresh pages.
+  const std::size_t need = static_cast<std::size_t>(room.w) * room.h;
+  if (!keep_old && u.pixels && u.capacity >= need) {
+    u.room = room;
+    return;
+  }
+  // Left uninitialised: every pixel is written before it is read.
+  std::unique_ptr<std::uint32_t[]> pixels(new std::uint32_t[need]);
+  if (keep_old && u.pixels) {
+    const SDL_Rect& a = u.area;
+    for (int y = a.y; y < a.y + a.h; ++y)
+      std::memcpy(&pixels[static_cast<std::size_t>(y - room.y) * room.w + (a.x - room.x)], u.at(a.x, y),
+                  static_cast<std::size_t>(a.w) * 4);
+  }
+  u.pixels = std::move(pixels);
+  u.capacity = need;
+  u.room = room;
 }
 
 std::uint64_t Renderer::key_of(const SDL_Rect& area, std::size_t end) const {
@@ -560,7 +611,7 @@ bool Renderer::repair(Underlay& u, const SDL_Rect& r) {
     draw_ops(0, u.split, b);
     SDL_RenderFlush(sdl_);
     for (int y = b.y; y < b.y + b.h; ++y)
-      std::memcpy(&u.pixels[static_cast<std::size_t>(y - u.area.y) * u.area.w + (b.x - u.area.x)],
+      std::memcpy(u.at(b.x, y),
                   reinterpret_cast<std::uint32_t*>(static_cast<unsigned char*>(s->pixels) + y * s->pitch) + b.x,
                   static_cast<std::size_t>(b.w) * 4);
   }

@@ -130,8 +130,19 @@ class Renderer {
     std::uint64_t key = 0;
     std::size_t split = 0;  // the quads [0, split) of its frame made it
     std::uint64_t used = 0;
-    std::vector<std::uint32_t> pixels;
+    // The window pixels of `room`, which holds `area`: room to grow in
+    // place, so a growing area keeps what it held and takes in only its
+    // margin.
+    SDL_Rect room{0, 0, 0, 0};
+    std::unique_ptr<std::uint32_t[]> pixels;
+    std::size_t capacity = 0;
+    std::uint32_t* at(int x, int y) {
+      return &pixels[static_cast<std::size_t>(y - room.y) * static_cast<std::size_t>(room.w) + static_cast<std::size_t>(x - room.x)];
+    }
   };
+  // Makes `u` hold the window pixels of `r`, with what it keeps of its area
+  // where `keep_old`, and room beyond `r` to grow where `grows`.
+  void hold(Underlay& u, const SDL_Rect& r, bool keep_old, bool grows) const;
   void recompose(SDL_Rect r);
   // What the quads [0, end) that touch `area` show there, as a key.
   std::uint64_t key_of(const SDL_Rect& area, std::size_t end) const;

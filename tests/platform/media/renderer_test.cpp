@@ -442,10 +442,14 @@ TEST(RendererDamage, AViewZoomingInOverTheSameFeltShowsWhatAWholeRedrawShows) {
   glass->graphics().begin_fill(0xffffff, 0.3).rect(200, 150, 966, 468).end_fill();
   OffscreenRenderer kept(1366, 768), whole(1366, 768);
   // Then the view stops while the wheel turns on: the view is drawn crisp
-  // once, then lies still beneath the wheel with the felt.
-  for (int f = 0; f < 36; ++f) {
+  // once, then lies still beneath the wheel with the felt. At last the wheel
+  // goes while the glass fades, and what was kept beneath the wheel's opaque
+  // inside shows.
+  for (int f = 0; f < 40; ++f) {
     view->set_scale(0.6 + 0.04 * std::min(f, 23));
     wheel->set_rotation(f * 11);
+    wheel->set_visible(f < 36);
+    glass->set_alpha(f < 36 ? 1 : 1 - 0.05 * (f - 35));
     if (f % 7 == 3) clock->set_text("00:0" + std::to_string(f / 7));
     kept.draw(t.stage);
     whole.renderer().invalidate();
