@@ -57,7 +57,9 @@ ui_client() {  # ORVANTA
     >"$work/client.log" 2>&1 &
   client_pid=$!
   ui_pids+=($client_pid)
-  for _ in $(seq 100); do xdotool search --name Orvanta >/dev/null 2>&1 && break; sleep 0.1; done
+  # A sanitized client started beside a full test run can take many seconds
+  # to map its window.
+  for _ in $(seq 300); do xdotool search --name Orvanta >/dev/null 2>&1 && break; sleep 0.1; done
   xdotool search --name Orvanta >/dev/null 2>&1 || fail "no window"
   local window
   window=$(xdotool search --name Orvanta | head -n1)
