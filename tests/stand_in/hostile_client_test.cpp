@@ -43,6 +43,22 @@ class TextServerTest : public ::testing::Test {
     return done.get();
   }
 
+  // Made after a body's hooks: their captures are the body's locals, gone
+  // before TearDown stops the server's thread, so however the body ends the
+  // hooks are taken off on that thread first.
+  struct Unhook {
+    TextServerTest& t;
+    ~Unhook() {
+      auto off = [this] {
+        t.server.log = nullptr;
+        t.server.message.clear();
+        return 0;
+      };
+      if (t.thread.joinable()) t.on_io(off);
+      else off();
+    }
+  };
+
   asio::io_context io;
   TextSocketServer server{io, "table"};
   std::thread thread;
@@ -166,6 +182,7 @@ TEST_F(TextServerTest, WhenEveryAcceptFailsAcceptingPausesInsteadOfSpinning) {
   server.log = [&](const std::string& line) {
     if (line.find("accept failed") != std::string::npos) ++failures;
   };
+  Unhook unhook{*this};
   int listener = -1;
   for (int fd = 0; fd < 4096 && listener < 0; ++fd) {
     sockaddr_in a{};
@@ -194,6 +211,7 @@ TEST_F(TextServerTest, LogLinesAreBoundedAndAStrangerGetsOnlyTheLineOfItsArrival
     ++heard;
     if (text.starts_with(R"({"hello":"join")")) c.name_player("alice");
   });
+  Unhook unhook{*this};
   run();
   const std::string pad = R"({"hello":"bet","pad":")" + std::string(1000 * 1000, 'x') + R"("})";
   {
@@ -218,10 +236,6 @@ TEST_F(TextServerTest, LogLinesAreBoundedAndAStrangerGetsOnlyTheLineOfItsArrival
   EXPECT_NE(all[2].find(R"(<- {"hello":"join"})"), std::string::npos) << all[2];
   EXPECT_NE(all[3].find(std::to_string(pad.size()) + " bytes"), std::string::npos) << all[3].substr(0, 400);
   for (auto& l : all) EXPECT_LT(l.size(), 400u) << l.substr(0, 400);
-  on_io([&] {
-    server.message.off(&lines);
-    return 0;
-  });
 }
 
 TEST(BoundedLog, KeepsTheNewestEntriesWithinItsCountAndItsBytes) {
