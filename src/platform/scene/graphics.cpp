@@ -67,22 +67,20 @@ Graphics& Graphics::add(Command c) {
   // the growth by ones and twos that building a screen paid for every shape.
   if (commands_.empty()) commands_.reserve(8);
   commands_.push_back(std::move(c));
-  ++version_;
-  flat_.reset();
-  if (owner_) owner_->touch_content();
-  return *this;
+  return changed();
 }
 
 Graphics& Graphics::clear() {
   commands_.clear();
-  ++version_;
-  flat_.reset();
-  if (owner_) owner_->touch_content();
-  return *this;
+  return changed();
 }
 
 Graphics& Graphics::replace(const std::vector<Command>& commands) {
   commands_ = commands;
+  return changed();
+}
+
+Graphics& Graphics::changed() {
   ++version_;
   flat_.reset();
   if (owner_) owner_->touch_content();

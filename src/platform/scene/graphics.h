@@ -88,6 +88,9 @@ class Graphics {
     std::optional<Rect> box;
   };
   Graphics& add(Command c);
+  // After any change of the commands: a new version, the flattening dropped,
+  // the owner's drawing marked changed.
+  Graphics& changed();
   const Flat& flat() const;
 
   DisplayObject* owner_;
