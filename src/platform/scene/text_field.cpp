@@ -1,5 +1,6 @@
 #include "platform/scene/text_field.h"
 
+#include <utility>
 #include <vector>
 
 #include "platform/system/utf8.h"
@@ -113,15 +114,10 @@ bool TextField::erase_last() {
   return true;
 }
 
-bool TextField::same_look(const Look& l) const {
-  return text_ == l.text && font_ == l.font && color_ == l.color && font_size_ == l.font_size && bold_ == l.bold &&
-         align_ == l.align && multiline_ == l.multiline && width_ == l.width && height_ == l.height &&
-         editable_ == l.editable && allowed_ == l.allowed && max_chars_ == l.max_chars && password_ == l.password;
-}
-
 TextField::Look TextField::look() const {
-  return {text_,  font_,       color_,    font_size_, bold_,     align_,   multiline_,
-          width_, height_, editable_, allowed_,   max_chars_, password_};
+  Look l;
+  fields_of(l) = look_fields(*this);
+  return l;
 }
 
 std::unique_ptr<DisplayObject::Kept> TextField::keep() const {
@@ -135,11 +131,9 @@ std::unique_ptr<DisplayObject::Kept> TextField::keep() const {
 void TextField::put_back(Kept& kept) {
   DisplayObject::put_back(kept);
   auto& k = static_cast<TextKept&>(kept);
-  if (!same_look(k.look)) {
-    const Look& l = k.look;
-    text_ = l.text, font_ = l.font, color_ = l.color, font_size_ = l.font_size, bold_ = l.bold;
-    align_ = l.align, multiline_ = l.multiline, width_ = l.width, height_ = l.height;
-    editable_ = l.editable, allowed_ = l.allowed, max_chars_ = l.max_chars, password_ = l.password;
+  // Compared member by member, without copying the field's strings.
+  if (look_fields(*this) != fields_of(std::as_const(k.look))) {
+    look_fields(*this) = fields_of(std::as_const(k.look));
     touch_content();
   }
   on_change.put_back(k.change);

@@ -11,6 +11,7 @@
 
 #include <string>
 #include <string_view>
+#include <tuple>
 
 #include "platform/scene/display_object.h"
 
@@ -91,8 +92,18 @@ class TextField : public DisplayObject {
     Event<>::Kept change;
   };
   Look look() const;
-  // Whether the field stands as `look` says, without copying its strings.
-  bool same_look(const Look& look) const;
+  // A look's members and the field's own, in the same order, as tuples of
+  // references: compared and assigned as one.
+  template <class L>
+  static auto fields_of(L& l) {
+    return std::tie(l.text, l.font, l.color, l.font_size, l.bold, l.align, l.multiline, l.width, l.height, l.editable,
+                    l.allowed, l.max_chars, l.password);
+  }
+  template <class F>
+  static auto look_fields(F& f) {
+    return std::tie(f.text_, f.font_, f.color_, f.font_size_, f.bold_, f.align_, f.multiline_, f.width_, f.height_,
+                    f.editable_, f.allowed_, f.max_chars_, f.password_);
+  }
 
   std::string text_;
   std::string font_ = "DejaVu Sans";
