@@ -194,6 +194,8 @@ class ten_number_wheel : public app::game_module {
   void wire_chips(bool on);
   void remove_stack(zbtpro_position& p);
   void remove_summary_rows();
+  // The info window's tabs and their windows, with the rules' or the history's in front.
+  void show_info_tab(bool rules);
   void play(const std::unique_ptr<Sound>& s);
   void make_sounds();
   std::optional<std::size_t> number_of(const PointerEvent& e) const;

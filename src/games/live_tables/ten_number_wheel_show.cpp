@@ -158,22 +158,24 @@ void ten_number_wheel::zbtpro_showinfo_fn() {
   show_info_rules_fn();
 }
 
+void ten_number_wheel::show_info_tab(bool rules) {
+  const std::string w = std::string(kInfo) + "/";
+  if (auto* t = obj<Clip>(w + "rules")) t->goto_and_stop(rules ? 2 : 1);
+  if (auto* t = obj<Clip>(w + "history")) t->goto_and_stop(rules ? 1 : 2);
+  if (auto* o = obj(w + "historywindow")) o->set_visible(!rules);
+  if (auto* o = obj(w + "rules_window")) o->set_visible(rules);
+}
+
 void ten_number_wheel::show_info_rules_fn() {
   const std::string w = std::string(kInfo) + "/";
-  if (auto* t = obj<Clip>(w + "rules")) t->goto_and_stop(2);
-  if (auto* t = obj<Clip>(w + "history")) t->goto_and_stop(1);
-  if (auto* o = obj(w + "historywindow")) o->set_visible(false);
-  if (auto* o = obj(w + "rules_window")) o->set_visible(true);
+  show_info_tab(true);
   auto* pane = obj<ScrollPane>(w + "rules_window/scrlpanel");
   if (pane && pane->content()) pane->set_source(pane->content());
 }
 
 void ten_number_wheel::show_info_history_fn() {
   const std::string w = std::string(kInfo) + "/";
-  if (auto* t = obj<Clip>(w + "rules")) t->goto_and_stop(1);
-  if (auto* t = obj<Clip>(w + "history")) t->goto_and_stop(2);
-  if (auto* o = obj(w + "historywindow")) o->set_visible(true);
-  if (auto* o = obj(w + "rules_window")) o->set_visible(false);
+  show_info_tab(false);
   remove_summary_rows();
   auto* pane = obj<ScrollPane>(w + "historywindow/historyscrlpane");
   DisplayObject* rows = pane ? pane->content() : nullptr;
