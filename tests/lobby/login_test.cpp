@@ -402,7 +402,9 @@ TEST(RememberedLogIn, ARefusedPasswordRemembersNothingOfThatLogIn) {
     c.stop_client();
     c.secrets.refuse_writes = false;
     c.secrets.available = true;
-    if (k.available) EXPECT_EQ(c.secrets.secrets.count("orvanta_remember"), 0u);
+    if (k.available) {
+      EXPECT_EQ(c.secrets.secrets.count("orvanta_remember"), 0u);
+    }
     c.start_client();
     EXPECT_EQ(c.text("username_txt"), "");
     EXPECT_EQ(c.text("password_txt"), "");

@@ -78,9 +78,13 @@ TEST_F(GreenTable, JoiningTooLateForTheRoundWaitsOrKeepsTheBetClosed) {
     EXPECT_EQ(c.text("Total_won_txt"), "");
     EXPECT_FALSE(c.visible("refund"));
     EXPECT_EQ(g().again_timer->running(), k.clock_ticks > 0);
-    if (k.clock_ticks > 0) EXPECT_EQ(g().again_timer->repeat_count(), k.clock_ticks);
+    if (k.clock_ticks > 0) {
+      EXPECT_EQ(g().again_timer->repeat_count(), k.clock_ticks);
+    }
     EXPECT_EQ(g().value_timer->running(), k.bet_close_ticks > 0);
-    if (k.bet_close_ticks > 0) EXPECT_EQ(g().value_timer->repeat_count(), k.bet_close_ticks);
+    if (k.bet_close_ticks > 0) {
+      EXPECT_EQ(g().value_timer->repeat_count(), k.bet_close_ticks);
+    }
     EXPECT_EQ(g().betting_open, k.bet_close_ticks > 0);
     EXPECT_EQ(g().return_value, k.number);
     if (k.clock_ticks > 0) {

@@ -150,7 +150,9 @@ TEST_F(Wheel, BettingOpensOnceBothArrivalsAreInWhateverTheirOrder) {
     seconds(k.wait);
     if (!k.init_first) answer_init();
     EXPECT_EQ(open(), k.opens);
-    if (k.opens) EXPECT_EQ(g().zbtproTimer_actual_time, k.time - k.wait);
+    if (k.opens) {
+      EXPECT_EQ(g().zbtproTimer_actual_time, k.time - k.wait);
+    }
     leave();
   }
 }
