@@ -24,7 +24,7 @@ struct lifting_objects {
   std::string score;         // the result clip
   std::string rules_button;  // its press shows the rules panel while betting is open
   std::string rules_panel;   // with its close button `close_btn`
-  std::string spin_button;   // the roulette spin's; empty elsewhere
+  std::string spin_button = {};  // the roulette spin's; empty elsewhere
 };
 
 class lifting_table : public live_table {
