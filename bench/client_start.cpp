@@ -420,9 +420,7 @@ void play_rounds(test::ClientFixture& c) {
 
   // Fun target: a stake on three spots, the 60-second round, the spin.
   c.press("funtarget_icon");
-  c.http.last("/api/start").respond_json(json::object{
-      {"status", true}, {"credit", 100000}, {"fortune_total_bet", 0}, {"game_play", 7}, {"fortune_won_amount", 0},
-      {"win_position", 4}, {"fortune_joker", 8}, {"fortune_history", json::array{5, 0, 9}}, {"fortune_time", 0}});
+  c.http.last("/api/start").respond_json(test::fun_target_start_answer({{"credit", 100000}}));
   on_screen("fun target", 16);
   c.click("fortune_coin_10");
   for (int spot : {1, 7, 9}) c.click("fortune_bet" + std::to_string(spot));

@@ -220,9 +220,7 @@ class Play {
 // --- the games' rounds --------------------------------------------------------
 
 json::object roulette_start() {
-  return {{"status", true},          {"credit", 100000},     {"roulette_total_bet", 0},
-          {"game_play", 7},          {"roulette_won_amount", 0}, {"win_position", 12},
-          {"bot_rotation_value", 30}, {"roulette_history", json::array{5, 32, 0, 12, 2}}, {"roulette_time", 0}};
+  return test::american_start_answer({{"credit", 100000}, {"roulette_history", json::array{5, 32, 0, 12, 2}}});
 }
 
 void american(Play& p) {
@@ -276,9 +274,7 @@ void european(Play& p) {
 void fun_target(Play& p) {
   auto& c = *p.c;
   c.press("funtarget_icon");
-  c.http.last("/api/start").respond_json(json::object{
-      {"status", true}, {"credit", 1000}, {"fortune_total_bet", 0}, {"game_play", 7}, {"fortune_won_amount", 0},
-      {"win_position", 4}, {"fortune_joker", 8}, {"fortune_history", json::array{5, 0, 9}}, {"fortune_time", 0}});
+  c.http.last("/api/start").respond_json(test::fun_target_start_answer());
   auto* g = c.m().game<games::fun_target>();
   expect(p.screen() == 16 && g, "fun target: no screen 16");
   p.advance(1000);

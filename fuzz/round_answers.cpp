@@ -8,6 +8,7 @@
 
 #include "fuzz/client_harness.h"
 #include "fuzz/fuzz_input.h"
+#include "tests/support/table_messages.h"
 
 using namespace orv;
 namespace json = boost::json;
@@ -24,10 +25,7 @@ struct RoundGame {
 
 const std::vector<RoundGame>& games() {
   static const std::vector<RoundGame> list = {
-      {"fun_rlt_america_icon",
-       {{"status", true}, {"credit", 1000}, {"roulette_total_bet", 0}, {"game_play", 7},
-        {"roulette_won_amount", 0}, {"win_position", 12}, {"bot_rotation_value", 30},
-        {"roulette_history", json::array{5, 37, 0, 12, 2, 9}}, {"roulette_time", 0}},
+      {"fun_rlt_america_icon", test::american_start_answer(),
        [](fuzz::ClientFixture& c) {
          c.click("roulette_coin_5");
          c.click("roulette_table/pt17");
@@ -35,20 +33,14 @@ const std::vector<RoundGame>& games() {
          c.click("roulette_bet_ok_btn");
        },
        "roulette_won_amount", "roulette_take_btn"},
-      {"fun_rlt_europen_icon",
-       {{"status", true}, {"credit", 1000}, {"roulette_total_bet", 0}, {"game_play", 7},
-        {"roulette_won_amount", 0}, {"win_position", 17}, {"bot_rotation_value", 30},
-        {"roulette_history", json::array{5, 0, 12}}, {"roulette_time", 0}},
+      {"fun_rlt_europen_icon", test::european_start_answer(),
        [](fuzz::ClientFixture& c) {
          c.click("NewRoul_coin_10");
          c.click("pt17");
          c.click("NewRoul_bet_ok_btn");
        },
        "roulette_won_amount", "NewRoul_take_btn"},
-      {"funtarget_icon",
-       {{"status", true}, {"credit", 1000}, {"fortune_total_bet", 0}, {"game_play", 7},
-        {"fortune_won_amount", 0}, {"win_position", 4}, {"fortune_joker", 8},
-        {"fortune_history", json::array{5, 0, 9}}, {"fortune_time", 0}},
+      {"funtarget_icon", test::fun_target_start_answer(),
        [](fuzz::ClientFixture& c) {
          c.click("fortune_coin_10");
          c.click("fortune_bet4");

@@ -30,6 +30,53 @@ inline boost::json::object andar_bahar_initial_start(boost::json::object overrid
                       std::move(overrides));
 }
 
+// The American roulette's start answer: a fresh round of 60 seconds, 1000
+// points, an empty board.
+inline boost::json::object american_start_answer(boost::json::object overrides = {}) {
+  namespace json = boost::json;
+  return detail::with({{"status", true},
+                       {"credit", 1000},
+                       {"roulette_total_bet", 0},
+                       {"game_play", 7},
+                       {"roulette_won_amount", 0},
+                       {"win_position", 12},
+                       {"bot_rotation_value", 30},
+                       {"roulette_history", json::array{5, 37, 0, 12, 2, 9}},
+                       {"roulette_time", 0}},
+                      std::move(overrides));
+}
+
+// The European roulette's start answer: a fresh round of 60 seconds, 1000
+// points, an empty board.
+inline boost::json::object european_start_answer(boost::json::object overrides = {}) {
+  namespace json = boost::json;
+  return detail::with({{"status", true},
+                       {"credit", 1000},
+                       {"roulette_total_bet", 0},
+                       {"game_play", 7},
+                       {"roulette_won_amount", 0},
+                       {"win_position", 17},
+                       {"bot_rotation_value", 30},
+                       {"roulette_history", json::array{5, 0, 12}},
+                       {"roulette_time", 0}},
+                      std::move(overrides));
+}
+
+// Fun target's start answer: a fresh round, 1000 points, no stakes, joker 8.
+inline boost::json::object fun_target_start_answer(boost::json::object overrides = {}) {
+  namespace json = boost::json;
+  return detail::with({{"status", true},
+                       {"credit", 1000},
+                       {"fortune_total_bet", 0},
+                       {"game_play", 7},
+                       {"fortune_won_amount", 0},
+                       {"win_position", 4},
+                       {"fortune_joker", 8},
+                       {"fortune_history", json::array{5, 0, 9}},
+                       {"fortune_time", 0}},
+                      std::move(overrides));
+}
+
 // Triple chance's start answer: a fresh round of 120 seconds, 1000 points, no
 // stakes.
 inline boost::json::object triple_chance_start_answer(boost::json::object overrides = {}) {

@@ -14,6 +14,7 @@
 #include "platform/scene/clip.h"
 #include "platform/scene/text_field.h"
 #include "tests/support/client_fixture.h"
+#include "tests/support/table_messages.h"
 
 namespace {
 
@@ -34,14 +35,7 @@ class American : public ::testing::Test {
     login_socket = &c.sockets.last();
   }
 
-  static json::object start_answer(json::object over = {}) {
-    json::object a{{"status", true},          {"credit", 1000},         {"roulette_total_bet", 0},
-                   {"game_play", 7},          {"roulette_won_amount", 0}, {"win_position", 12},
-                   {"bot_rotation_value", 30}, {"roulette_history", json::array{5, 37, 0, 12, 2, 9}},
-                   {"roulette_time", 0}};
-    for (auto& [k, v] : over) a[k] = v;
-    return a;
-  }
+  static json::object start_answer(json::object over = {}) { return orv::test::american_start_answer(std::move(over)); }
 
   void launch(json::object over = {}) {
     c.press("fun_rlt_america_icon");

@@ -10,6 +10,7 @@
 
 #include "games/fun_roulette/american_roulette.h"
 #include "tests/support/client_fixture.h"
+#include "tests/support/table_messages.h"
 #include "tests/support/window_harness.h"
 
 namespace {
@@ -22,10 +23,8 @@ TEST(AmericanScreenshots, NormalBigAndSpinningViews) {
   orv::test::ClientFixture c;
   c.log_in();
   c.press("fun_rlt_america_icon");
-  json::object start{{"status", true},          {"credit", 2500},         {"roulette_total_bet", 0},
-                     {"game_play", 7},          {"roulette_won_amount", 0}, {"win_position", 12},
-                     {"bot_rotation_value", 30}, {"roulette_history", json::array{5, 37, 0, 12, 2}},
-                     {"roulette_time", 18}};
+  const json::object start = orv::test::american_start_answer(
+      {{"credit", 2500}, {"roulette_history", json::array{5, 37, 0, 12, 2}}, {"roulette_time", 18}});
   c.http.last("/api/start").respond_json(start);
   ASSERT_EQ(c.screen(), 15);
   auto& g = *c.m().game<orv::games::american_roulette>();

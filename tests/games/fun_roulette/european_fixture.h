@@ -13,6 +13,7 @@
 #include "games/fun_roulette/european_board.h"
 #include "platform/scene/clip.h"
 #include "tests/support/client_fixture.h"
+#include "tests/support/table_messages.h"
 
 namespace orv::test {
 
@@ -38,17 +39,7 @@ class EuropeanFixture : public ::testing::Test {
 
   // A good start answer: a fresh round of 60 seconds, 1000 points, an empty board.
   static json::object start_answer(json::object overrides = {}) {
-    json::object a{{"status", true},
-                   {"credit", 1000},
-                   {"roulette_total_bet", 0},
-                   {"game_play", 7},
-                   {"roulette_won_amount", 0},
-                   {"win_position", 17},
-                   {"bot_rotation_value", 30},
-                   {"roulette_history", json::array{5, 0, 12}},
-                   {"roulette_time", 0}};
-    for (auto& [k, v] : overrides) a[k] = v;
-    return a;
+    return test::european_start_answer(std::move(overrides));
   }
 
   void launch() { c.press("fun_rlt_europen_icon"); }

@@ -12,6 +12,7 @@
 #include "games/fun_wheels/fun_target.h"
 #include "platform/scene/clip.h"
 #include "tests/support/client_fixture.h"
+#include "tests/support/table_messages.h"
 
 namespace orv::test {
 
@@ -34,12 +35,7 @@ class FunTargetFixture : public ::testing::Test {
 
   // A good start answer: a fresh round of 60 seconds, 1000 points, no stake.
   static boost::json::object start_answer(boost::json::object overrides = {}) {
-    boost::json::object a{{"status", true},          {"credit", 1000},      {"fortune_total_bet", 0},
-                          {"game_play", 7},          {"fortune_won_amount", 0}, {"win_position", 4},
-                          {"fortune_joker", 8},      {"fortune_history", boost::json::array{5, 0, 9}},
-                          {"fortune_time", 0}};
-    for (auto& [k, v] : overrides) a[k] = v;
-    return a;
+    return test::fun_target_start_answer(std::move(overrides));
   }
 
   games::fun_target& g() { return *c.m().game<games::fun_target>(); }
