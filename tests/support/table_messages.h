@@ -46,19 +46,11 @@ inline boost::json::object american_start_answer(boost::json::object overrides =
                       std::move(overrides));
 }
 
-// The European roulette's start answer: a fresh round of 60 seconds, 1000
-// points, an empty board.
+// The European roulette's start answer, in the same words as the American's:
+// a fresh round of 60 seconds, 1000 points, an empty board.
 inline boost::json::object european_start_answer(boost::json::object overrides = {}) {
   namespace json = boost::json;
-  return detail::with({{"status", true},
-                       {"credit", 1000},
-                       {"roulette_total_bet", 0},
-                       {"game_play", 7},
-                       {"roulette_won_amount", 0},
-                       {"win_position", 17},
-                       {"bot_rotation_value", 30},
-                       {"roulette_history", json::array{5, 0, 12}},
-                       {"roulette_time", 0}},
+  return detail::with(american_start_answer({{"win_position", 17}, {"roulette_history", json::array{5, 0, 12}}}),
                       std::move(overrides));
 }
 
