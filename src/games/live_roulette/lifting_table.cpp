@@ -14,7 +14,7 @@ void lifting_table::lifting_setup() {
   if (auto* close = obj(extras_.rules_panel + "/close_btn")) close->on_press.on(this, &lifting_table::close_rules);
 }
 
-void lifting_table::wire(const std::string& name, Event<const PointerEvent&> DisplayObject::*event,
+void lifting_table::wire(const std::string& name, ObjectEvent<const PointerEvent&> DisplayObject::*event,
                          void (lifting_table::*fn)(), bool on) {
   auto* o = obj(name);
   if (!o) return;

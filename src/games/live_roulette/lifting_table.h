@@ -80,7 +80,7 @@ class lifting_table : public live_table {
   void play_new(const std::string& sound);
   void play_score();
   // Wires or unwires a press or click handler of a named object.
-  void wire(const std::string& name, Event<const PointerEvent&> DisplayObject::*event, void (lifting_table::*fn)(),
+  void wire(const std::string& name, ObjectEvent<const PointerEvent&> DisplayObject::*event, void (lifting_table::*fn)(),
             bool on);
 
  private:

@@ -22,7 +22,7 @@ void live_table::wire_betting(bool on) {
     if (on) clip->on_click.on(this, &live_table::addcoin);
     else clip->on_click.off(this, &live_table::addcoin);
   }
-  auto wire = [&](const std::string& name, Event<const PointerEvent&> DisplayObject::*event, void (live_table::*fn)()) {
+  auto wire = [&](const std::string& name, ObjectEvent<const PointerEvent&> DisplayObject::*event, void (live_table::*fn)()) {
     auto* o = obj(name);
     if (!o) return;
     if (on) (o->*event).on(this, fn);

@@ -78,7 +78,7 @@ void ten_number_wheel::wire_board(bool on) {
       else c->on_press.off(this, &ten_number_wheel::zbtproTimer_addBetMouseEvent_fn);
     }
   wire_chips(on);
-  auto wire = [&](const char* name, Event<const PointerEvent&> DisplayObject::*slot, void (ten_number_wheel::*fn)()) {
+  auto wire = [&](const char* name, ObjectEvent<const PointerEvent&> DisplayObject::*slot, void (ten_number_wheel::*fn)()) {
     if (auto* o = obj(name)) {
       if (on) (o->*slot).on(this, fn);
       else (o->*slot).off(this, fn);

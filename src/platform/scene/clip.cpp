@@ -8,6 +8,7 @@ Clip::Clip(std::string name, int total_frames)
     : DisplayObject(std::move(name)), total_(std::max(total_frames, 1)) {}
 
 void Clip::set_total_frames(int n) {
+  if (std::max(n, 1) != total_) note_change();
   total_ = std::max(n, 1);
   frame_work_changed();
   if (frame_ > total_) enter(total_);
@@ -30,18 +31,21 @@ void Clip::set_frame_action(int frame, Action action) {
     actions_.erase(frame);
   }
   ++wiring_version_;
+  note_change();
 }
 
 void Clip::show_on(DisplayObject* child, int first, int last) {
   if (!child) return;
   spans_.push_back({child->ref(), first, last > 0 ? last : first});
   ++wiring_version_;
+  note_change();
   child->set_visible(frame_ >= first && frame_ <= spans_.back().last);
 }
 
 void Clip::set_frame_look(Action look) {
   look_ = std::move(look);
   ++wiring_version_;
+  note_change();
   if (look_) {
     auto keep = look_;
     keep(*this);
@@ -49,7 +53,7 @@ void Clip::set_frame_look(Action look) {
 }
 
 void Clip::apply_spans() {
-  if (std::erase_if(spans_, [](const Span& s) { return !s.child; }) > 0) ++wiring_version_;
+  if (std::erase_if(spans_, [](const Span& s) { return !s.child; }) > 0) ++wiring_version_, note_change();
   // A child with several spans is shown if any of them holds the frame.
   for (auto& s : spans_) s.child->set_visible(false);
   for (auto& s : spans_) {
@@ -150,6 +154,10 @@ Button::Button(std::string name) : Clip(std::move(name), 3) {
   on_release.on(this, [this](const PointerEvent&) { down_ = false; look(); });
 }
 
-void Button::look() { goto_and_stop(down_ ? 3 : over_ ? 2 : 1); }
+void Button::look() {
+  // The pointer state is kept apart from the frame it shows.
+  note_change();
+  goto_and_stop(down_ ? 3 : over_ ? 2 : 1);
+}
 
 }  // namespace orv

@@ -57,6 +57,7 @@ class Clip : public DisplayObject {
   void enter(int frame);
   void apply_spans();
   void set_playing(bool on) {
+    if (on != playing_) note_change();
     playing_ = on;
     frame_work_changed();
   }

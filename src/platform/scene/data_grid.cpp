@@ -35,6 +35,7 @@ void DataGrid::set_size(double width, double height) {
 
 void DataGrid::add_row(GridRow row) {
   rows_.push_back(std::move(row));
+  note_change();
   build_row(rows_.size() - 1);
   body_->refresh();
 }
@@ -90,6 +91,7 @@ void DataGrid::describe(std::string& out) const {
 }
 
 void DataGrid::rebuild() {
+  note_change();
   build_header();
   lines_->remove_children();
   for (std::size_t i = 0; i < rows_.size(); ++i) build_row(i);

@@ -32,6 +32,7 @@ DisplayObject::~DisplayObject() {
 void DisplayObject::set_name(std::string name) {
   if (parent_) parent_->forget_names();
   name_ = std::move(name);
+  note_change();
 }
 
 Stage* DisplayObject::stage() const {
@@ -46,10 +47,23 @@ void DisplayObject::touch() {
 
 void DisplayObject::touch_content() {
   ++content_version_;
+  note_change();
   touch();
 }
 
-void EnterFrameEvent::changed() { owner_->frame_work_changed(); }
+void DisplayObject::note_change() {
+  changed_at_ = generation_;
+  // An ancestor already of this generation has its own ancestors so too.
+  for (DisplayObject* o = this; o && o->changed_below_ != generation_; o = o->parent_) o->changed_below_ = generation_;
+}
+
+void note_change_of(DisplayObject* object) { object->note_change(); }
+
+void EnterFrameEvent::changed(std::size_t size_before) {
+  if (size() == size_before) return;
+  owner_->note_change();
+  owner_->frame_work_changed();
+}
 
 void DisplayObject::frame_work_changed() {
   const bool now = has_frame_work();
@@ -69,12 +83,14 @@ void DisplayObject::insert_child(std::unique_ptr<DisplayObject> child, std::size
     else forget_names();
   }
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(child));
+  note_change();
   touch();
 }
 
 std::unique_ptr<DisplayObject> DisplayObject::remove_child(DisplayObject* child) {
   auto it = std::find_if(children_.begin(), children_.end(), [&](auto& c) { return c.get() == child; });
   if (it == children_.end()) return nullptr;
+  note_change();
   touch();
   if (by_name_) {
     auto named = by_name_->find((*it)->name_);
@@ -89,6 +105,7 @@ std::unique_ptr<DisplayObject> DisplayObject::remove_child(DisplayObject* child)
 
 void DisplayObject::remove_children() {
   if (children_.empty()) return;
+  note_change();
   touch();
   forget_names();
   auto doomed = std::move(children_);
@@ -126,6 +143,7 @@ void DisplayObject::set_child_index(DisplayObject* child, std::size_t index) {
   children_.erase(children_.begin() + at);
   index = std::min(index, children_.size());
   children_.insert(children_.begin() + static_cast<std::ptrdiff_t>(index), std::move(owned));
+  note_change();
   touch();
 }
 
@@ -189,7 +207,10 @@ std::string DisplayObject::path() const {
 
 // --- properties ------------------------------------------------------------
 
-void DisplayObject::transform_changed() { touch(); }
+void DisplayObject::transform_changed() {
+  note_change();
+  touch();
+}
 
 void DisplayObject::set_x(double v) {
   if (v != x_) x_ = v, transform_changed();
@@ -275,9 +296,10 @@ std::optional<Rect> DisplayObject::bounds(const DisplayObject* space) const {
 // --- masks and hits --------------------------------------------------------
 
 void DisplayObject::set_mask(DisplayObject* mask) {
-  if (DisplayObject* old = mask_.get()) old->masking_.reset();
+  if (DisplayObject* old = mask_.get()) old->masking_.reset(), old->note_change();
   mask_ = mask ? mask->ref() : Ref<DisplayObject>();
-  if (mask) mask->masking_ = ref();
+  if (mask) mask->masking_ = ref(), mask->note_change();
+  note_change();
   touch();
 }
 
@@ -327,6 +349,7 @@ void DisplayObject::tween(Ms duration, const TweenTo& to, TweenOptions options) 
   }
   if (Stage* s = stage()) t->start_at(s->loop().now());
   tweens_.push_back(std::move(t));
+  note_change();
   frame_work_changed();
 }
 

@@ -55,6 +55,51 @@ class Ref {
 void set_scene_trace(std::function<void(const std::string&)> hook);
 void scene_trace(const std::string& message);
 
+// Notes a change of what a snapshot keeps of `object` (see DisplayObject::note_change).
+void note_change_of(DisplayObject* object);
+
+// An event of a display object: wiring or unwiring a handler is a change of
+// the object, which a kept screen put back must undo. The Event is held
+// privately, so nothing can wire it past the note as a plain Event.
+template <class... Args>
+class ObjectEvent : private Event<Args...> {
+  using Base = Event<Args...>;
+
+ public:
+  using typename Base::Fn;
+  using typename Base::Kept;
+  using Base::emit;
+  using Base::empty;
+  using Base::keep;
+  using Base::put_back;
+  using Base::size;
+  using Base::wired;
+
+  explicit ObjectEvent(DisplayObject* owner) : owner_(owner) {}
+  // A screen's set-up wires its handlers again at every showing: wiring
+  // one already wired changes nothing, and notes nothing.
+  template <class... A>
+  void on(A&&... a) {
+    const std::size_t before = size();
+    Base::on(std::forward<A>(a)...);
+    if (size() != before) note_change_of(owner_);
+  }
+  template <class... A>
+  void off(A&&... a) {
+    const std::size_t before = size();
+    Base::off(std::forward<A>(a)...);
+    if (size() != before) note_change_of(owner_);
+  }
+  void clear() {
+    if (empty()) return;
+    Base::clear();
+    note_change_of(owner_);
+  }
+
+ private:
+  DisplayObject* owner_;
+};
+
 // The enter-frame event: an Event<> that tells its object when a handler is
 // wired or unwired, so the object's count of frame work stays right.
 class EnterFrameEvent : public Event<> {
@@ -62,21 +107,24 @@ class EnterFrameEvent : public Event<> {
   explicit EnterFrameEvent(DisplayObject* owner) : owner_(owner) {}
   template <class... A>
   void on(A&&... a) {
+    const std::size_t before = size();
     Event<>::on(std::forward<A>(a)...);
-    changed();
+    changed(before);
   }
   template <class... A>
   void off(A&&... a) {
+    const std::size_t before = size();
     Event<>::off(std::forward<A>(a)...);
-    changed();
+    changed(before);
   }
   void clear() {
+    const std::size_t before = size();
     Event<>::clear();
-    changed();
+    changed(before);
   }
 
  private:
-  void changed();
+  void changed(std::size_t size_before);
   DisplayObject* owner_;
 };
 
@@ -211,10 +259,14 @@ class DisplayObject {
   // An object that is not mouse-enabled is never a target: presses go through
   // it to what lies beneath (its children still take them).
   bool mouse_enabled() const { return mouse_enabled_; }
-  void set_mouse_enabled(bool v) { mouse_enabled_ = v; }
+  void set_mouse_enabled(bool v) {
+    if (v != mouse_enabled_) mouse_enabled_ = v, note_change();
+  }
   // An object whose children are not mouse-enabled takes their hits as its own.
   bool mouse_children() const { return mouse_children_; }
-  void set_mouse_children(bool v) { mouse_children_ = v; }
+  void set_mouse_children(bool v) {
+    if (v != mouse_children_) mouse_children_ = v, note_change();
+  }
   // Whether the shape under `stage_point` is this object's or a shown child's,
   // whatever the mouse flags.
   bool hit_test_point(Point stage_point) const;
@@ -222,13 +274,13 @@ class DisplayObject {
   // Press, release, click, right press and wheel reach the hit object, then each
   // ancestor up to the stage. Over and out go to every object the pointer enters
   // or leaves (the hit object and its ancestors), without bubbling.
-  Event<const PointerEvent&> on_press;
-  Event<const PointerEvent&> on_release;
-  Event<const PointerEvent&> on_click;
-  Event<const PointerEvent&> on_right_press;
-  Event<const PointerEvent&> on_over;
-  Event<const PointerEvent&> on_out;
-  Event<const PointerEvent&> on_wheel;
+  ObjectEvent<const PointerEvent&> on_press{this};
+  ObjectEvent<const PointerEvent&> on_release{this};
+  ObjectEvent<const PointerEvent&> on_click{this};
+  ObjectEvent<const PointerEvent&> on_right_press{this};
+  ObjectEvent<const PointerEvent&> on_over{this};
+  ObjectEvent<const PointerEvent&> on_out{this};
+  ObjectEvent<const PointerEvent&> on_wheel{this};
   // Emitted at every stage frame while the object is on the stage, shown or not.
   EnterFrameEvent on_enter_frame{this};
 
@@ -275,6 +327,11 @@ class DisplayObject {
   // Writes what keep() covers as text, one "key=value" a line, for checking
   // that a put_back left nothing behind.
   virtual void describe(std::string& out) const;
+  // Notes that something keep() covers may have changed: a snapshot puts
+  // back only the objects changed since it was taken or last put back, and
+  // finds them from the root through the objects below which one changed.
+  // Every change of kept state must pass here (the setters do).
+  void note_change();
 
  protected:
   void keep_into(Kept& kept) const;
@@ -329,6 +386,15 @@ class DisplayObject {
   std::size_t frame_work_below_ = 0;
   // Set on the objects of a snapshot while it is put back.
   bool kept_mark_ = false;
+  // The snapshot that holds this object, if one does.
+  const void* kept_by_ = nullptr;
+  // The generation (one more at every snapshot taken or put back) in which
+  // this object's kept state last changed, and in which it or anything below
+  // it last did. An object's changed_below_ is never older than its
+  // children's, so a subtree whose root is older than a snapshot holds
+  // nothing changed since.
+  std::uint64_t changed_at_ = 0, changed_below_ = 0;
+  static inline std::uint64_t generation_ = 1;
   // What the Refs to this object watch; made at the first ref(), as most
   // objects of a screen are never referred to and a screen holds hundreds.
   const std::shared_ptr<char>& life() {

@@ -1,5 +1,7 @@
 #include "platform/scene/scene_snapshot.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <type_traits>
 #include <variant>
 
@@ -12,16 +14,155 @@ SceneSnapshot::SceneSnapshot(DisplayObject& root) {
     auto [o, parent] = todo.back();
     todo.pop_back();
     const std::size_t at = entries_.size();
-    entries_.push_back(Entry{o, o->ref(), {}, o->keep()});
+    entries_.push_back(Entry{o, o->ref(), parent, 0, {}, o->keep()});
     if (parent != SIZE_MAX) entries_[parent].children.push_back(at);
     const auto& kids = o->children();
     for (auto it = kids.rbegin(); it != kids.rend(); ++it) todo.emplace_back(it->get(), at);
+    if (o->kept_by_) shared_ = true;
   }
+  // A subtree's entries run on until the next entry that is not below it.
+  for (std::size_t i = entries_.size(); i-- > 0;) {
+    Entry& e = entries_[i];
+    e.end = e.children.empty() ? i + 1 : entries_[e.children.back()].end;
+  }
+  if (!shared_)
+    for (auto& e : entries_) e.object->kept_by_ = this;
+  synced();
 }
 
-SceneSnapshot::~SceneSnapshot() = default;
+SceneSnapshot::~SceneSnapshot() {
+  if (shared_) return;
+  for (auto& e : entries_)
+    if (e.alive && e.object->kept_by_ == this) e.object->kept_by_ = nullptr;
+}
+
+void SceneSnapshot::synced() {
+  // Changes noted from now on are of a newer generation than any before.
+  since_ = ++DisplayObject::generation_;
+}
+
+std::size_t SceneSnapshot::last_put_back() const {
+  std::size_t n = 0;
+  for (const Visit& v : visits_) n += v.own ? 1 : 0;
+  return n;
+}
+
+bool SceneSnapshot::same_children(const Entry& e) const {
+  const auto& now = e.object->children_;
+  if (now.size() != e.children.size()) return false;
+  for (std::size_t i = 0; i < now.size(); ++i)
+    if (now[i].get() != entries_[e.children[i]].object) return false;
+  return true;
+}
 
 bool SceneSnapshot::restore() {
+  if (shared_) return restore_all();
+  DisplayObject* root = entries_.front().object;
+  if (!entries_.front().alive) return false;
+  for (const DisplayObject* o = root->parent_; o; o = o->parent_)
+    if (o->kept_by_ == this) return false;  // the root was moved below an object of its own
+
+  // Down only into the subtrees that changed since. An object whose parent
+  // is unchanged stands where it was kept; below a changed one, it may have
+  // died or gone elsewhere, and is checked.
+  visits_.clear();
+  for (std::size_t i = 0; i < entries_.size();) {
+    const Entry& e = entries_[i];
+    DisplayObject* o = e.object;
+    if (i > 0) {
+      const DisplayObject* kept_parent = entries_[e.parent].object;
+      if (kept_parent->changed_at_ >= since_ && (!e.alive || !o->parent_)) return false;
+    }
+    if (o->changed_below_ < since_) {
+      i = e.end;
+      continue;
+    }
+    const bool own = o->changed_at_ >= since_;
+    visits_.push_back(Visit{i, own, own && !same_children(e)});
+    ++i;
+  }
+
+  if (!visits_.empty()) {
+    // The root stays where it is; its ancestors' count of frame work is
+    // taken out now and the new one put in at the end.
+    DisplayObject* root_parent = root->parent_;
+    for (DisplayObject* o = root_parent; o; o = o->parent_) o->frame_work_below_ -= root->frame_work_below_;
+    root->parent_ = nullptr;
+
+    // The objects whose children differ let go of them all: the kept ones
+    // (held by the snapshot meanwhile) are linked again as kept, the newer
+    // ones die. A kept child standing anywhere else is taken from there.
+    for (const Visit& v : visits_)
+      if (v.children) entries_[v.entry].object->kept_mark_ = true;
+    for (const Visit& v : visits_) {
+      if (!v.children) continue;
+      for (std::size_t c : entries_[v.entry].children) {
+        DisplayObject* child = entries_[c].object;
+        if (!child->parent_->kept_mark_) child->parent_->remove_child(child).release();
+      }
+    }
+    std::vector<std::unique_ptr<DisplayObject>> doomed;
+    for (const Visit& v : visits_) {
+      if (!v.children) continue;
+      DisplayObject* p = entries_[v.entry].object;
+      for (auto& c : p->children_) {
+        c->parent_ = nullptr;
+        if (c->kept_by_ == this) c.release();
+        else doomed.push_back(std::move(c));
+      }
+      p->children_.clear();
+      p->forget_names();
+    }
+    for (const Visit& v : visits_) {
+      if (!v.children) continue;
+      const Entry& e = entries_[v.entry];
+      e.object->kept_mark_ = false;
+      e.object->children_.reserve(e.children.size());
+      for (std::size_t c : e.children) {
+        DisplayObject* child = entries_[c].object;
+        child->parent_ = e.object;
+        e.object->children_.emplace_back(child);
+      }
+    }
+    for (const Visit& v : visits_)
+      if (v.own) entries_[v.entry].object->put_back(*entries_[v.entry].kept);
+    doomed.clear();
+
+    // Children come after their parent, so counting from the back sees every
+    // child before its parent; an unvisited child's count is as it was kept.
+    for (auto it = visits_.rbegin(); it != visits_.rend(); ++it) {
+      DisplayObject* o = entries_[it->entry].object;
+      o->frame_work_ = o->has_frame_work();
+      o->frame_work_below_ = o->frame_work_ ? 1 : 0;
+      for (auto& c : o->children_) o->frame_work_below_ += c->frame_work_below_;
+    }
+    root->parent_ = root_parent;
+    for (DisplayObject* o = root_parent; o; o = o->parent_) o->frame_work_below_ += root->frame_work_below_;
+    // Children linked back by hand are noted from where they stand now, so
+    // that every object's ancestors stay at least as new as it.
+    for (const Visit& v : visits_)
+      if (v.children) entries_[v.entry].object->note_change();
+  }
+  root->touch();
+  synced();
+#ifndef NDEBUG
+  // Putting back every object must change nothing more.
+  const std::string cheap = describe_tree(*root);
+  const bool all = restore_all();
+  const std::string full = describe_tree(*root);
+  if (!all || cheap != full) {
+    std::size_t at = 0;
+    while (at < cheap.size() && at < full.size() && cheap[at] == full[at]) ++at;
+    const std::size_t line = cheap.rfind('\n', at) == std::string::npos ? 0 : cheap.rfind('\n', at) + 1;
+    std::fprintf(stderr, "a kept screen put back missed a change: %s\n",
+                 cheap.substr(line, cheap.find('\n', at) - line).c_str());
+    std::abort();
+  }
+#endif
+  return true;
+}
+
+bool SceneSnapshot::restore_all() {
   DisplayObject* root = entries_.front().object;
   for (std::size_t i = 0; i < entries_.size(); ++i) {
     if (!entries_[i].alive) return false;
@@ -39,8 +180,6 @@ bool SceneSnapshot::restore() {
     }
   }
 
-  // The root stays where it is; its ancestors' count of frame work is taken
-  // out now and the new one put in at the end.
   DisplayObject* root_parent = root->parent_;
   for (DisplayObject* o = root_parent; o; o = o->parent_) o->frame_work_below_ -= root->frame_work_below_;
   root->parent_ = nullptr;
@@ -74,8 +213,6 @@ bool SceneSnapshot::restore() {
   for (auto& e : entries_) e.object->put_back(*e.kept);
   doomed.clear();
 
-  // Children come after their parent, so counting from the back sees every
-  // child before its parent.
   for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) {
     DisplayObject* o = it->object;
     o->frame_work_ = o->has_frame_work();
@@ -84,7 +221,10 @@ bool SceneSnapshot::restore() {
   }
   root->parent_ = root_parent;
   for (DisplayObject* o = root_parent; o; o = o->parent_) o->frame_work_below_ += root->frame_work_below_;
+  // Whatever another snapshot of these objects keeps may differ now.
+  for (auto it = entries_.rbegin(); it != entries_.rend(); ++it) it->object->note_change();
   root->touch();
+  synced();
   return true;
 }
 

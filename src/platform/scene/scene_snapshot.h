@@ -10,8 +10,15 @@
 // order, objects moved elsewhere brought back, objects made since destroyed,
 // tweens ended silently. Timers, sockets and requests are not the display
 // list's; whoever owns them ends them.
+//
+// Putting back costs what changed since, not the screen's size: every change
+// of kept state is noted on the object and on its ancestors (see
+// DisplayObject::note_change), and the restore goes down only into the
+// subtrees that hold a change. A snapshot that shares objects with another
+// puts back every object.
 
 #include <cstddef>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <vector>
@@ -33,15 +40,35 @@ class SceneSnapshot {
   bool restore();
   // The number of objects kept.
   std::size_t size() const { return entries_.size(); }
+  // How many objects the last restore() visited, and how many of those it
+  // put back (their own state changed).
+  std::size_t last_visited() const { return visits_.size(); }
+  std::size_t last_put_back() const;
 
  private:
   struct Entry {
     DisplayObject* object;
     Ref<DisplayObject> alive;
+    std::size_t parent;                 // its parent's entry (the root: none)
+    std::size_t end;                    // one past the last entry of its subtree
     std::vector<std::size_t> children;  // entries, in their order
     std::unique_ptr<DisplayObject::Kept> kept;
   };
+  struct Visit {
+    std::size_t entry;
+    bool own;       // its own state changed
+    bool children;  // its children are not the kept ones
+  };
+  // Every object put back, whatever changed.
+  bool restore_all();
+  // From now on, only what changes counts.
+  void synced();
+  bool same_children(const Entry& e) const;
+
   std::vector<Entry> entries_;  // the root first, then depth first
+  bool shared_ = false;         // some object is another snapshot's too
+  std::uint64_t since_ = 0;     // the generation of the last sync
+  std::vector<Visit> visits_;   // the last restore's, kept for their room
 };
 
 // Every property a snapshot keeps, of every object below `root`, one line a

@@ -73,6 +73,7 @@ void ScrollPane::set_scroll_y(double y) {
 }
 
 void ScrollPane::layout() {
+  note_change();
   area_->graphics().clear().begin_fill(0xFFFFFF, 0).rect(0, 0, width_, height_).end_fill();
   window_->graphics().clear().begin_fill(0xFFFFFF).rect(0, 0, width_, height_).end_fill();
   holder_->set_y(-scroll_);
@@ -113,6 +114,7 @@ void ScrollPane::on_pointer_press(const PointerEvent& e) {
   if (!s || max_scroll_ <= 0) return;
   end_drag();
   drag_stage_ = s->ref();
+  note_change();
   drag_from_y_ = global_to_local(e.stage).y;
   drag_from_scroll_ = scroll_;
   s->on_pointer_move.on(this, &ScrollPane::on_pointer_move);

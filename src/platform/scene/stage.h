@@ -89,7 +89,7 @@ class Stage : public DisplayObject {
   bool wants_frames() const;
 
  private:
-  using PointerSlot = Event<const PointerEvent&> DisplayObject::*;
+  using PointerSlot = ObjectEvent<const PointerEvent&> DisplayObject::*;
   void bubble(PointerSlot slot, DisplayObject* target, const PointerInput& in);
   void update_hover(const PointerInput& in);
   void collect_frame_work(DisplayObject* o, std::vector<Ref<DisplayObject>>& out);

@@ -42,14 +42,20 @@ class TextField : public DisplayObject {
   void set_size(double width, double height);
 
   bool editable() const { return editable_; }
-  void set_editable(bool e) { editable_ = e; }
+  void set_editable(bool e) {
+    if (e != editable_) editable_ = e, note_change();
+  }
   // Allowed characters in Flash's restrict form: "0-9", "a-zA-Z_", "^ " (all
   // but space); a backslash escapes '-', '^' or '\'. Empty allows everything.
   const std::string& allowed() const { return allowed_; }
-  void set_allowed(std::string spec) { allowed_ = std::move(spec); }
+  void set_allowed(std::string spec) {
+    if (spec != allowed_) allowed_ = std::move(spec), note_change();
+  }
   // At most this many characters may be typed in (0: no limit).
   int max_chars() const { return max_chars_; }
-  void set_max_chars(int n) { max_chars_ = n; }
+  void set_max_chars(int n) {
+    if (n != max_chars_) max_chars_ = n, note_change();
+  }
   bool password() const { return password_; }
   void set_password(bool p);
 
@@ -63,7 +69,7 @@ class TextField : public DisplayObject {
   bool erase_last();
 
   // Emitted after typing changed the text.
-  Event<> on_change;
+  ObjectEvent<> on_change{this};
 
   std::optional<Rect> content_bounds() const override;
   bool hit_content(Point local) const override;

@@ -136,6 +136,97 @@ TEST(SceneSnapshot, PutsBackWhateverChangedSince) {
   }
 }
 
+// Only the objects changed since are put back, so each change must be
+// noticed on its own: one change at a time, deep in the tree.
+TEST(SceneSnapshot, PutsBackEachChangeMadeAlone) {
+  struct Case {
+    const char* what;
+    std::function<void(Built&, test::TestStage&)> change;
+  };
+  const std::vector<Case> cases = {
+      {"x", [](Built& b, test::TestStage&) { b.lit->set_x(3); }},
+      {"scale", [](Built& b, test::TestStage&) { b.lit->set_scale_y(2); }},
+      {"rotation", [](Built& b, test::TestStage&) { b.lit->set_rotation(9); }},
+      {"alpha", [](Built& b, test::TestStage&) { b.lit->set_alpha(0.2); }},
+      {"depth", [](Built& b, test::TestStage&) { b.lit->set_z(4); }},
+      {"visibility", [](Built& b, test::TestStage&) { b.button->set_visible(false); }},
+      {"mouse", [](Built& b, test::TestStage&) { b.lit->set_mouse_enabled(false); }},
+      {"mouse children", [](Built& b, test::TestStage&) { b.lit->set_mouse_children(false); }},
+      {"name", [](Built& b, test::TestStage&) { b.lit->set_name("other"); }},
+      {"drawing", [](Built& b, test::TestStage&) { b.lit->graphics().rect(0, 0, 1, 1); }},
+      {"mask", [](Built& b, test::TestStage&) { b.clip->set_mask(b.lit); }},
+      {"handler wired", [](Built& b, test::TestStage&) { b.lit->on_over.on(&b, [](const PointerEvent&) {}); }},
+      {"handler unwired", [](Built& b, test::TestStage&) { b.panel->on_click.off(&b.clicks); }},
+      {"handlers cleared", [](Built& b, test::TestStage&) { b.panel->on_click.clear(); }},
+      {"frame handler", [](Built& b, test::TestStage&) { b.lit->on_enter_frame.on(&b, [] {}); }},
+      {"child added", [](Built& b, test::TestStage&) { b.lit->add<DisplayObject>("newer"); }},
+      {"child destroyed and made anew", [](Built& b, test::TestStage&) { b.grid->remove_all(); }},
+      {"children reordered", [](Built& b, test::TestStage&) { b.root->set_child_index(b.mask, 0); }},
+      {"a newer object's child taken",
+       [](Built& b, test::TestStage& t) { t.stage.add<DisplayObject>("away")->add_child(b.clip->remove_child(b.lit)); }},
+      {"clip frame", [](Built& b, test::TestStage&) { b.clip->goto_and_stop(2); }},
+      {"clip playing", [](Built& b, test::TestStage&) { b.clip->play(); }},
+      {"clip frames", [](Built& b, test::TestStage&) { b.clip->set_total_frames(8); }},
+      {"clip action", [](Built& b, test::TestStage&) { b.clip->set_frame_action(2, [](Clip&) {}); }},
+      {"clip look", [](Built& b, test::TestStage&) { b.clip->set_frame_look([](Clip&) {}); }},
+      {"clip span", [](Built& b, test::TestStage&) { b.clip->show_on(b.lit, 1); }},
+      {"button hovered", [](Built& b, test::TestStage& t) { t.hover("screen/ok"); }},
+      {"text", [](Built& b, test::TestStage&) { b.label->set_text("set"); }},
+      {"text format", [](Built& b, test::TestStage&) { b.label->set_align(TextAlign::center); }},
+      {"editable", [](Built& b, test::TestStage&) { b.label->set_editable(false); }},
+      {"allowed", [](Built& b, test::TestStage&) { b.label->set_allowed("a-z"); }},
+      {"max chars", [](Built& b, test::TestStage&) { b.label->set_max_chars(3); }},
+      {"typing handler", [](Built& b, test::TestStage&) { b.label->on_change.on(&b, [] {}); }},
+      {"grid row", [](Built& b, test::TestStage&) { b.grid->add_row({}); }},
+      {"pane scroll", [](Built& b, test::TestStage&) {
+         b.grid->set_columns({{"a", "A", 100}});
+         for (int i = 0; i < 20; ++i) b.grid->add_row({{"a", "x"}});
+       }},
+      {"tween", [](Built& b, test::TestStage&) { b.lit->tween(1000, {.y = 50}); }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    test::TestStage t;
+    Built b(t);
+    SceneSnapshot kept(*b.root);
+    // A first visit, put back, so that what counts is the change since.
+    b.panel->set_x(1);
+    ASSERT_TRUE(kept.restore());
+    const std::string before = describe_tree(*b.root);
+    c.change(b, t);
+    ASSERT_TRUE(kept.restore());
+    EXPECT_EQ(describe_tree(*b.root), before);
+    EXPECT_EQ(t.stage.wants_frames(), false);
+  }
+}
+
+// The cost of putting back follows what changed: the changed object and
+// the way down to it, however many objects stand beside them.
+TEST(SceneSnapshot, VisitsOnlyTheWayDownToWhatChanged) {
+  test::TestStage t;
+  auto* root = t.stage.add<DisplayObject>("screen");
+  for (int i = 0; i < 100; ++i) {
+    auto* row = root->add<DisplayObject>("row" + std::to_string(i));
+    for (int j = 0; j < 3; ++j) row->add<Clip>("cell" + std::to_string(j), 2);
+  }
+  auto* cell = root->find("row50/cell1");
+  int clicks = 0;
+  auto wire = [&] { root->find("row7")->on_click.on(&clicks, [&](const PointerEvent&) { ++clicks; }); };
+  wire();
+  SceneSnapshot kept(*root);
+  ASSERT_EQ(kept.size(), 401u);
+
+  cell->set_x(5);
+  wire();  // wiring what is already wired changes nothing
+  ASSERT_TRUE(kept.restore());
+  EXPECT_EQ(kept.last_visited(), 3u);
+  EXPECT_EQ(kept.last_put_back(), 1u);
+  EXPECT_EQ(cell->x(), 0);
+
+  ASSERT_TRUE(kept.restore());
+  EXPECT_EQ(kept.last_visited(), 0u) << "nothing changed since";
+}
+
 TEST(SceneSnapshot, RefusesWhenAnObjectOfItIsGone) {
   test::TestStage t;
   Built b(t);
