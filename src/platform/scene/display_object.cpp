@@ -53,8 +53,11 @@ void DisplayObject::touch_content() {
 
 void DisplayObject::note_change() {
   changed_at_ = generation_;
-  // An ancestor already of this generation has its own ancestors so too.
-  for (DisplayObject* o = this; o && o->changed_below_ != generation_; o = o->parent_) o->changed_below_ = generation_;
+  // Mostly the object changed already in this generation (a drawing is
+  // many commands); an ancestor of this generation has its own so too.
+  if (changed_below_ == generation_) return;
+  changed_below_ = generation_;
+  for (DisplayObject* o = parent_; o && o->changed_below_ != generation_; o = o->parent_) o->changed_below_ = generation_;
 }
 
 void note_change_of(DisplayObject* object) { object->note_change(); }
