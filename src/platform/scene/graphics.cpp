@@ -62,14 +62,6 @@ double segment_distance(Point p, Point a, Point b) {
 
 }  // namespace
 
-Graphics& Graphics::add(Command c) {
-  // A shape is a handful of commands: room for them at the first one spares
-  // the growth by ones and twos that building a screen paid for every shape.
-  if (commands_.empty()) commands_.reserve(8);
-  commands_.push_back(std::move(c));
-  return changed();
-}
-
 Graphics& Graphics::clear() {
   commands_.clear();
   return changed();
@@ -83,8 +75,14 @@ Graphics& Graphics::replace(const std::vector<Command>& commands) {
 Graphics& Graphics::changed() {
   ++version_;
   flat_.reset();
-  if (owner_) owner_->touch_content();
+  if (batching_ > 0) owner_pending_ = true;
+  else tell_owner();
   return *this;
+}
+
+void Graphics::tell_owner() {
+  owner_pending_ = false;
+  if (owner_) owner_->touch_content();
 }
 
 Graphics& Graphics::line_style(double t, Color c, double a) { return add(LineStyle{t, c, a}); }
