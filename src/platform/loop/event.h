@@ -11,10 +11,8 @@
 
 #include <algorithm>
 #include <cstring>
-#include <deque>
 #include <functional>
 #include <memory>
-#include <mutex>
 #include <utility>
 #include <vector>
 
@@ -63,18 +61,13 @@ class Event {
   // Wires obj->fn. Wiring a handler that is already wired changes nothing.
   template <class T>
   void on(T* obj, void (T::*fn)(Args...)) {
-    // The handler holds the object and a kept copy of the member pointer:
-    // small enough for std::function to hold without an allocation of its
-    // own (a screen's set-up wires hundreds).
-    const auto* kept = kept_member(fn);
-    on(HandlerKey::member(obj, fn), [obj, kept](Args... a) { (obj->**kept)(a...); });
+    on(HandlerKey::member(obj, fn), [obj, fn](Args... a) { (obj->*fn)(a...); });
   }
   // A member handler that ignores the event's arguments.
   template <class T>
     requires(sizeof...(Args) > 0)
   void on(T* obj, void (T::*fn)()) {
-    const auto* kept = kept_member(fn);
-    on(HandlerKey::member(obj, fn), [obj, kept](Args...) { (obj->**kept)(); });
+    on(HandlerKey::member(obj, fn), [obj, fn](Args...) { (obj->*fn)(); });
   }
   // Wires a callable under an explicit key (typically its owner's address).
   void on(HandlerKey key, Fn fn) {
@@ -165,19 +158,6 @@ class Event {
     bool alive = true;
   };
   using Slots = std::vector<std::shared_ptr<Slot>>;
-
-  // One lasting copy of each member pointer ever wired: a program has few
-  // handler functions, and their copies outlive every handler that points
-  // at one (never freed, so none dangles while the program ends).
-  template <class M>
-  static const M* kept_member(M fn) {
-    static std::mutex guard;
-    static auto* known = new std::deque<M>;
-    std::lock_guard lock(guard);
-    for (const M& k : *known)
-      if (k == fn) return &k;
-    return &known->emplace_back(fn);
-  }
 
   typename Slots::const_iterator find(const HandlerKey& key) const {
     return std::find_if(slots_.begin(), slots_.end(), [&](auto& s) { return s->key == key; });
