@@ -99,7 +99,10 @@ class Graphics {
  private:
   struct Flat {
     std::vector<std::vector<std::vector<Point>>> fills;  // fill -> rings -> points
-    struct Stroke { std::vector<Point> points; double half_width; };
+    // Every stroke's points lie in one list, each stroke a run of it: a
+    // drawing of hundreds of short lines costs two lists, not one per line.
+    struct Stroke { std::size_t begin, end; double half_width; };  // stroke_points[begin, end)
+    std::vector<Point> stroke_points;
     std::vector<Stroke> strokes;
     // The box of it all, measured once (the renderer asks at every frame).
     bool measured = false;
