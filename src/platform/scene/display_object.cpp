@@ -298,6 +298,9 @@ bool DisplayObject::hit_test_point(Point stage_point) const {
 
 DisplayObject* DisplayObject::pick(const Affine& parent_global, Point stage_point) {
   if (!visible_ || is_mask()) return nullptr;
+  // An object that takes no press, with no children that may take one for
+  // it, is passed whatever its shape (a timer's ring of hundreds of lines).
+  if (!mouse_enabled_ && (!mouse_children_ || children_.empty())) return nullptr;
   if (DisplayObject* m = mask_.get()) {
     if (!m->hit_test_point(stage_point)) return nullptr;
   }
