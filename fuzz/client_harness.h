@@ -106,6 +106,13 @@ inline void back_to_lobby(ClientFixture& c) {
     c.log_in();
   } else if (c.screen() != 2) {
     c.m().show_screen(2);
+  } else {
+    // A table joined from the lobby and not yet answering holds its icon
+    // until the join's wait ends: its link is lost instead, which gives the
+    // icon back at once (else the next input found a dead icon and cost a
+    // whole new client).
+    for (auto* s : c.sockets.created())
+      if (s->port != c.settings.login_port && !s->destroyed() && (s->connecting() || s->connected())) s->fail_io();
   }
   for (auto* r : c.http.pending()) {
     if (r->path != "/api/credit") continue;

@@ -350,6 +350,7 @@ void live_table::draw_ring(double elapsed) {
                          : elapsed > profile_.ring_yellow_after ? 0xFFFF7F
                                                                 : 0x33CC33;
     auto& g = layer->graphics();
+    const Graphics::Batch redraw(g);
     g.clear().line_style(3, colour, 1);
     layer->set_alpha(0.4);
     const double r = profile_.ring_radius;

@@ -162,19 +162,24 @@ void ten_number_wheel::take_start(const json::object& m) {
   // 1.
   socket_value_recieved = true;
   // 2.
+  bool strip_shown = false;
   if (time > 0) {
     zbtpro_round_bets_open = false;
     zbtproTimer_actual_time = time;
     zbtproTimer_timeleft = kRoundSeconds - time;
     start_round_clock(static_cast<int>(time));
     zbtproTimer_gamestarted = true;
-    if (server_value_recieved && zbtproTimer_actual_time > kCloseAt) zbtproTimer_enableEvents_fn();
+    if (server_value_recieved && zbtproTimer_actual_time > kCloseAt) {
+      zbtproTimer_enableEvents_fn();
+      strip_shown = true;
+    }
   }
   // 3.
   if (server_value_recieved)
     if (auto* cover = obj("zbt_connect")) cover->set_visible(false);
-  // 4.
-  zbtproTimer_displayhistory_fn();
+  // 4. The opening of the betting has just shown this history (a flood of
+  // start messages would draw the strip twice at every one).
+  if (!strip_shown) zbtproTimer_displayhistory_fn();
   set_wheel(zbtproTimer_wheelAngle[static_cast<std::size_t>(zbtproTimer_history_val[9])]);
 }
 

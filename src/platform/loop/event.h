@@ -59,15 +59,19 @@ class Event {
   ~Event() { clear(); }
 
   // Wires obj->fn. Wiring a handler that is already wired changes nothing.
+  // A handler already wired is found before its callable is made (a game
+  // rewires its board at every round, most of it wired still).
   template <class T>
   void on(T* obj, void (T::*fn)(Args...)) {
-    on(HandlerKey::member(obj, fn), [obj, fn](Args... a) { (obj->*fn)(a...); });
+    const HandlerKey key = HandlerKey::member(obj, fn);
+    if (!wired(key)) on(key, [obj, fn](Args... a) { (obj->*fn)(a...); });
   }
   // A member handler that ignores the event's arguments.
   template <class T>
     requires(sizeof...(Args) > 0)
   void on(T* obj, void (T::*fn)()) {
-    on(HandlerKey::member(obj, fn), [obj, fn](Args...) { (obj->*fn)(); });
+    const HandlerKey key = HandlerKey::member(obj, fn);
+    if (!wired(key)) on(key, [obj, fn](Args...) { (obj->*fn)(); });
   }
   // Wires a callable under an explicit key (typically its owner's address).
   void on(HandlerKey key, Fn fn) {

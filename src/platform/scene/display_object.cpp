@@ -183,15 +183,18 @@ DisplayObject* DisplayObject::child(std::string_view name) const {
 }
 
 DisplayObject* DisplayObject::try_find(std::string_view path) const {
+  // Steps are taken by pointer: the games look names up at every message and
+  // press, and most paths are a single name.
   const DisplayObject* o = this;
-  while (!path.empty()) {
-    auto slash = path.find('/');
-    auto step = path.substr(0, slash);
-    path = slash == std::string_view::npos ? std::string_view{} : path.substr(slash + 1);
-    if (step.empty()) continue;
-    const DisplayObject* next = o->named_child(step);
-    if (!next) return nullptr;
-    o = next;
+  const char* at = path.data();
+  const char* const end = at + path.size();
+  while (at != end) {
+    const char* slash = std::find(at, end, '/');
+    if (slash != at) {
+      o = o->named_child(std::string_view(at, static_cast<std::size_t>(slash - at)));
+      if (!o) return nullptr;
+    }
+    at = slash == end ? end : slash + 1;
   }
   return const_cast<DisplayObject*>(o);
 }
@@ -320,6 +323,9 @@ bool DisplayObject::hit_test_point(Point stage_point) const {
 
 DisplayObject* DisplayObject::pick(const Affine& parent_global, Point stage_point) {
   if (!visible_ || is_mask()) return nullptr;
+  // An object that takes no press, with no children that may take one for
+  // it, is passed whatever its shape (a timer's ring of hundreds of lines).
+  if (!mouse_enabled_ && (!mouse_children_ || children_.empty())) return nullptr;
   if (DisplayObject* m = mask_.get()) {
     if (!m->hit_test_point(stage_point)) return nullptr;
   }

@@ -59,7 +59,11 @@ struct Affine {
 
   // Scale, then rotate (degrees, clockwise on screen since y points down), then move.
   static Affine compose(double x, double y, double sx, double sy, double rotation_deg) {
-    double r = rotation_deg * M_PI / 180.0, cs = std::cos(r), sn = std::sin(r);
+    // Most objects stand upright, and a hit test composes every object it
+    // passes: the cosine and sine of no turn are 1 and the zero itself.
+    const double r = rotation_deg * M_PI / 180.0;
+    const bool upright = rotation_deg == 0;
+    const double cs = upright ? 1.0 : std::cos(r), sn = upright ? r : std::sin(r);
     return {cs * sx, sn * sx, -sn * sy, cs * sy, x, y};
   }
 };

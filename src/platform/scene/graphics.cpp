@@ -62,14 +62,6 @@ double segment_distance(Point p, Point a, Point b) {
 
 }  // namespace
 
-Graphics& Graphics::add(Command c) {
-  // A shape is a handful of commands: room for them at the first one spares
-  // the growth by ones and twos that building a screen paid for every shape.
-  if (commands_.empty()) commands_.reserve(8);
-  commands_.push_back(std::move(c));
-  return changed();
-}
-
 Graphics& Graphics::clear() {
   commands_.clear();
   return changed();
@@ -83,8 +75,14 @@ Graphics& Graphics::replace(const std::vector<Command>& commands) {
 Graphics& Graphics::changed() {
   ++version_;
   flat_.reset();
-  if (owner_) owner_->touch_content();
+  if (batching_ > 0) owner_pending_ = true;
+  else tell_owner();
   return *this;
+}
+
+void Graphics::tell_owner() {
+  owner_pending_ = false;
+  if (owner_) owner_->touch_content();
 }
 
 Graphics& Graphics::line_style(double t, Color c, double a) { return add(LineStyle{t, c, a}); }
@@ -116,8 +114,14 @@ const Graphics::Flat& Graphics::flat() const {
   Point pen{0, 0};
   std::vector<Point> ring;   // open ring of the current fill
   std::vector<Point> line;   // open polyline of the current line
+  auto add_stroke = [&](const std::vector<Point>& points, bool closed) {
+    const std::size_t begin = out.stroke_points.size();
+    out.stroke_points.insert(out.stroke_points.end(), points.begin(), points.end());
+    if (closed) out.stroke_points.push_back(points.front());
+    out.strokes.push_back({begin, out.stroke_points.size(), half});
+  };
   auto flush_line = [&] {
-    if (line.size() > 1 && half >= 0) out.strokes.push_back({line, half});
+    if (line.size() > 1 && half >= 0) add_stroke(line, false);
     line.clear();
   };
   auto flush_ring = [&] {
@@ -136,11 +140,8 @@ const Graphics::Flat& Graphics::flat() const {
     pen = p;
   };
   auto closed_shape = [&](std::vector<Point> pts) {
-    if (filling) out.fills.back().push_back(pts);
-    if (half >= 0 && !pts.empty()) {
-      pts.push_back(pts.front());
-      out.strokes.push_back({std::move(pts), half});
-    }
+    if (half >= 0 && !pts.empty()) add_stroke(pts, true);
+    if (filling) out.fills.back().push_back(std::move(pts));
   };
   for (const Command& cmd : commands_) {
     std::visit(
@@ -210,8 +211,8 @@ bool Graphics::hit(Point p) const {
     if (in_rings(fill, p)) return true;
   }
   for (auto& s : f.strokes) {
-    for (std::size_t i = 1; i < s.points.size(); ++i) {
-      if (segment_distance(p, s.points[i - 1], s.points[i]) <= s.half_width) return true;
+    for (std::size_t i = s.begin + 1; i < s.end; ++i) {
+      if (segment_distance(p, f.stroke_points[i - 1], f.stroke_points[i]) <= s.half_width) return true;
     }
   }
   return false;
@@ -228,7 +229,7 @@ std::optional<Rect> Graphics::bounds() const {
     for (auto& ring : fill)
       for (auto& p : ring) add_point(p, 0);
   for (auto& s : f.strokes)
-    for (auto& p : s.points) add_point(p, s.half_width);
+    for (std::size_t i = s.begin; i < s.end; ++i) add_point(f.stroke_points[i], s.half_width);
   flat_->measured = true;
   flat_->box = box;
   return box;

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <utility>
 #include <variant>
 #include <vector>
 
@@ -73,6 +74,23 @@ class Graphics {
   // Replaces every command by `commands` (a drawing kept earlier).
   Graphics& replace(const std::vector<Command>& commands);
 
+  // While a batch lives, the owner hears of the drawing's changes once, when
+  // the batch ends, instead of at every command: a drawing redrawn whole at
+  // every tick is a thousand commands, each marking the stage changed. The
+  // version and the flattening still follow every command.
+  class Batch {
+   public:
+    explicit Batch(Graphics& g) : g_(g) { ++g_.batching_; }
+    Batch(const Batch&) = delete;
+    Batch& operator=(const Batch&) = delete;
+    ~Batch() {
+      if (--g_.batching_ == 0 && g_.owner_pending_) g_.tell_owner();
+    }
+
+   private:
+    Graphics& g_;
+  };
+
   // Whether a local point lies in a fill or on a line.
   bool hit(Point p) const;
   // The box of everything drawn, lines included; nothing when empty.
@@ -81,21 +99,36 @@ class Graphics {
  private:
   struct Flat {
     std::vector<std::vector<std::vector<Point>>> fills;  // fill -> rings -> points
-    struct Stroke { std::vector<Point> points; double half_width; };
+    // Every stroke's points lie in one list, each stroke a run of it: a
+    // drawing of hundreds of short lines costs two lists, not one per line.
+    struct Stroke { std::size_t begin, end; double half_width; };  // stroke_points[begin, end)
+    std::vector<Point> stroke_points;
     std::vector<Stroke> strokes;
     // The box of it all, measured once (the renderer asks at every frame).
     bool measured = false;
     std::optional<Rect> box;
   };
-  Graphics& add(Command c);
+  // Each command is made in place in the list: moving a whole command (a
+  // variant that may hold a gradient's stops) costs more than the command.
+  template <class C>
+  Graphics& add(C&& c) {
+    // A shape is a handful of commands: room for them at the first one spares
+    // the growth by ones and twos that building a screen paid for every shape.
+    if (commands_.capacity() == 0) commands_.reserve(8);
+    commands_.emplace_back(std::forward<C>(c));
+    return changed();
+  }
   // After any change of the commands: a new version, the flattening dropped,
   // the owner's drawing marked changed.
   Graphics& changed();
+  void tell_owner();
   const Flat& flat() const;
 
   DisplayObject* owner_;
   std::vector<Command> commands_;
   std::uint64_t version_ = 0;
+  int batching_ = 0;            // batches alive
+  bool owner_pending_ = false;  // a change in a batch the owner has not heard of
   mutable std::optional<Flat> flat_;
 };
 

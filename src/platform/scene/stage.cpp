@@ -81,8 +81,9 @@ void Stage::bubble(PointerSlot slot, DisplayObject* target, const PointerInput& 
   }
 }
 
-void Stage::update_hover(const PointerInput& in) {
+DisplayObject* Stage::update_hover(const PointerInput& in) {
   DisplayObject* target = hit(in.at);
+  bool heard = false;  // whether any handler ran, which may have changed the stage
   std::vector<Ref<DisplayObject>> now;
   for (DisplayObject* o = target; o; o = o->parent()) now.push_back(o->ref());
   auto contains = [](const std::vector<Ref<DisplayObject>>& list, DisplayObject* o) {
@@ -94,29 +95,34 @@ void Stage::update_hover(const PointerInput& in) {
   // Leave the innermost first, enter the outermost first.
   for (auto& r : before) {
     DisplayObject* o = r.get();
-    if (o && o->stage() == this && !contains(now, o)) {
+    if (o && o->stage() == this && !contains(now, o) && !o->on_out.empty()) {
       PointerEvent ev{before.front(), o, in.at, 0};
+      heard = true;
       o->on_out.emit(ev);
     }
   }
   for (auto it = now.rbegin(); it != now.rend(); ++it) {
     DisplayObject* o = it->get();
-    if (o && !contains(before, o)) {
+    if (o && !contains(before, o) && !o->on_over.empty()) {
       PointerEvent ev{target_ref, o, in.at, 0};
+      heard = true;
       o->on_over.emit(ev);
     }
   }
+  // Where no handler ran, the stage stands as it was hit: the same point
+  // reaches the same object.
+  return heard ? nullptr : target;
 }
 
 void Stage::dispatch(const PointerInput& in) {
   pointer_ = in.at;
-  update_hover(in);
+  DisplayObject* hovered = update_hover(in);
   if (in.action == PointerAction::move) {
     PointerEvent ev{hover_.front(), this, in.at, 0};
     on_pointer_move.emit(ev);
     return;
   }
-  DisplayObject* target = hit(in.at);
+  DisplayObject* target = hovered ? hovered : hit(in.at);
   switch (in.action) {
     case PointerAction::press: {
       press_target_ = target->ref();

@@ -91,7 +91,9 @@ class Stage : public DisplayObject {
  private:
   using PointerSlot = ObjectEvent<const PointerEvent&> DisplayObject::*;
   void bubble(PointerSlot slot, DisplayObject* target, const PointerInput& in);
-  void update_hover(const PointerInput& in);
+  // Moves the hover to what lies under the pointer; returns that object, or
+  // null when an over or out handler ran (the stage may have changed since).
+  DisplayObject* update_hover(const PointerInput& in);
   void collect_frame_work(DisplayObject* o, std::vector<Ref<DisplayObject>>& out);
 
   Loop& loop_;

@@ -103,6 +103,25 @@ TEST_F(Input, OverAndOutFollowThePointerWithoutBubbling) {
   EXPECT_EQ(log, "+pos ");
 }
 
+TEST_F(Input, APressLandsWhereTheOverHandlersLeftTheStage) {
+  // The press is hit-tested after the over it brings: what the over's
+  // handler put on top or hid is what the press finds.
+  auto* pos = box(&t.stage, "pos", 0, 0);
+  record(pos, "p");
+  record(&t.stage, "p");
+  pos->on_over.on(&key, [&](const PointerEvent&) { record(box(&t.stage, "cover", 0, 0), "p"); });
+  t.press_at({50, 50});
+  EXPECT_EQ(log, "p:cover<cover p:stage<cover ");
+
+  log.clear();
+  t.move_to({1000, 700});
+  t.stage.try_find("cover")->destroy();
+  pos->on_over.clear();
+  pos->on_over.on(&key, [&](const PointerEvent&) { pos->set_visible(false); });
+  t.press_at({50, 50});
+  EXPECT_EQ(log, "p:stage<stage ");
+}
+
 TEST_F(Input, RightPressIsItsOwnEvent) {
   auto* pos = box(&t.stage, "pos", 0, 0);
   int presses = 0, rights = 0;
