@@ -250,6 +250,25 @@ struct Renderer::Entry {
   std::vector<std::pair<int, int>> shown_rows;
   // The convex hull of those texels' reach, in the padded drawing's texels.
   std::vector<Point> band_hull;
+  // The last quad record() made of it and what that followed from: the
+  // same transform and alpha over the same drawing, window and state make
+  // the same quad, without working it out again at every frame.
+  struct Recorded {
+    Affine m{0, 0, 0, 0, 0, 0};
+    std::uint64_t gen = 0, frame = 0;
+    int width = 0, height = 0;
+    Uint8 alpha = 0;
+    bool direct = false, padded = false, bands = false, shown = false;
+    SDL_Rect box{0, 0, 0, 0};
+    std::uint64_t sig = 0;
+    bool copy = true;
+    SDL_Rect solid{0, 0, 0, 0};
+  } recorded;
+  // The last draw content_entry() found this drawing good for `m` as it
+  // stands (not resampled through a zoom), with the window it had then.
+  std::uint64_t accepted_frame = 0;
+  Affine accepted_m{0, 0, 0, 0, 0, 0};
+  int accepted_w = 0, accepted_h = 0;
 
   ~Entry() {
     if (texture) SDL_DestroyTexture(texture);
@@ -675,6 +694,23 @@ bool Renderer::damage(std::vector<SDL_Rect>& rects) {
 void Renderer::record(Entry& e, const Affine& m, double alpha) {
   ++stats_.quads;
   Op op{&e, m, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)), {}, 0, true, false, {}};
+  // Most quads stand as they stood: their last working out holds.
+  Entry::Recorded& was = e.recorded;
+  if (was.frame + 1 == stats_.frames && was.gen == e.gen && was.alpha == op.alpha && was.width == width_ &&
+      was.height == height_ && was.direct == (target_ != nullptr) && was.padded == e.padded.empty() &&
+      was.bands == e.bands.empty() && std::memcmp(&was.m, &m, sizeof m) == 0) {
+    was.frame = stats_.frames;
+    if (!was.copy && !smooth_ && (target_ || (e.source && sheared_here(m, std::max(e.box.w, e.box.h))))) ++stats_.warps;
+    if (!was.shown) return;
+    op.box = was.box;
+    op.sig = was.sig;
+    op.copy = was.copy;
+    op.solid = was.solid;
+    ops_.push_back(op);
+    return;
+  }
+  was = Entry::Recorded{m, e.gen, stats_.frames, width_, height_, op.alpha, target_ != nullptr, e.padded.empty(),
+                        e.bands.empty()};
   Rect dev;
   if (e.device) {
     dev = {static_cast<double>(e.ox + std::lround(m.tx - e.tx0)), static_cast<double>(e.oy + std::lround(m.ty - e.ty0)),
@@ -688,6 +724,7 @@ void Renderer::record(Entry& e, const Affine& m, double alpha) {
     const bool copy = axis_aligned(m) && to_window.a > 0 && to_window.d > 0 &&
                       std::abs(to_window.a - 1) * e.w < 1e-3 && std::abs(to_window.d - 1) * e.h < 1e-3;
     op.copy = copy;
+    was.copy = copy;
     if (!copy && !smooth_ && (target_ || (e.source && sheared_here(m, std::max(e.box.w, e.box.h))))) ++stats_.warps;
     if (!copy && target_ && !e.bands.empty()) {
       // Resampled, it changes no pixel beyond what its shown texels reach:
@@ -739,6 +776,11 @@ void Renderer::record(Entry& e, const Affine& m, double alpha) {
   op.sig = h.value();
   op.solid = solid_box(e, m, op);
   ops_.push_back(op);
+  was.shown = true;
+  was.box = op.box;
+  was.sig = op.sig;
+  was.copy = op.copy;
+  was.solid = op.solid;
 }
 
 SDL_Rect Renderer::solid_box(const Entry& e, const Affine& m, const Op& op) const {
@@ -1350,6 +1392,16 @@ Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m
                                    : &content_[&o];
   content_order_.emplace_back(&o, at);
   auto& slot = *at;
+  const std::uint64_t version = drawing_version(o);
+  // Found good for the very same transform in the last draw, for the same
+  // window and drawing into its pixels, it is good again (what follows would
+  // find the same).
+  if (target_ && slot && !slot->clipped && slot->accepted_frame + 1 == stats_.frames &&
+      slot->accepted_w == width_ && slot->accepted_h == height_ && slot->same_drawing(o, version, fit_) &&
+      std::memcmp(&slot->accepted_m, &m, sizeof m) == 0) {
+    slot->used = slot->accepted_frame = stats_.frames;
+    return slot->texture ? slot.get() : nullptr;
+  }
   const auto bounds = o.content_bounds();
   const bool sheared = bounds && sheared_here(m, std::max(bounds->w, bounds->h));
   // A large drawing that reaches far outside the window (a backdrop's pattern)
@@ -1366,13 +1418,17 @@ Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m
     return shown->x >= e.box.x && shown->y >= e.box.y && shown->x + shown->w <= e.box.x + e.box.w &&
            shown->y + shown->h <= e.box.y + e.box.h;
   };
-  const std::uint64_t version = drawing_version(o);
   const bool same = slot && slot->same_drawing(o, version, fit_);
   bool beyond = false;
   const bool zoom = same && bounds && zooming(*slot, m, std::max(bounds->w, bounds->h), &beyond);
   if (same && (zoom || slot->matches(o, version, fit_, m, false)) && (slot->source || target_ || !sheared) &&
       covers(*slot)) {
     slot->used = stats_.frames;
+    if (!zoom) {
+      slot->accepted_frame = stats_.frames;
+      slot->accepted_m = m;
+      slot->accepted_w = width_, slot->accepted_h = height_;
+    }
     return slot->texture ? slot.get() : nullptr;
   }
   Entry& e = reset_entry(slot, o, version, m, false);
