@@ -269,6 +269,8 @@ struct Renderer::Entry {
   std::uint64_t accepted_frame = 0;
   Affine accepted_m{0, 0, 0, 0, 0, 0};
   int accepted_w = 0, accepted_h = 0;
+  // Its object is a text field, whose drawing is known by its content.
+  bool text = false;
 
   ~Entry() {
     if (texture) SDL_DestroyTexture(texture);
@@ -1301,6 +1303,7 @@ Renderer::Entry& Renderer::reset_entry(std::unique_ptr<Entry>& slot, const Displ
   if (!slot || slot->ref.get() != &o) slot = std::make_unique<Entry>();
   Entry& e = *slot;
   e.ref = const_cast<DisplayObject&>(o).ref();
+  e.text = dynamic_cast<const TextField*>(&o) != nullptr;
   e.version = v;
   e.fit = fit_;
   e.used = stats_.frames;
@@ -1392,11 +1395,13 @@ Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m
                                    : &content_[&o];
   content_order_.emplace_back(&o, at);
   auto& slot = *at;
-  const std::uint64_t version = drawing_version(o);
   // Found good for the very same transform in the last draw, for the same
   // window and drawing into its pixels, it is good again (what follows would
-  // find the same).
-  if (target_ && slot && !slot->clipped && slot->accepted_frame + 1 == stats_.frames &&
+  // find the same). Its entry knows whether it is a text field's.
+  const bool known = slot && slot->ref.get() == &o;
+  const std::uint64_t version =
+      known ? (slot->text ? o.content_version() : o.graphics().version()) : drawing_version(o);
+  if (known && target_ && !slot->clipped && slot->accepted_frame + 1 == stats_.frames &&
       slot->accepted_w == width_ && slot->accepted_h == height_ && slot->same_drawing(o, version, fit_) &&
       std::memcmp(&slot->accepted_m, &m, sizeof m) == 0) {
     slot->used = slot->accepted_frame = stats_.frames;
