@@ -66,7 +66,9 @@ bool axis_aligned(const Affine& m) { return std::abs(m.b) < 1e-9 && std::abs(m.c
 // For each pixel row from y0 that the convex polygon `hull` reaches into,
 // the columns [first, last) it touches in that row, and a pixel beside them
 // (room for the sampling's fixed-point steps); none where it reaches no row.
-void hull_rows(const std::vector<Point>& hull, int& y0, std::vector<std::pair<int, int>>& rows) {
+// `left` and `right` are scratch, kept by the caller from call to call.
+void hull_rows(const std::vector<Point>& hull, int& y0, std::vector<std::pair<int, int>>& rows,
+               std::vector<double>& left, std::vector<double>& right) {
   rows.clear();
   if (hull.size() < 3) return;
   double top = 1e300, bottom = -1e300;
@@ -74,7 +76,8 @@ void hull_rows(const std::vector<Point>& hull, int& y0, std::vector<std::pair<in
   if (!(bottom - top < 1 << 16)) return;
   y0 = static_cast<int>(std::floor(top));
   const int n = static_cast<int>(std::floor(bottom)) - y0 + 1;
-  std::vector<double> left(static_cast<std::size_t>(n), 1e300), right(static_cast<std::size_t>(n), -1e300);
+  left.assign(static_cast<std::size_t>(n), 1e300);
+  right.assign(static_cast<std::size_t>(n), -1e300);
   auto reach = [&](int row, double x) {
     if (row < 0 || row >= n) return;
     left[static_cast<std::size_t>(row)] = std::min(left[static_cast<std::size_t>(row)], x);
@@ -733,28 +736,32 @@ void Renderer::record(Entry& e, const Affine& m, double alpha) {
       // the box of those, not of the whole drawing (a turning disc's stays
       // the same, its square's does not).
       if (std::memcmp(&to_window, &e.shown_m, sizeof to_window) != 0) {
-        double lx = 1e300, ly = 1e300, hx = -1e300, hy = -1e300;
         // The hull is found once, among the texels; a transform keeps it one.
-        const bool hull_known = !e.band_hull.empty();
-        for (std::size_t b = 0; b < e.bands.size(); ++b) {
-          const Entry::Band& band = e.bands[b];
-          if (band.first >= band.last) continue;
-          // A sample within half a texel of a shown texel's centre may
-          // touch it; padded texel i covers [i - 1, i) of the drawing.
-          const double left = band.first - 1.5, right = band.last - 0.5;
-          const double top = static_cast<double>(b) * kBandRows - 1.5;
-          const double bottom = std::min<double>(e.ph, static_cast<double>(b + 1) * kBandRows) - 0.5;
-          for (const Point c : {Point{left, top}, Point{right, top}, Point{left, bottom}, Point{right, bottom}}) {
-            const Point q = to_window.apply(c);
-            lx = std::min(lx, q.x), hx = std::max(hx, q.x), ly = std::min(ly, q.y), hy = std::max(hy, q.y);
-            if (!hull_known) e.band_hull.push_back(c);
+        if (e.band_hull.empty()) {
+          for (std::size_t b = 0; b < e.bands.size(); ++b) {
+            const Entry::Band& band = e.bands[b];
+            if (band.first >= band.last) continue;
+            // A sample within half a texel of a shown texel's centre may
+            // touch it; padded texel i covers [i - 1, i) of the drawing.
+            const double left = band.first - 1.5, right = band.last - 0.5;
+            const double top = static_cast<double>(b) * kBandRows - 1.5;
+            const double bottom = std::min<double>(e.ph, static_cast<double>(b + 1) * kBandRows) - 0.5;
+            for (const Point c : {Point{left, top}, Point{right, top}, Point{left, bottom}, Point{right, bottom}})
+              e.band_hull.push_back(c);
           }
+          convex_hull(e.band_hull);
         }
-        if (!hull_known) convex_hull(e.band_hull);
+        // The box of those texels' reach is the box of its hull's corners:
+        // a transform takes the hull's corners to the corners of its hull.
+        double lx = 1e300, ly = 1e300, hx = -1e300, hy = -1e300;
         std::vector<Point>& corners = hull_;
         corners.clear();
-        for (const Point& c : e.band_hull) corners.push_back(to_window.apply(c));
-        hull_rows(corners, e.shown_y0, e.shown_rows);
+        for (const Point& c : e.band_hull) {
+          const Point q = to_window.apply(c);
+          lx = std::min(lx, q.x), hx = std::max(hx, q.x), ly = std::min(ly, q.y), hy = std::max(hy, q.y);
+          corners.push_back(q);
+        }
+        hull_rows(corners, e.shown_y0, e.shown_rows, hull_left_, hull_right_);
         e.shown_box = hx < lx ? Rect{dev.x, dev.y, 0, 0} : Rect{lx, ly, hx - lx, hy - ly};
         e.shown_m = to_window;
       }
