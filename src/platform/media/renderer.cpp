@@ -66,7 +66,9 @@ bool axis_aligned(const Affine& m) { return std::abs(m.b) < 1e-9 && std::abs(m.c
 // For each pixel row from y0 that the convex polygon `hull` reaches into,
 // the columns [first, last) it touches in that row, and a pixel beside them
 // (room for the sampling's fixed-point steps); none where it reaches no row.
-void hull_rows(const std::vector<Point>& hull, int& y0, std::vector<std::pair<int, int>>& rows) {
+// `left` and `right` are scratch, kept by the caller from call to call.
+void hull_rows(const std::vector<Point>& hull, int& y0, std::vector<std::pair<int, int>>& rows,
+               std::vector<double>& left, std::vector<double>& right) {
   rows.clear();
   if (hull.size() < 3) return;
   double top = 1e300, bottom = -1e300;
@@ -74,7 +76,8 @@ void hull_rows(const std::vector<Point>& hull, int& y0, std::vector<std::pair<in
   if (!(bottom - top < 1 << 16)) return;
   y0 = static_cast<int>(std::floor(top));
   const int n = static_cast<int>(std::floor(bottom)) - y0 + 1;
-  std::vector<double> left(static_cast<std::size_t>(n), 1e300), right(static_cast<std::size_t>(n), -1e300);
+  left.assign(static_cast<std::size_t>(n), 1e300);
+  right.assign(static_cast<std::size_t>(n), -1e300);
   auto reach = [&](int row, double x) {
     if (row < 0 || row >= n) return;
     left[static_cast<std::size_t>(row)] = std::min(left[static_cast<std::size_t>(row)], x);
@@ -250,6 +253,27 @@ struct Renderer::Entry {
   std::vector<std::pair<int, int>> shown_rows;
   // The convex hull of those texels' reach, in the padded drawing's texels.
   std::vector<Point> band_hull;
+  // The last quad record() made of it and what that followed from: the
+  // same transform and alpha over the same drawing, window and state make
+  // the same quad, without working it out again at every frame.
+  struct Recorded {
+    Affine m{0, 0, 0, 0, 0, 0};
+    std::uint64_t gen = 0, frame = 0;
+    int width = 0, height = 0;
+    Uint8 alpha = 0;
+    bool direct = false, padded = false, bands = false, shown = false;
+    SDL_Rect box{0, 0, 0, 0};
+    std::uint64_t sig = 0;
+    bool copy = true;
+    SDL_Rect solid{0, 0, 0, 0};
+  } recorded;
+  // The last draw content_entry() found this drawing good for `m` as it
+  // stands (not resampled through a zoom), with the window it had then.
+  std::uint64_t accepted_frame = 0;
+  Affine accepted_m{0, 0, 0, 0, 0, 0};
+  int accepted_w = 0, accepted_h = 0;
+  // Its object is a text field, whose drawing is known by its content.
+  bool text = false;
 
   ~Entry() {
     if (texture) SDL_DestroyTexture(texture);
@@ -675,6 +699,23 @@ bool Renderer::damage(std::vector<SDL_Rect>& rects) {
 void Renderer::record(Entry& e, const Affine& m, double alpha) {
   ++stats_.quads;
   Op op{&e, m, static_cast<Uint8>(std::lround(std::clamp(alpha, 0.0, 1.0) * 255)), {}, 0, true, false, {}};
+  // Most quads stand as they stood: their last working out holds.
+  Entry::Recorded& was = e.recorded;
+  if (was.frame + 1 == stats_.frames && was.gen == e.gen && was.alpha == op.alpha && was.width == width_ &&
+      was.height == height_ && was.direct == (target_ != nullptr) && was.padded == e.padded.empty() &&
+      was.bands == e.bands.empty() && std::memcmp(&was.m, &m, sizeof m) == 0) {
+    was.frame = stats_.frames;
+    if (!was.copy && !smooth_ && (target_ || (e.source && sheared_here(m, std::max(e.box.w, e.box.h))))) ++stats_.warps;
+    if (!was.shown) return;
+    op.box = was.box;
+    op.sig = was.sig;
+    op.copy = was.copy;
+    op.solid = was.solid;
+    ops_.push_back(op);
+    return;
+  }
+  was = Entry::Recorded{m, e.gen, stats_.frames, width_, height_, op.alpha, target_ != nullptr, e.padded.empty(),
+                        e.bands.empty()};
   Rect dev;
   if (e.device) {
     dev = {static_cast<double>(e.ox + std::lround(m.tx - e.tx0)), static_cast<double>(e.oy + std::lround(m.ty - e.ty0)),
@@ -688,34 +729,39 @@ void Renderer::record(Entry& e, const Affine& m, double alpha) {
     const bool copy = axis_aligned(m) && to_window.a > 0 && to_window.d > 0 &&
                       std::abs(to_window.a - 1) * e.w < 1e-3 && std::abs(to_window.d - 1) * e.h < 1e-3;
     op.copy = copy;
+    was.copy = copy;
     if (!copy && !smooth_ && (target_ || (e.source && sheared_here(m, std::max(e.box.w, e.box.h))))) ++stats_.warps;
     if (!copy && target_ && !e.bands.empty()) {
       // Resampled, it changes no pixel beyond what its shown texels reach:
       // the box of those, not of the whole drawing (a turning disc's stays
       // the same, its square's does not).
       if (std::memcmp(&to_window, &e.shown_m, sizeof to_window) != 0) {
-        double lx = 1e300, ly = 1e300, hx = -1e300, hy = -1e300;
         // The hull is found once, among the texels; a transform keeps it one.
-        const bool hull_known = !e.band_hull.empty();
-        for (std::size_t b = 0; b < e.bands.size(); ++b) {
-          const Entry::Band& band = e.bands[b];
-          if (band.first >= band.last) continue;
-          // A sample within half a texel of a shown texel's centre may
-          // touch it; padded texel i covers [i - 1, i) of the drawing.
-          const double left = band.first - 1.5, right = band.last - 0.5;
-          const double top = static_cast<double>(b) * kBandRows - 1.5;
-          const double bottom = std::min<double>(e.ph, static_cast<double>(b + 1) * kBandRows) - 0.5;
-          for (const Point c : {Point{left, top}, Point{right, top}, Point{left, bottom}, Point{right, bottom}}) {
-            const Point q = to_window.apply(c);
-            lx = std::min(lx, q.x), hx = std::max(hx, q.x), ly = std::min(ly, q.y), hy = std::max(hy, q.y);
-            if (!hull_known) e.band_hull.push_back(c);
+        if (e.band_hull.empty()) {
+          for (std::size_t b = 0; b < e.bands.size(); ++b) {
+            const Entry::Band& band = e.bands[b];
+            if (band.first >= band.last) continue;
+            // A sample within half a texel of a shown texel's centre may
+            // touch it; padded texel i covers [i - 1, i) of the drawing.
+            const double left = band.first - 1.5, right = band.last - 0.5;
+            const double top = static_cast<double>(b) * kBandRows - 1.5;
+            const double bottom = std::min<double>(e.ph, static_cast<double>(b + 1) * kBandRows) - 0.5;
+            for (const Point c : {Point{left, top}, Point{right, top}, Point{left, bottom}, Point{right, bottom}})
+              e.band_hull.push_back(c);
           }
+          convex_hull(e.band_hull);
         }
-        if (!hull_known) convex_hull(e.band_hull);
+        // The box of those texels' reach is the box of its hull's corners:
+        // a transform takes the hull's corners to the corners of its hull.
+        double lx = 1e300, ly = 1e300, hx = -1e300, hy = -1e300;
         std::vector<Point>& corners = hull_;
         corners.clear();
-        for (const Point& c : e.band_hull) corners.push_back(to_window.apply(c));
-        hull_rows(corners, e.shown_y0, e.shown_rows);
+        for (const Point& c : e.band_hull) {
+          const Point q = to_window.apply(c);
+          lx = std::min(lx, q.x), hx = std::max(hx, q.x), ly = std::min(ly, q.y), hy = std::max(hy, q.y);
+          corners.push_back(q);
+        }
+        hull_rows(corners, e.shown_y0, e.shown_rows, hull_left_, hull_right_);
         e.shown_box = hx < lx ? Rect{dev.x, dev.y, 0, 0} : Rect{lx, ly, hx - lx, hy - ly};
         e.shown_m = to_window;
       }
@@ -739,6 +785,11 @@ void Renderer::record(Entry& e, const Affine& m, double alpha) {
   op.sig = h.value();
   op.solid = solid_box(e, m, op);
   ops_.push_back(op);
+  was.shown = true;
+  was.box = op.box;
+  was.sig = op.sig;
+  was.copy = op.copy;
+  was.solid = op.solid;
 }
 
 SDL_Rect Renderer::solid_box(const Entry& e, const Affine& m, const Op& op) const {
@@ -1259,6 +1310,7 @@ Renderer::Entry& Renderer::reset_entry(std::unique_ptr<Entry>& slot, const Displ
   if (!slot || slot->ref.get() != &o) slot = std::make_unique<Entry>();
   Entry& e = *slot;
   e.ref = const_cast<DisplayObject&>(o).ref();
+  e.text = dynamic_cast<const TextField*>(&o) != nullptr;
   e.version = v;
   e.fit = fit_;
   e.used = stats_.frames;
@@ -1350,6 +1402,18 @@ Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m
                                    : &content_[&o];
   content_order_.emplace_back(&o, at);
   auto& slot = *at;
+  // Found good for the very same transform in the last draw, for the same
+  // window and drawing into its pixels, it is good again (what follows would
+  // find the same). Its entry knows whether it is a text field's.
+  const bool known = slot && slot->ref.get() == &o;
+  const std::uint64_t version =
+      known ? (slot->text ? o.content_version() : o.graphics().version()) : drawing_version(o);
+  if (known && target_ && !slot->clipped && slot->accepted_frame + 1 == stats_.frames &&
+      slot->accepted_w == width_ && slot->accepted_h == height_ && slot->same_drawing(o, version, fit_) &&
+      std::memcmp(&slot->accepted_m, &m, sizeof m) == 0) {
+    slot->used = slot->accepted_frame = stats_.frames;
+    return slot->texture ? slot.get() : nullptr;
+  }
   const auto bounds = o.content_bounds();
   const bool sheared = bounds && sheared_here(m, std::max(bounds->w, bounds->h));
   // A large drawing that reaches far outside the window (a backdrop's pattern)
@@ -1366,13 +1430,17 @@ Renderer::Entry* Renderer::content_entry(const DisplayObject& o, const Affine& m
     return shown->x >= e.box.x && shown->y >= e.box.y && shown->x + shown->w <= e.box.x + e.box.w &&
            shown->y + shown->h <= e.box.y + e.box.h;
   };
-  const std::uint64_t version = drawing_version(o);
   const bool same = slot && slot->same_drawing(o, version, fit_);
   bool beyond = false;
   const bool zoom = same && bounds && zooming(*slot, m, std::max(bounds->w, bounds->h), &beyond);
   if (same && (zoom || slot->matches(o, version, fit_, m, false)) && (slot->source || target_ || !sheared) &&
       covers(*slot)) {
     slot->used = stats_.frames;
+    if (!zoom) {
+      slot->accepted_frame = stats_.frames;
+      slot->accepted_m = m;
+      slot->accepted_w = width_, slot->accepted_h = height_;
+    }
     return slot->texture ? slot.get() : nullptr;
   }
   Entry& e = reset_entry(slot, o, version, m, false);

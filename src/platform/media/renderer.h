@@ -212,6 +212,8 @@ class Renderer {
   std::vector<SDL_Rect> pieces_;
   // record's scratch: the corners of what a resampled drawing shows.
   std::vector<Point> hull_;
+  // and hull_rows' scratch: each window row's reach to the left and right.
+  std::vector<double> hull_left_, hull_right_;
   // damage's scratch: which of the last frame's quads this one shows again.
   std::vector<char> seen_;
   // recompose's scratch: the pieces of a kept underlay copied back.

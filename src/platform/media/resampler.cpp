@@ -341,15 +341,38 @@ __attribute__((target("avx2"))) inline __m256i blend_half8(__m256i sp, __m256i d
   return _mm256_add_epi16(_mm256_srli_epi16(_mm256_mullo_epi16(sp, ms), 8), _mm256_srli_epi16(_mm256_mullo_epi16(dp, md), 8));
 }
 
+// Eight straight-alpha pixels s over d, as blend_one does each, given their
+// alphas and which of them are clear and opaque.
+__attribute__((target("avx2"))) inline __m256i blend8(__m256i s, __m256i d, __m256i a, __m256i clear, __m256i opaque) {
+  const __m256i zero = _mm256_setzero_si256();
+  const __m256i alpha_lanes = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
+  const __m256i ff16 = _mm256_set1_epi16(255);
+  const __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
+  const __m256i a_lo = _mm256_unpacklo_epi32(a2, a2), a_hi = _mm256_unpackhi_epi32(a2, a2);
+  __m256i r = _mm256_packus_epi16(
+      blend_half8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), a_lo, alpha_lanes, ff16),
+      blend_half8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), a_hi, alpha_lanes, ff16));
+  r = _mm256_blendv_epi8(r, s, opaque);
+  return _mm256_blendv_epi8(r, d, clear);
+}
+
 // Eight pixels a step, as sse2_blend does four (AVX2 unpacks and packs within
 // each half, so the pixels come back in their order).
 __attribute__((target("avx2"))) void avx2_blend(std::uint32_t* dst, const std::uint32_t* src, int n) {
   const __m256i zero = _mm256_setzero_si256();
   const __m256i full = _mm256_set1_epi32(255);
-  const __m256i alpha_lanes = _mm256_set_epi16(255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0, 255, 0, 0, 0);
-  const __m256i ff16 = _mm256_set1_epi16(255);
-  int k = 0;
-  for (; k + 8 <= n; k += 8) {
+  if (n < 8) return sse2_blend(dst, src, n);
+  // A row's last eight pixels, blended before the rest: each pixel follows
+  // from its own texel and what lay beneath, so those the loop blends too
+  // come out the same, and a row that ends off the vector width (the edges
+  // of a rectangle re-composed, often a few pixels wide) takes one step
+  // more, not four and up to three at a time.
+  const int last = n - 8;
+  const __m256i ls = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + last));
+  const __m256i la = _mm256_srli_epi32(ls, 24);
+  const __m256i tail = blend8(ls, _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + last)), la,
+                              _mm256_cmpeq_epi32(la, zero), _mm256_cmpeq_epi32(la, full));
+  for (int k = 0; k < last; k += 8) {
     const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + k));
     const __m256i a = _mm256_srli_epi32(s, 24);
     const __m256i clear = _mm256_cmpeq_epi32(a, zero);
@@ -360,16 +383,9 @@ __attribute__((target("avx2"))) void avx2_blend(std::uint32_t* dst, const std::u
       continue;
     }
     const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + k));
-    const __m256i a2 = _mm256_or_si256(a, _mm256_slli_epi32(a, 16));
-    const __m256i a_lo = _mm256_unpacklo_epi32(a2, a2), a_hi = _mm256_unpackhi_epi32(a2, a2);
-    __m256i r = _mm256_packus_epi16(
-        blend_half8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), a_lo, alpha_lanes, ff16),
-        blend_half8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), a_hi, alpha_lanes, ff16));
-    r = _mm256_blendv_epi8(r, s, opaque);
-    r = _mm256_blendv_epi8(r, d, clear);
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + k), r);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + k), blend8(s, d, a, clear, opaque));
   }
-  sse2_blend(dst + k, src + k, n - k);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + last), tail);
 }
 
 // x / 255 rounded down, for 0 <= x < 65535, in each 16-bit lane.
@@ -417,28 +433,37 @@ __attribute__((target("avx2"))) inline __m256i faded_half8(__m256i sp, __m256i d
   return _mm256_add_epi16(c, div255_8(_mm256_mullo_epi16(dp, _mm256_sub_epi16(ff16, a))));
 }
 
+// Eight pixels s faded over d.
+__attribute__((target("avx2"))) inline __m256i faded8(__m256i s, __m256i d, __m256i fade, __m256i ff16,
+                                                      __m256i colour_lanes) {
+  const __m256i zero = _mm256_setzero_si256();
+  return _mm256_packus_epi16(
+      faded_half8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), fade, ff16, colour_lanes),
+      faded_half8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), fade, ff16, colour_lanes));
+}
+
 // Eight pixels a step, as sse2_faded does four (every AVX2 unpack, shuffle
 // and pack here stays within its half, so the pixels come back in order).
 __attribute__((target("avx2"))) void avx2_faded(std::uint32_t* dst, const std::uint32_t* src, int n,
                                                 std::uint32_t alpha) {
-  const __m256i zero = _mm256_setzero_si256();
   const __m256i fade = _mm256_set1_epi16(static_cast<short>(alpha));
   const __m256i ff16 = _mm256_set1_epi16(255);
   const __m256i colour_lanes =
       _mm256_set_epi16(0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1, 0, -1, -1, -1);
-  int k = 0;
+  if (n < 8) return sse2_faded(dst, src, n, alpha);
+  // The last eight first, as avx2_blend takes them.
+  const int last = n - 8;
+  const __m256i tail = faded8(_mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + last)),
+                              _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + last)), fade, ff16, colour_lanes);
   const __m256i alphas = _mm256_set1_epi32(static_cast<int>(0xff000000u));
-  for (; k + 8 <= n; k += 8) {
+  for (int k = 0; k < last; k += 8) {
     const __m256i s = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(src + k));
     // Eight clear texels leave the pixels as they are.
     if (_mm256_testz_si256(s, alphas)) continue;
     const __m256i d = _mm256_loadu_si256(reinterpret_cast<const __m256i*>(dst + k));
-    const __m256i r = _mm256_packus_epi16(
-        faded_half8(_mm256_unpacklo_epi8(s, zero), _mm256_unpacklo_epi8(d, zero), fade, ff16, colour_lanes),
-        faded_half8(_mm256_unpackhi_epi8(s, zero), _mm256_unpackhi_epi8(d, zero), fade, ff16, colour_lanes));
-    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + k), r);
+    _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + k), faded8(s, d, fade, ff16, colour_lanes));
   }
-  sse2_faded(dst + k, src + k, n - k, alpha);
+  _mm256_storeu_si256(reinterpret_cast<__m256i*>(dst + last), tail);
 }
 #endif
 

@@ -6,6 +6,8 @@
 
 #include <cmath>
 #include <filesystem>
+#include <functional>
+#include <vector>
 
 #include "platform/media/renderer.h"
 #include "platform/scene/clip.h"
@@ -411,6 +413,48 @@ TEST(RendererDamage, EachFrameIsWhatAWholeRedrawShows) {
   }
   EXPECT_GE(partial, 35) << "most frames re-compose a part of the window";
   EXPECT_LT(kept.renderer().stats().redrawn_pixels, 1366 * 768 / 2);
+}
+
+TEST(RendererDamage, AQuadThatStoodStillShowsEachChangeAsAFreshRendererDoes) {
+  // Quads that hold still draw after draw are taken as they were worked out;
+  // each change after such a stand (one at a time, held for two draws) must
+  // still show, as a renderer that never saw the stand shows it.
+  test::TestStage t;
+  add_felt(t.stage);
+  auto* disc = t.stage.add<DisplayObject>("disc");
+  disc->set_position(400, 380);
+  disc->set_rotation(20);
+  disc->graphics().begin_fill(0x8b5a2b).circle(0, 0, 120).end_fill().begin_fill(0xffffff).rect(-10, -110, 20, 60).end_fill();
+  auto* label = t.stage.add<TextField>("label", "Balance 100");
+  label->set_position(800, 200);
+  label->set_size(300, 40);
+  label->set_font_size(24);
+  auto* chip = t.stage.add<DisplayObject>("chip");
+  chip->set_position(1000, 500);
+  chip->graphics().begin_fill(0xf7d774, 0.8).circle(0, 0, 40).end_fill();
+  const std::vector<std::pair<const char*, std::function<void()>>> steps = {
+      {"nothing", [] {}},
+      {"the disc faded", [&] { disc->set_alpha(0.6); }},
+      {"the disc turned", [&] { disc->set_rotation(35); }},
+      {"the disc turned back", [&] { disc->set_rotation(20); }},
+      {"the disc upright", [&] { disc->set_rotation(0); }},
+      {"the label's text", [&] { label->set_text("Balance 250"); }},
+      {"the label moved", [&] { label->set_position(820, 200); }},
+      {"the chip redrawn in place", [&] { chip->graphics().clear().begin_fill(0x2255ff).circle(0, 0, 40).end_fill(); }},
+      {"the chip hidden", [&] { chip->set_visible(false); }},
+      {"the chip shown", [&] { chip->set_visible(true); }},
+      {"the chip zoomed", [&] { chip->set_scale(1.3); }},
+  };
+  OffscreenRenderer kept(1366, 768);
+  for (const auto& [what, change] : steps) {
+    change();
+    for (int draw = 0; draw < 3; ++draw) {
+      kept.draw(t.stage);
+      OffscreenRenderer fresh(1366, 768);
+      fresh.draw(t.stage);
+      ASSERT_TRUE(same_picture(kept, fresh)) << what << ", draw " << draw;
+    }
+  }
 }
 
 TEST(RendererDamage, AViewZoomingInOverTheSameFeltShowsWhatAWholeRedrawShows) {

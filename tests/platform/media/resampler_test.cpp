@@ -152,8 +152,9 @@ TEST(Blend, EveryKernelGivesWhatSdlsSoftwareBlitGives) {
       if (!supported(k)) continue;
       std::vector<std::uint32_t> mine = dst;
       for (int y = 0; y < kH; ++y) {
-        // Cut at a different column in each row: a row blended in two goes.
-        const int cut = y % 5;
+        // Cut at a different column in each row: a row blended in two goes,
+        // its pieces from none to a few pixels, to one vector step and more.
+        const int cut = y % 2 ? (y * 7) % kW : y % 5;
         blend_row(k, &mine[static_cast<std::size_t>(y) * kW], &src[static_cast<std::size_t>(y) * kW], cut, fade);
         blend_row(k, &mine[static_cast<std::size_t>(y) * kW + cut], &src[static_cast<std::size_t>(y) * kW + cut], kW - cut,
                   fade);
