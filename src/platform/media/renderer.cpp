@@ -565,12 +565,14 @@ void Renderer::recompose(SDL_Rect r) {
 void Renderer::hold(Underlay& u, const SDL_Rect& r, bool keep_old, bool grows) const {
   const SDL_Rect& h = u.room;
   if (u.pixels && r.x >= h.x && r.y >= h.y && r.x + r.w <= h.x + h.w && r.y + r.h <= h.y + h.h) return;
-  // A growing area is given a quarter of its size more on each side (within
-  // the window), so that a view zooming in is moved to new memory once or
-  // twice, not at every frame.
+  // A growing area is given an eighth of its size more on each side (within
+  // the window), so that a view zooming in is moved to new memory a few
+  // times, not at every frame. More room moves it less often but holds more
+  // at the move, when the old and the new memory are both alive: with a
+  // quarter, the peak resident set after a round of each game rose by 3 MiB.
   SDL_Rect room = r;
   if (grows) {
-    const int gx = r.w / 4, gy = r.h / 4;
+    const int gx = r.w / 8, gy = r.h / 8;
     room = {std::max(0, r.x - gx), std::max(0, r.y - gy), 0, 0};
     room.w = std::min(width_, r.x + r.w + gx) - room.x;
     room.h = std::min(height_, r.y + r.h + gy) - room.y;
