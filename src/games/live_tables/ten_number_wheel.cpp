@@ -3,6 +3,8 @@
 
 #include "games/live_tables/ten_number_wheel.h"
 
+#include <type_traits>
+
 #include "app/main_screen.h"
 #include "games/live_tables/table_screen.h"
 #include "games/live_tables/ten_number_wheel_art.h"
@@ -31,9 +33,29 @@ bool ten_number_wheel::on_screen() const {
   return const_cast<ten_number_wheel*>(this)->main().current_screen() == kScreen;
 }
 
+DisplayObject* ten_number_wheel::found(std::string_view name) const {
+  auto it = found_.find(name);
+  if (it != found_.end() && it->second.visit == visit_)
+    if (DisplayObject* o = it->second.object.get()) return o;
+  // A missing name is reported at every lookup, as it always was.
+  DisplayObject* o = table_kit::object_on(const_cast<ten_number_wheel*>(this)->main(), kScreen, name);
+  if (!o) return nullptr;
+  if (it == found_.end())
+    found_.emplace(std::string(name), Found{o->ref(), visit_});
+  else
+    it->second = Found{o->ref(), visit_};
+  return o;
+}
+
 template <class T>
 T* ten_number_wheel::obj(std::string_view name) const {
-  return table_kit::object_on<T>(const_cast<ten_number_wheel*>(this)->main(), kScreen, name);
+  if (!on_screen()) return nullptr;
+  DisplayObject* o = found(name);
+  if (!o) return nullptr;
+  if constexpr (std::is_same_v<T, DisplayObject>) return o;
+  T* t = dynamic_cast<T*>(o);
+  if (!t) scene_trace("'" + std::string(name) + "' has another type than asked");
+  return t;
 }
 // The betting's own file looks up these kinds too.
 template DisplayObject* ten_number_wheel::obj<DisplayObject>(std::string_view) const;
@@ -41,7 +63,7 @@ template Clip* ten_number_wheel::obj<Clip>(std::string_view) const;
 template ScrollPane* ten_number_wheel::obj<ScrollPane>(std::string_view) const;
 
 void ten_number_wheel::set_text(std::string_view name, const std::string& text) {
-  table_kit::set_text_on(main(), kScreen, name, text);
+  if (auto* t = obj<TextField>(name)) t->set_text(text);
 }
 
 void ten_number_wheel::show_balance() {

@@ -19,6 +19,8 @@
 #include <memory>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include <boost/json/object.hpp>
@@ -60,6 +62,7 @@ class ten_number_wheel : public app::game_module {
   // One number of the board.
   struct zbtpro_position {
     Ref<Clip> clip;
+    Ref<TextField> bet_txt;  // found at its first use in a visit
     net::money value = 0;  // this round's stake
     net::money rebet = 0;  // the stake of the round before, for the previous-bet button
     std::vector<Ref<DisplayObject>> coins_array;
@@ -204,6 +207,30 @@ class ten_number_wheel : public app::game_module {
   std::uint64_t visit_ = 0;
   Ref<DisplayObject> wheel_frames_;     // the screen whose frames turn the wheel
   Ref<DisplayObject> count_up_frames_;  // and count the win up
+
+  // The objects found by name in this visit: a flood of start messages
+  // reopens the betting at every one, some seventy lookups each. An entry of
+  // an earlier visit is looked up again (and its slot reused).
+  struct Found {
+    Ref<DisplayObject> object;
+    std::uint64_t visit = 0;
+  };
+  struct NameHash {
+    using is_transparent = void;
+    std::size_t operator()(std::string_view s) const { return std::hash<std::string_view>{}(s); }
+  };
+  DisplayObject* found(std::string_view name) const;
+  // The stake's field of a position.
+  TextField* bet_text(zbtpro_position& p);
+  // A box of the history strip and its parts, found once a visit.
+  struct HistoryBox {
+    Ref<Clip> box;
+    Ref<TextField> number, bonus;
+    Ref<Clip> mark;
+    std::uint64_t visit = 0;
+  };
+  std::array<HistoryBox, 10> history_boxes_;
+  mutable std::unordered_map<std::string, Found, NameHash, std::equal_to<>> found_;
 };
 
 }  // namespace orv::games

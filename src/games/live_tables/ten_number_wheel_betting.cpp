@@ -32,6 +32,14 @@ void ten_number_wheel::show_buttons(std::initializer_list<const char*> names, bo
     if (auto* b = obj(name)) b->set_visible(shown);
 }
 
+TextField* ten_number_wheel::bet_text(zbtpro_position& p) {
+  if (auto* t = p.bet_txt.get()) return t;
+  Clip* c = p.clip.get();
+  auto* t = c ? c->find_as<TextField>("bet_txt") : nullptr;
+  if (t) p.bet_txt = t->ref_as<TextField>();
+  return t;
+}
+
 void ten_number_wheel::remove_stack(zbtpro_position& p) {
   for (auto& chip : p.coins_array)
     if (auto* c = chip.get()) c->destroy();
@@ -51,7 +59,7 @@ void ten_number_wheel::zbtproTimer_reset_values_fn() {
     p.value = 0;
     if (auto* c = p.clip.get()) {
       c->goto_and_stop(1);
-      if (auto* t = c->find_as<TextField>("bet_txt")) t->set_text("");
+      if (auto* t = bet_text(p)) t->set_text("");
     }
     remove_stack(p);
   }
@@ -218,7 +226,7 @@ void ten_number_wheel::zbtproTimer_addCoin_fn(std::size_t number) {
 void ten_number_wheel::zbtproTimer_displayCoin_fn(std::size_t number) {
   auto& p = zbtproTimer_positions_array[number];
   Clip* clip = p.clip.get();
-  auto* txt = clip ? clip->find_as<TextField>("bet_txt") : nullptr;
+  auto* txt = clip ? bet_text(p) : nullptr;
   if (p.value <= 0) {
     // The chips are left as they are: every caller with a stake of 0 removed them.
     if (txt) txt->set_text("");
@@ -275,8 +283,8 @@ void ten_number_wheel::zbtproTimer_clearAll_mouseEvent_fn() {
   // 2.
   for (auto& p : zbtproTimer_positions_array) {
     p.value = 0;
-    if (auto* c = p.clip.get())
-      if (auto* t = c->find_as<TextField>("bet_txt")) t->set_text("");
+    if (p.clip.get())
+      if (auto* t = bet_text(p)) t->set_text("");
     remove_stack(p);
   }
   // 3.

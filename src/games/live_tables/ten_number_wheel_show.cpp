@@ -136,9 +136,20 @@ void ten_number_wheel::zbtproTimer_displayhistory_fn() {
     auto* box = obj<Clip>("history_box_" + std::to_string(i));
     if (!box) continue;
     const double n = zbtproTimer_history_val[i], b = zbtproTimer_history_bon[i];
-    auto* number = box->find_as<TextField>("number_txt");
-    auto* bonus = box->find_as<TextField>("bonusnumber_txt");
-    auto* mark = box->find_as<Clip>("bns");
+    // A start message redraws the strip: its parts are found once a visit
+    // (a missing one is looked up, and reported, again each time).
+    auto& h = history_boxes_[i];
+    TextField* number = h.number.get();
+    TextField* bonus = h.bonus.get();
+    Clip* mark = h.mark.get();
+    if (h.visit != visit_ || h.box.get() != box || !number || !bonus || !mark) {
+      number = box->find_as<TextField>("number_txt");
+      bonus = box->find_as<TextField>("bonusnumber_txt");
+      mark = box->find_as<Clip>("bns");
+      if (number && bonus && mark)
+        h = HistoryBox{box->ref_as<Clip>(), number->ref_as<TextField>(), bonus->ref_as<TextField>(),
+                       mark->ref_as<Clip>(), visit_};
+    }
     // 1. and 2.: a boosted result shows its number beside its mark instead
     // of alone; each field is set once, to what it ends with (a flood of
     // start messages sets the strip at every one).
