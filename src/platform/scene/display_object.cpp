@@ -62,10 +62,9 @@ void DisplayObject::note_change() {
 
 void note_change_of(DisplayObject* object) { object->note_change(); }
 
-void EnterFrameEvent::changed(std::size_t size_before) {
-  if (size() == size_before) return;
-  owner_->note_change();
-  owner_->frame_work_changed();
+void enter_frame_changed(DisplayObject* object) {
+  object->note_change();
+  object->frame_work_changed();
 }
 
 void DisplayObject::frame_work_changed() {
@@ -432,7 +431,7 @@ void DisplayObject::put_back(Kept& k) {
   on_right_press.put_back(k.right_press), on_over.put_back(k.over), on_out.put_back(k.out);
   on_wheel.put_back(k.wheel);
   // The snapshot counts the frame work of the whole subtree again.
-  static_cast<Event<>&>(on_enter_frame).put_back(k.enter_frame);
+  on_enter_frame.put_back(k.enter_frame);
   ++tween_epoch_;
   tweens_.clear();
 }

@@ -55,14 +55,13 @@ class Ref {
 void set_scene_trace(std::function<void(const std::string&)> hook);
 void scene_trace(const std::string& message);
 
-// Notes a change of what a snapshot keeps of `object` (see DisplayObject::note_change).
-void note_change_of(DisplayObject* object);
-
-// An event of a display object: wiring or unwiring a handler is a change of
-// the object, which a kept screen put back must undo. The Event is held
-// privately, so nothing can wire it past the note as a plain Event.
-template <class... Args>
-class ObjectEvent : private Event<Args...> {
+// An event of a display object that tells `Tell` about the object whenever a
+// handler is wired or unwired; wiring one already wired (a screen's set-up
+// wires its handlers again at every showing) changes nothing and tells
+// nothing. The Event is held privately, so nothing can wire it past the
+// telling as a plain Event.
+template <void (*Tell)(DisplayObject*), class... Args>
+class WatchedEvent : private Event<Args...> {
   using Base = Event<Args...>;
 
  public:
@@ -75,58 +74,40 @@ class ObjectEvent : private Event<Args...> {
   using Base::size;
   using Base::wired;
 
-  explicit ObjectEvent(DisplayObject* owner) : owner_(owner) {}
-  // A screen's set-up wires its handlers again at every showing: wiring
-  // one already wired changes nothing, and notes nothing.
+  explicit WatchedEvent(DisplayObject* owner) : owner_(owner) {}
   template <class... A>
   void on(A&&... a) {
     const std::size_t before = size();
     Base::on(std::forward<A>(a)...);
-    if (size() != before) note_change_of(owner_);
+    if (size() != before) Tell(owner_);
   }
   template <class... A>
   void off(A&&... a) {
     const std::size_t before = size();
     Base::off(std::forward<A>(a)...);
-    if (size() != before) note_change_of(owner_);
+    if (size() != before) Tell(owner_);
   }
   void clear() {
     if (empty()) return;
     Base::clear();
-    note_change_of(owner_);
+    Tell(owner_);
   }
 
  private:
   DisplayObject* owner_;
 };
 
-// The enter-frame event: an Event<> that tells its object when a handler is
-// wired or unwired, so the object's count of frame work stays right.
-class EnterFrameEvent : public Event<> {
- public:
-  explicit EnterFrameEvent(DisplayObject* owner) : owner_(owner) {}
-  template <class... A>
-  void on(A&&... a) {
-    const std::size_t before = size();
-    Event<>::on(std::forward<A>(a)...);
-    changed(before);
-  }
-  template <class... A>
-  void off(A&&... a) {
-    const std::size_t before = size();
-    Event<>::off(std::forward<A>(a)...);
-    changed(before);
-  }
-  void clear() {
-    const std::size_t before = size();
-    Event<>::clear();
-    changed(before);
-  }
+// Notes a change of what a snapshot keeps of `object` (see DisplayObject::note_change).
+void note_change_of(DisplayObject* object);
+// Notes the change and counts the object's frame work again.
+void enter_frame_changed(DisplayObject* object);
 
- private:
-  void changed(std::size_t size_before);
-  DisplayObject* owner_;
-};
+// A pointer event: wiring or unwiring a handler is a change of the object,
+// which a kept screen put back must undo.
+template <class... Args>
+using ObjectEvent = WatchedEvent<&note_change_of, Args...>;
+// The enter-frame event, which also keeps the object's count of frame work right.
+using EnterFrameEvent = WatchedEvent<&enter_frame_changed>;
 
 // What a pointer handler receives. `target` is the object the pointer hit
 // (null if a handler destroyed it); `current_target` is the object whose
@@ -347,7 +328,7 @@ class DisplayObject {
 
  private:
   friend class Stage;
-  friend class EnterFrameEvent;
+  friend void enter_frame_changed(DisplayObject* object);
   friend class SceneSnapshot;
   void insert_child(std::unique_ptr<DisplayObject> child, std::size_t index);
   DisplayObject* pick(const Affine& parent_global, Point stage_point);
