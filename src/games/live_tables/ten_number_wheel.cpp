@@ -57,10 +57,11 @@ T* ten_number_wheel::obj(std::string_view name) const {
   if (!t) scene_trace("'" + std::string(name) + "' has another type than asked");
   return t;
 }
-// The betting's own file looks up these kinds too.
+// The game's other files look up these kinds too.
 template DisplayObject* ten_number_wheel::obj<DisplayObject>(std::string_view) const;
 template Clip* ten_number_wheel::obj<Clip>(std::string_view) const;
 template ScrollPane* ten_number_wheel::obj<ScrollPane>(std::string_view) const;
+template TextField* ten_number_wheel::obj<TextField>(std::string_view) const;
 
 void ten_number_wheel::set_text(std::string_view name, const std::string& text) {
   if (auto* t = obj<TextField>(name)) t->set_text(text);

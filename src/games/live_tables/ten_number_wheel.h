@@ -222,14 +222,6 @@ class ten_number_wheel : public app::game_module {
   DisplayObject* found(std::string_view name) const;
   // The stake's field of a position.
   TextField* bet_text(zbtpro_position& p);
-  // A box of the history strip and its parts, found once a visit.
-  struct HistoryBox {
-    Ref<Clip> box;
-    Ref<TextField> number, bonus;
-    Ref<Clip> mark;
-    std::uint64_t visit = 0;
-  };
-  std::array<HistoryBox, 10> history_boxes_;
   mutable std::unordered_map<std::string, Found, NameHash, std::equal_to<>> found_;
 };
 

@@ -133,23 +133,13 @@ void ten_number_wheel::audioComplete_win() {
 
 void ten_number_wheel::zbtproTimer_displayhistory_fn() {
   for (std::size_t i = 0; i < 10 && i < zbtproTimer_history_val.size() && i < zbtproTimer_history_bon.size(); ++i) {
-    auto* box = obj<Clip>("history_box_" + std::to_string(i));
+    const std::string at = "history_box_" + std::to_string(i);
+    auto* box = obj<Clip>(at);
     if (!box) continue;
     const double n = zbtproTimer_history_val[i], b = zbtproTimer_history_bon[i];
-    // A start message redraws the strip: its parts are found once a visit
-    // (a missing one is looked up, and reported, again each time).
-    auto& h = history_boxes_[i];
-    TextField* number = h.number.get();
-    TextField* bonus = h.bonus.get();
-    Clip* mark = h.mark.get();
-    if (h.visit != visit_ || h.box.get() != box || !number || !bonus || !mark) {
-      number = box->find_as<TextField>("number_txt");
-      bonus = box->find_as<TextField>("bonusnumber_txt");
-      mark = box->find_as<Clip>("bns");
-      if (number && bonus && mark)
-        h = HistoryBox{box->ref_as<Clip>(), number->ref_as<TextField>(), bonus->ref_as<TextField>(),
-                       mark->ref_as<Clip>(), visit_};
-    }
+    auto* number = obj<TextField>(at + "/number_txt");
+    auto* bonus = obj<TextField>(at + "/bonusnumber_txt");
+    auto* mark = obj<Clip>(at + "/bns");
     // 1. and 2.: a boosted result shows its number beside its mark instead
     // of alone; each field is set once, to what it ends with (a flood of
     // start messages sets the strip at every one).
